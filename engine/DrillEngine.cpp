@@ -1,0 +1,252 @@
+#include "DrillEngine.h"
+
+#include "DrillTexts.h"
+#include "DrillView.h"
+#include "ExpressionLayout.h"
+#include "RandomSource.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr std::int16_t maxCount = 32767;
+
+// Adds one unless the 16-bit counter is full.
+void countUp(std::int16_t &counter) {
+    if (counter < maxCount) {
+        ++counter;
+    }
+}
+
+std::int32_t resultOf(OpType op, std::int16_t num1, std::int16_t num2) {
+    switch (op) {
+    case OpType::Add:
+        return std::int32_t{num1} + num2;
+    case OpType::Minus:
+        return std::int32_t{num1} - num2;
+    case OpType::Multi:
+        return std::int32_t{num1} * num2;
+    case OpType::None:
+        break;
+    }
+    return 0;
+}
+
+// The typed digits as a number; twelve digits are exact in a double.
+double answerValue(const std::string &digits) {
+    double value = 0.0;
+    for (const char c : digits) {
+        value = value * 10.0 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+void DrillEngine::countTally(OpType op, ScoreKind kind) {
+    const std::int16_t value = tallies.increment(op, kind);
+    view.showTally(op, kind, Scoreboard::tallyText(value));
+}
+
+void DrillEngine::ClearFields() {
+    tallies.clear();
+    for (const OpType op : {OpType::Add, OpType::Minus, OpType::Multi}) {
+        for (const ScoreKind kind : {ScoreKind::Correct, ScoreKind::Wrong, ScoreKind::Assisted}) {
+            view.showTally(op, kind, std::string());
+        }
+    }
+    state.elapsed = 0.0f;
+    state.probCount = 0;
+    view.showText(DrillLabel::TotDone, "0");
+    state.drillLog.clear();
+    view.showText(DrillLabel::Score, std::string());
+    state.rightCount = 0;
+    state.wrongCount = 0;
+    state.tickCount = 0;
+}
+
+void DrillEngine::CreateExpr() {
+    const OpType op = state.opType;
+    if (op != OpType::None) {
+        const auto [low, high] = bounds.bounds(op);
+        // A draw that cannot be made leaves its operand as it was.
+        if (const auto n = random.getNum(high, low)) {
+            state.num1 = *n;
+        }
+        if (const auto n = random.getNum(high, low)) {
+            state.num2 = *n;
+        }
+    }
+    if (op > OpType::Add && state.num1 < state.num2) {
+        std::swap(state.num1, state.num2);
+    }
+
+    showExpression();
+
+    view.setSolveEnabled(true);
+    state.ansPos = state.ansStart;
+    state.ansText.clear();
+    countUp(state.probCount);
+    view.showText(DrillLabel::TotDone, std::to_string(state.probCount));
+    view.focusDrillSurface();
+}
+
+void DrillEngine::showExpression() {
+    for (int slot = 0; slot < slotCount; ++slot) {
+        view.clearSlot(slot);
+    }
+    const ExpressionLayout layout = ExpressionLayout::of(state.num1, state.opType, state.num2);
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const PictureIndex picture = layout.slots[static_cast<std::size_t>(slot)];
+        if (Pictures::exists(picture)) {
+            view.showSlotPicture(slot, picture);
+        }
+    }
+    state.ansStart = layout.ansStart;
+    placeAnswerSlots();
+}
+
+void DrillEngine::placeAnswerSlots() {
+    const int first = state.ansStart;
+    const int equals = first - 1;
+    view.moveSlot(first, view.slotLeft(equals) + view.slotWidth(equals) + answerGapTwips);
+    for (int slot = first + 1; slot <= first + 3 && slot < slotCount; ++slot) {
+        view.moveSlot(slot, view.slotLeft(slot - 1) + view.slotWidth(slot - 1));
+    }
+}
+
+void DrillEngine::Evaluate() {
+    if (state.ansText.empty()) {
+        state.ansText.push_back('0');
+    }
+    const OpType op = state.opType;
+    if (op != OpType::None) {
+        state.result = resultOf(op, state.num1, state.num2);
+        const bool correct = answerValue(state.ansText) == static_cast<double>(state.result);
+        if (correct) {
+            countTally(op, ScoreKind::Correct);
+            view.showText(DrillLabel::Info, DrillTexts::correctMessage());
+            countUp(state.rightCount);
+            state.drillLog +=
+                DrillTexts::logLine(state.num1, op, state.num2, state.ansText, true, clock);
+            CreateExpr();
+        } else {
+            countTally(op, ScoreKind::Wrong);
+            view.showText(DrillLabel::Info, DrillTexts::wrongMessage(state.ansText));
+            countUp(state.wrongCount);
+            state.drillLog +=
+                DrillTexts::logLine(state.num1, op, state.num2, state.ansText, false, clock);
+            Retreat();
+        }
+    }
+    state.ansText.clear();
+    showNewReward();
+
+    // Formed wide, so the score keeps its meaning past 32767 judged answers.
+    const std::int32_t judged = std::int32_t{state.rightCount} + state.wrongCount;
+    if (judged > 0) {
+        const double percent = static_cast<double>(state.rightCount) / judged * 100.0;
+        view.showText(DrillLabel::Score,
+                      DrillTexts::scoreText(static_cast<long long>(std::nearbyint(percent))));
+    }
+}
+
+void DrillEngine::Retreat() {
+    while (state.ansPos > state.ansStart) {
+        if (state.ansPos < slotCount) {
+            view.clearSlot(state.ansPos);
+        }
+        --state.ansPos;
+    }
+    if (state.ansPos >= 0 && state.ansPos < slotCount) {
+        view.clearSlot(state.ansPos);
+    }
+}
+
+void DrillEngine::picMain_KeyPress(std::int16_t &KeyAscii) {
+    if (KeyAscii >= '0' && KeyAscii <= '9') {
+        if (state.ansPos > 11) {
+            return;
+        }
+        state.ansText += static_cast<char>(KeyAscii);
+        view.showSlotPicture(state.ansPos, Pictures::digit(KeyAscii - '0'));
+        ++state.ansPos;
+    } else if (KeyAscii == keyBackspace) {
+        if (state.ansPos <= state.ansStart) {
+            return;
+        }
+        --state.ansPos;
+        if (!state.ansText.empty()) {
+            state.ansText.pop_back();
+        }
+        view.clearSlot(state.ansPos);
+    } else if (KeyAscii == keyEnter) {
+        Evaluate();
+    } else {
+        KeyAscii = 0;
+    }
+}
+
+void DrillEngine::cmdSolve_Click() {
+    const OpType op = state.opType;
+    if (op == OpType::None) {
+        // Solve is enabled only once a problem is drawn, which needs an operation.
+        view.focusDrillSurface();
+        return;
+    }
+    countTally(op, ScoreKind::Assisted);
+    state.result = resultOf(op, state.num1, state.num2);
+    view.showText(DrillLabel::Info,
+                  DrillTexts::solveMessage(state.num1, op, state.num2, state.result));
+    CreateExpr();
+}
+
+void DrillEngine::tmr1_Timer() {
+    state.elapsed = static_cast<float>(static_cast<double>(state.elapsed) + 0.01);
+    ++state.tickCount;
+    if (state.tickCount >= 60) {
+        state.tickCount = 0;
+        state.elapsed = static_cast<float>(std::floor(static_cast<double>(state.elapsed)) + 1.0);
+    }
+    clock = DrillTexts::clockText(state.elapsed);
+    view.showText(DrillLabel::Time, clock);
+}
+
+void DrillEngine::imgOper_MouseDown(int Index, int Button) {
+    const auto op = opTypeFromCode(static_cast<std::int16_t>((Index - 15) / 2 + 11));
+    if (Button == leftButton && op && (Index == 15 || Index == 17 || Index == 19)) {
+        view.showOperButtonPicture(Index, static_cast<PictureIndex>(Index + 1));
+        for (const int k : {15, 17, 19}) {
+            if (k != Index) {
+                view.showOperButtonPicture(k, static_cast<PictureIndex>(k));
+            }
+        }
+        state.opType = *op;
+        view.setGoVisible(true);
+        view.showText(DrillLabel::StartInfo, std::string(DrillTexts::goPrompt));
+    }
+    view.focusDrillSurface();
+}
+
+void DrillEngine::imgGo_MouseDown(int Button) {
+    if (Button == leftButton) {
+        view.showGoPicture(Pictures::goDown);
+    }
+}
+
+void DrillEngine::imgGo_MouseUp(int) { view.showGoPicture(Pictures::goUp); }
+
+void DrillEngine::imgGo_Click() {
+    CreateExpr();
+    view.showText(DrillLabel::Info, std::string(DrillTexts::typePrompt));
+    view.showText(DrillLabel::StartInfo, std::string());
+}
+
+void DrillEngine::cmdReset_Click() {
+    ClearFields();
+    view.showText(DrillLabel::Info, std::string(DrillTexts::typePrompt));
+    view.focusDrillSurface();
+}
+
+void DrillEngine::showNewReward() { view.showRewardPicture(random.rewardDraw()); }

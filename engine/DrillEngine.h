@@ -1,0 +1,72 @@
+#pragma once
+
+#include "DrillRanges.h"
+#include "DrillSession.h"
+#include "Scoreboard.h"
+
+#include <cstdint>
+#include <string>
+
+class DrillView;
+class RandomSource;
+
+// The rules of the drill, free of any window. Each public member is one
+// event of the drill window; the results go to the view.
+class DrillEngine {
+public:
+    // Mouse button codes as the window reports them.
+    static constexpr int leftButton = 1;
+    static constexpr int rightButton = 2;
+    static constexpr int middleButton = 4;
+
+    static constexpr std::int16_t keyBackspace = 8;
+    static constexpr std::int16_t keyEnter = 13;
+
+    static constexpr int slotCount = 12;
+    static constexpr int answerGapTwips = 100; // between the equals sign and the answer
+
+    DrillEngine(DrillView &view, RandomSource &random) : view(view), random(random) {}
+
+    const DrillSession &session() const { return state; }
+    const Scoreboard &scoreboard() const { return tallies; }
+    DrillRanges &ranges() { return bounds; }
+    const DrillRanges &ranges() const { return bounds; }
+    // What the clock label shows: "00.00" until the first tick.
+    const std::string &clockText() const { return clock; }
+
+    // The reset: tallies, counters, log, score and clock start again; the
+    // problem on screen and the typed answer stay.
+    void ClearFields();
+    // Draws and shows a new problem of the chosen operation.
+    void CreateExpr();
+    // Judges the typed answer (Enter).
+    void Evaluate();
+    // Wipes the typed digits from the answer slots.
+    void Retreat();
+    // One typed character; KeyAscii becomes 0 when the character is swallowed.
+    void picMain_KeyPress(std::int16_t &KeyAscii);
+    void cmdSolve_Click();
+    void tmr1_Timer();
+
+    // Index is 15, 17 or 19; Button is one of the button codes above.
+    void imgOper_MouseDown(int Index, int Button);
+    void imgGo_MouseDown(int Button);
+    void imgGo_MouseUp(int Button);
+    void imgGo_Click();
+    void cmdReset_Click();
+
+    // Draws a new reward picture and shows it.
+    void showNewReward();
+
+private:
+    void countTally(OpType op, ScoreKind kind);
+    void showExpression();
+    void placeAnswerSlots();
+
+    DrillView &view;
+    RandomSource &random;
+    DrillSession state;
+    Scoreboard tallies;
+    DrillRanges bounds;
+    std::string clock = "00.00";
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "OpType.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The texts of the drill, exactly as they are shown and logged. Lines end
+// with CR LF; numbers are plain decimal and never depend on the locale.
+namespace DrillTexts {
+
+inline constexpr std::string_view crlf = "\r\n";
+inline constexpr std::string_view nextPrompt =
+    "Next one! Type the Answer and press the Enter key to continue";
+inline constexpr std::string_view typePrompt =
+    "Type the Answer and press the Enter key to continue";
+inline constexpr std::string_view goPrompt = "Now click the GO button to START!";
+inline constexpr std::string_view startPrompt =
+    "What do you want to do today? Select One of the buttons";
+inline constexpr std::string_view initialClock = "00.00";
+
+// "Correct!!", a blank line, and the prompt for the next problem.
+std::string correctMessage();
+// The judged answer on the first line, a blank line, then the hint.
+std::string wrongMessage(std::string_view answer);
+// The solved equation, a blank line, and the prompt for the next problem.
+std::string solveMessage(std::int16_t num1, OpType op, std::int16_t num2, std::int32_t result);
+
+// "12 + 7 = 19\t\t - Correct\t\t Time: 01.05\r\n"
+std::string logLine(std::int16_t num1, OpType op, std::int16_t num2, std::string_view answer,
+                    bool correct, std::string_view clock);
+
+// The score as a whole number followed by " %".
+std::string scoreText(long long score);
+
+// The clock value with two decimals and at least two digits before the point.
+std::string clockText(float elapsed);
+
+} // namespace DrillTexts

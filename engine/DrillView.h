@@ -1,0 +1,45 @@
+#pragma once
+
+#include "OpType.h"
+#include "PictureIndex.h"
+#include "Scoreboard.h"
+
+#include <string>
+
+// The labels of the drill window that the engine writes.
+enum class DrillLabel {
+    Info,      // lblInfo: the multi-line messages
+    StartInfo, // lblStartInfo: the one-line prompts
+    Score,     // lblScore
+    TotDone,   // lbltotDone: the problem number
+    Time,      // lblTime: the clock
+};
+
+// What the engine asks of the drill window. The engine decides; the view
+// only shows. Slot lefts and widths are in twips (15 to a logical pixel);
+// a cleared slot keeps its width, so an empty slot counts with the width of
+// the picture it showed last, or with its layout width if it has shown none.
+class DrillView {
+public:
+    virtual ~DrillView() = default;
+
+    virtual void showText(DrillLabel label, const std::string &text) = 0;
+    virtual void showTally(OpType op, ScoreKind kind, const std::string &text) = 0;
+
+    // Slots are 0 to 11; the index is always a picture that exists.
+    virtual void showSlotPicture(int slot, PictureIndex picture) = 0;
+    virtual void clearSlot(int slot) = 0;
+    virtual int slotLeft(int slot) const = 0;
+    virtual int slotWidth(int slot) const = 0;
+    virtual void moveSlot(int slot, int leftTwips) = 0;
+
+    virtual void showRewardPicture(PictureIndex picture) = 0;
+    // buttonIndex is 15, 17 or 19.
+    virtual void showOperButtonPicture(int buttonIndex, PictureIndex picture) = 0;
+    virtual void showGoPicture(PictureIndex picture) = 0;
+    virtual void setGoVisible(bool visible) = 0;
+    virtual void setSolveEnabled(bool enabled) = 0;
+
+    // Gives the keyboard focus back to picMain, where answers are typed.
+    virtual void focusDrillSurface() = 0;
+};

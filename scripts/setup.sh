@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs whatever this project needs from Debian's packages and is not yet
+# installed. Does nothing when everything is there. Uses sudo when not root.
+set -euo pipefail
+
+packages=(
+  g++ cmake make pkg-config clang-format
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+  libgtest-dev libgmock-dev
+  fonts-liberation2
+  xvfb xauth
+  libcups2-dev cups cups-client cups-filters poppler-utils
+  desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null | grep -qx installed; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+else
+  as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
