@@ -235,7 +235,9 @@ void DrillEngine::imgGo_MouseDown(int Button) {
     }
 }
 
-void DrillEngine::imgGo_MouseUp(int) { view.showGoPicture(Pictures::goUp); }
+void DrillEngine::imgGo_MouseUp(int) {
+    view.showGoPicture(Pictures::goUp);
+}
 
 void DrillEngine::imgGo_Click() {
     CreateExpr();
@@ -249,4 +251,6 @@ void DrillEngine::cmdReset_Click() {
     view.focusDrillSurface();
 }
 
-void DrillEngine::showNewReward() { view.showRewardPicture(random.rewardDraw()); }
+void DrillEngine::showNewReward() {
+    view.showRewardPicture(random.rewardDraw());
+}

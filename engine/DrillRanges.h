@@ -23,8 +23,8 @@ struct DrillRanges {
     std::int16_t multiLow = 0;
 
     static constexpr DrillRanges defaults() {
-        return {defaultAddHigh,   defaultAddLow,    defaultMinusHigh,
-                defaultMinusLow,  defaultMultiHigh, defaultMultiLow};
+        return {defaultAddHigh,  defaultAddLow,    defaultMinusHigh,
+                defaultMinusLow, defaultMultiHigh, defaultMultiLow};
     }
 
     // (lowest, highest) of an operation; (0, 0) for none.

@@ -50,7 +50,9 @@ std::string logLine(std::int16_t num1, OpType op, std::int16_t num2, std::string
     return line;
 }
 
-std::string scoreText(long long score) { return std::to_string(score) + " %"; }
+std::string scoreText(long long score) {
+    return std::to_string(score) + " %";
+}
 
 std::string clockText(float elapsed) {
     char digits[64];

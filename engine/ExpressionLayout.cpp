@@ -31,7 +31,8 @@ ExpressionLayout ExpressionLayout::of(std::int16_t num1, OpType op, std::int16_t
 
     const int count1 = digitsOf(num1, digits);
     for (int i = 0; i < count1; ++i) {
-        layout.slots[static_cast<std::size_t>(3 - count1 + i)] = digits[static_cast<std::size_t>(i)];
+        layout.slots[static_cast<std::size_t>(3 - count1 + i)] =
+            digits[static_cast<std::size_t>(i)];
     }
 
     const auto sign = static_cast<PictureIndex>(op);

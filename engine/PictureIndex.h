@@ -15,7 +15,9 @@ constexpr PictureIndex firstReward = 23;
 constexpr PictureIndex lastReward = 35;
 constexpr PictureIndex last = 35;
 
-constexpr bool exists(int index) { return index >= 1 && index <= last; }
+constexpr bool exists(int index) {
+    return index >= 1 && index <= last;
+}
 
 // Digits 1 to 9 are pictures 1 to 9; the digit 0 is picture 10.
 // Anything that is not a single digit has no picture.

@@ -15,7 +15,9 @@ std::optional<std::int16_t> RandomSource::getNum(std::int16_t uNum, std::int16_t
     return numberFromDraw(next(), uNum, lNum);
 }
 
-PictureIndex RandomSource::rewardDraw() { return rewardFromDraw(next()); }
+PictureIndex RandomSource::rewardDraw() {
+    return rewardFromDraw(next());
+}
 
 std::optional<std::int16_t> RandomSource::numberFromDraw(float r, std::int16_t uNum,
                                                          std::int16_t lNum) {

@@ -25,7 +25,9 @@ std::int16_t Scoreboard::increment(OpType op, ScoreKind kind) {
     return t;
 }
 
-void Scoreboard::clear() { tallies.fill(0); }
+void Scoreboard::clear() {
+    tallies.fill(0);
+}
 
 std::string Scoreboard::tallyText(std::int16_t tally) {
     return tally == 0 ? std::string() : std::to_string(tally);

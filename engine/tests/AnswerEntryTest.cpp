@@ -68,22 +68,19 @@ TEST_P(SwallowedKeys, AreSwallowedAndChangeNothing) {
     EXPECT_EQ(h.engine.session().drillLog, before.drillLog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SwallowedKeys,
-                         testing::Values(SwallowCase{"letter", 'a'}, SwallowCase{"space", ' '},
-                                         SwallowCase{"minus", '-'}, SwallowCase{"point", '.'},
-                                         SwallowCase{"escape", 27}, SwallowCase{"tab", 9},
-                                         SwallowCase{"line_feed", 10},
-                                         SwallowCase{"negative_code", -5},
-                                         SwallowCase{"wide_character", 1000}),
-                         [](const testing::TestParamInfo<SwallowCase> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SwallowedKeys,
+    testing::Values(SwallowCase{"letter", 'a'}, SwallowCase{"space", ' '},
+                    SwallowCase{"minus", '-'}, SwallowCase{"point", '.'}, SwallowCase{"escape", 27},
+                    SwallowCase{"tab", 9}, SwallowCase{"line_feed", 10},
+                    SwallowCase{"negative_code", -5}, SwallowCase{"wide_character", 1000}),
+    [](const testing::TestParamInfo<SwallowCase> &info) { return std::string(info.param.name); });
 
 TEST(AnswerEntry, HandledKeysAreNotSwallowed) {
     EngineHarness h;
     h.pose("7+5");
-    for (std::int16_t code : {std::int16_t{'0'}, std::int16_t{'9'}, std::int16_t{8},
-                              std::int16_t{13}}) {
+    for (std::int16_t code :
+         {std::int16_t{'0'}, std::int16_t{'9'}, std::int16_t{8}, std::int16_t{13}}) {
         std::int16_t key = code;
         h.engine.picMain_KeyPress(key);
         EXPECT_EQ(key, code);

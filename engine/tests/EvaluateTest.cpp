@@ -68,17 +68,16 @@ TEST_P(JudgedAnswers, AreLoggedByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JudgedAnswers,
-    testing::Values(
-        JudgedCase{"empty_answer_is_zero_and_right", "7-7", "\r", true,
-                   "7 - 7 = 0\t\t - Correct\t\t Time: 00.00\r\n"},
-        JudgedCase{"empty_answer_is_zero_and_wrong", "5+3", "\r", false,
-                   "5 + 3 = 0\t\t - Wrong\t\t Time: 00.00\r\n"},
-        JudgedCase{"leading_zeros_kept", "4+3", "007\r", true,
-                   "4 + 3 = 007\t\t - Correct\t\t Time: 00.00\r\n"},
-        JudgedCase{"largest_product_of_999_and_99", "999x99", "98901\r", true,
-                   "999 x 99 = 98901\t\t - Correct\t\t Time: 00.00\r\n"},
-        JudgedCase{"typed_after_backspace", "7x6", "41\b2\r", true,
-                   "7 x 6 = 42\t\t - Correct\t\t Time: 00.00\r\n"}),
+    testing::Values(JudgedCase{"empty_answer_is_zero_and_right", "7-7", "\r", true,
+                               "7 - 7 = 0\t\t - Correct\t\t Time: 00.00\r\n"},
+                    JudgedCase{"empty_answer_is_zero_and_wrong", "5+3", "\r", false,
+                               "5 + 3 = 0\t\t - Wrong\t\t Time: 00.00\r\n"},
+                    JudgedCase{"leading_zeros_kept", "4+3", "007\r", true,
+                               "4 + 3 = 007\t\t - Correct\t\t Time: 00.00\r\n"},
+                    JudgedCase{"largest_product_of_999_and_99", "999x99", "98901\r", true,
+                               "999 x 99 = 98901\t\t - Correct\t\t Time: 00.00\r\n"},
+                    JudgedCase{"typed_after_backspace", "7x6", "41\b2\r", true,
+                               "7 x 6 = 42\t\t - Correct\t\t Time: 00.00\r\n"}),
     [](const testing::TestParamInfo<JudgedCase> &info) { return std::string(info.param.name); });
 
 TEST(Evaluate, TheWrongMessageShowsTheJudgedAnswer) {
@@ -154,7 +153,8 @@ TEST(Evaluate, TwelveTypedDigitsAreComparedExactly) {
     h.choose(OpType::Add); // before Go all twelve slots take digits
     h.type("000000000000\r");
     EXPECT_EQ(h.engine.session().rightCount, 1);
-    EXPECT_EQ(h.engine.session().drillLog, "0 + 0 = 000000000000\t\t - Correct\t\t Time: 00.00\r\n");
+    EXPECT_EQ(h.engine.session().drillLog,
+              "0 + 0 = 000000000000\t\t - Correct\t\t Time: 00.00\r\n");
 }
 
 struct ScoreCase {

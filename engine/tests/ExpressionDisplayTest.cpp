@@ -45,8 +45,8 @@ TEST(ExpressionLayout, OperandsWithoutPicturesLeaveTheirSlotsEmpty) {
 struct OrderCase {
     const char *name;
     char sign;
-    int first, second;   // as drawn
-    int num1, num2;      // as shown
+    int first, second; // as drawn
+    int num1, num2;    // as shown
 };
 
 class OperandOrder : public testing::TestWithParam<OrderCase> {};
@@ -163,7 +163,7 @@ TEST(AnswerSlotPlacement, AMovedSlotKeepsItsLeftEdgeWhenALaterProblemFillsIt) {
     EXPECT_EQ(l[6], slot6); // now the last digit of num2, still where the answer started
     EXPECT_EQ(l[7], slot7); // now the equals sign
     EXPECT_EQ(l[8], slot7 + 540 + 100);
-    EXPECT_EQ(l[9], l[8] + 450);  // slot 8 never showed a picture: layout width
+    EXPECT_EQ(l[9], l[8] + 450); // slot 8 never showed a picture: layout width
     EXPECT_EQ(l[10], l[9] + 435);
     EXPECT_EQ(l[11], l[10] + 435);
 }

@@ -26,7 +26,9 @@ void FakeDrillView::showSlotPicture(int slot, PictureIndex picture) {
     widths.at(static_cast<std::size_t>(slot)) = pictureWidthTwips(picture);
 }
 
-void FakeDrillView::clearSlot(int slot) { pictures.at(static_cast<std::size_t>(slot)) = 0; }
+void FakeDrillView::clearSlot(int slot) {
+    pictures.at(static_cast<std::size_t>(slot)) = 0;
+}
 
 std::string FakeDrillView::label(DrillLabel l) const {
     const auto it = labels.find(l);

@@ -30,19 +30,18 @@ TEST_P(NumberFromDraw, GivesTheBoundedNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     ResultsTable, NumberFromDraw,
-    testing::Values(
-        DrawCase{"ordered_r0_gives_low", 0.0f, 25, 5, 5},
-        DrawCase{"ordered_midway", 0.5f, 25, 5, 15},
-        DrawCase{"ordered_top_draw_gives_high", justBelowOne, 25, 5, 25},
-        DrawCase{"bounds_500_999_never_1000", justBelowOne, 999, 500, 999},
-        DrawCase{"bounds_1_999_top", justBelowOne, 999, 1, 999},
-        DrawCase{"equal_bounds_low", 0.0f, 7, 7, 7},
-        DrawCase{"equal_bounds_high_draw", justBelowOne, 7, 7, 7},
-        DrawCase{"one_below_gives_low", justBelowOne, 10, 11, 11},
-        DrawCase{"one_below_r0", 0.0f, 10, 11, 11},
-        DrawCase{"reversed_r0_gives_low_itself", 0.0f, 10, 20, 20},
-        DrawCase{"reversed_small_r", 0.01f, 10, 20, 19},
-        DrawCase{"reversed_top_draw_gives_upper_plus_one", justBelowOne, 10, 20, 11}),
+    testing::Values(DrawCase{"ordered_r0_gives_low", 0.0f, 25, 5, 5},
+                    DrawCase{"ordered_midway", 0.5f, 25, 5, 15},
+                    DrawCase{"ordered_top_draw_gives_high", justBelowOne, 25, 5, 25},
+                    DrawCase{"bounds_500_999_never_1000", justBelowOne, 999, 500, 999},
+                    DrawCase{"bounds_1_999_top", justBelowOne, 999, 1, 999},
+                    DrawCase{"equal_bounds_low", 0.0f, 7, 7, 7},
+                    DrawCase{"equal_bounds_high_draw", justBelowOne, 7, 7, 7},
+                    DrawCase{"one_below_gives_low", justBelowOne, 10, 11, 11},
+                    DrawCase{"one_below_r0", 0.0f, 10, 11, 11},
+                    DrawCase{"reversed_r0_gives_low_itself", 0.0f, 10, 20, 20},
+                    DrawCase{"reversed_small_r", 0.01f, 10, 20, 19},
+                    DrawCase{"reversed_top_draw_gives_upper_plus_one", justBelowOne, 10, 20, 11}),
     [](const testing::TestParamInfo<DrawCase> &info) { return std::string(info.param.name); });
 
 TEST(NumberFromDraw, FailsWhenTheSpanDoesNotFitSixteenBits) {

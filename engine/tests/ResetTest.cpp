@@ -127,7 +127,8 @@ TEST(GoButton, DrawsAProblemAndSetsThePrompts) {
     h.choose(OpType::Add);
     h.queueProblem("4+5");
     h.engine.imgGo_Click();
-    EXPECT_EQ(h.view.label(DrillLabel::Info), "Type the Answer and press the Enter key to continue");
+    EXPECT_EQ(h.view.label(DrillLabel::Info),
+              "Type the Answer and press the Enter key to continue");
     EXPECT_EQ(h.view.label(DrillLabel::StartInfo), "");
     EXPECT_EQ(h.view.row(), "_ _ 4 11 5 14 _ _ _ _ _ _");
 }

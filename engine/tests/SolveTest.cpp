@@ -51,11 +51,10 @@ TEST_P(SolveMessages, ShowTheSolvedEquation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveMessages,
-    testing::Values(SolveCase{"product_too_long_to_type", "999x99", OpType::Multi, "999 x 99 = 98901"},
-                    SolveCase{"two_three_digit_factors", "999x999", OpType::Multi,
-                              "999 x 999 = 998001"},
-                    SolveCase{"operation_changed_gives_negative", "3+40", OpType::Minus,
-                              "3 - 40 = -37"}),
+    testing::Values(
+        SolveCase{"product_too_long_to_type", "999x99", OpType::Multi, "999 x 99 = 98901"},
+        SolveCase{"two_three_digit_factors", "999x999", OpType::Multi, "999 x 999 = 998001"},
+        SolveCase{"operation_changed_gives_negative", "3+40", OpType::Minus, "3 - 40 = -37"}),
     [](const testing::TestParamInfo<SolveCase> &info) { return std::string(info.param.name); });
 
 TEST(Solve, TypedDigitsVanishWithTheNewProblem) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <tuple>
+
+// Per-user text values by application, section and key, kept in one INI
+// file per application in the user's configuration folder
+// (<config>/<application>/<application>.ini).
+class SettingsStore {
+public:
+    // The stored text, or defaultText when the key does not exist. A key
+    // stored with an empty text gives the empty text. A file that cannot be
+    // read counts as holding no keys.
+    QString ReadSetting(const QString &application, const QString &section, const QString &key,
+                        const QString &defaultText) const;
+
+    // Creates or replaces the value. Nothing reaches the file until flush().
+    void WriteSetting(const QString &application, const QString &section, const QString &key,
+                      const QString &text);
+
+    // Writes the pending values, replacing each file whole, and forgets them.
+    // False when a file could not be written; the old file then stays as it was.
+    bool flush();
+
+private:
+    using Address = std::tuple<QString, QString, QString>; // application, section, key
+    std::map<Address, QString> pending;
+};
