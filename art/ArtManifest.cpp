@@ -1,0 +1,97 @@
+#include "ArtManifest.h"
+
+#include <array>
+
+#include <QString>
+
+namespace {
+
+constexpr QSize glyphSize(int width) {
+    return {width, 36};
+}
+constexpr QSize buttonSize{46, 45};
+constexpr QSize iconSize{32, 32};
+
+constexpr std::array<ArtEntry, 39> entries{{
+    {"digit-1", "glyphs.svg", glyphSize(26), "digit 1"},
+    {"digit-2", "glyphs.svg", glyphSize(26), "digit 2"},
+    {"digit-3", "glyphs.svg", glyphSize(26), "digit 3"},
+    {"digit-4", "glyphs.svg", glyphSize(32), "digit 4"},
+    {"digit-5", "glyphs.svg", glyphSize(32), "digit 5"},
+    {"digit-6", "glyphs.svg", glyphSize(29), "digit 6"},
+    {"digit-7", "glyphs.svg", glyphSize(30), "digit 7"},
+    {"digit-8", "glyphs.svg", glyphSize(30), "digit 8"},
+    {"digit-9", "glyphs.svg", glyphSize(29), "digit 9"},
+    {"digit-0", "glyphs.svg", glyphSize(32), "digit 0"},
+    {"sign-plus", "glyphs.svg", glyphSize(29), "plus sign"},
+    {"sign-minus", "glyphs.svg", glyphSize(27), "minus sign"},
+    {"sign-times", "glyphs.svg", glyphSize(37), "times sign"},
+    {"sign-equals", "glyphs.svg", glyphSize(36), "equals sign"},
+    {"button-plus-raised", "buttons.svg", buttonSize, "Plus button, raised"},
+    {"button-plus-pressed", "buttons.svg", buttonSize, "Plus button, pressed"},
+    {"button-minus-raised", "buttons.svg", buttonSize, "Minus button, raised"},
+    {"button-minus-pressed", "buttons.svg", buttonSize, "Minus button, pressed"},
+    {"button-times-raised", "buttons.svg", buttonSize, "Multiply button, raised"},
+    {"button-times-pressed", "buttons.svg", buttonSize, "Multiply button, pressed"},
+    {"button-go-up", "buttons.svg", buttonSize, "Go button, up"},
+    {"button-go-down", "buttons.svg", buttonSize, "Go button, down"},
+    {"reward-01", "mascot.svg", iconSize, "reward 1", ArtEntry::Ground::Transparent},
+    {"reward-02", "mascot.svg", iconSize, "reward 2", ArtEntry::Ground::Transparent},
+    {"reward-03", "mascot.svg", iconSize, "reward 3", ArtEntry::Ground::Transparent},
+    {"reward-04", "mascot.svg", iconSize, "reward 4", ArtEntry::Ground::Transparent},
+    {"reward-05", "mascot.svg", iconSize, "reward 5", ArtEntry::Ground::Transparent},
+    {"reward-06", "mascot.svg", iconSize, "reward 6", ArtEntry::Ground::Transparent},
+    {"reward-07", "mascot.svg", iconSize, "reward 7", ArtEntry::Ground::Transparent},
+    {"reward-08", "mascot.svg", iconSize, "reward 8", ArtEntry::Ground::Transparent},
+    {"reward-09", "mascot.svg", iconSize, "reward 9", ArtEntry::Ground::Transparent},
+    {"reward-10", "mascot.svg", iconSize, "reward 10", ArtEntry::Ground::Transparent},
+    {"reward-11", "mascot.svg", iconSize, "reward 11", ArtEntry::Ground::Transparent},
+    {"reward-12", "mascot.svg", iconSize, "reward 12", ArtEntry::Ground::Transparent},
+    {"reward-13", "mascot.svg", iconSize, "reward 13", ArtEntry::Ground::Transparent},
+    {"background", "background.svg", QSize{541, 430}, "background"},
+    {"window-icon", "window-icon.svg", iconSize, "window icon", ArtEntry::Ground::Transparent},
+    {"exit", "exit.svg", iconSize, "exit picture", ArtEntry::Ground::Transparent},
+    {"pencil", "pencil.svg", iconSize, "range dialog pencil", ArtEntry::Ground::Transparent},
+}};
+
+constexpr std::size_t indexedCount = ArtManifest::lastIndex - ArtManifest::firstIndex + 1;
+static_assert(indexedCount == 35);
+
+} // namespace
+
+std::span<const ArtEntry> ArtManifest::all() {
+    return entries;
+}
+
+const ArtEntry *ArtManifest::indexed(int index) {
+    if (index < firstIndex || index > lastIndex) {
+        return nullptr;
+    }
+    return &entries[static_cast<std::size_t>(index - firstIndex)];
+}
+
+const ArtEntry &ArtManifest::background() {
+    return entries[indexedCount];
+}
+const ArtEntry &ArtManifest::windowIcon() {
+    return entries[indexedCount + 1];
+}
+const ArtEntry &ArtManifest::exitPicture() {
+    return entries[indexedCount + 2];
+}
+const ArtEntry &ArtManifest::pencilPicture() {
+    return entries[indexedCount + 3];
+}
+
+QString ArtManifest::fileName(const ArtEntry &entry, int ratio) {
+    QString name =
+        QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+    if (ratio != 1) {
+        name += QStringLiteral("@%1x").arg(ratio);
+    }
+    return name + QStringLiteral(".png");
+}
+
+QString ArtManifest::resourcePath(const ArtEntry &entry, int ratio) {
+    return QStringLiteral(":/abacuro/art/") + fileName(entry, ratio);
+}

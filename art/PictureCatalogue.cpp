@@ -1,0 +1,73 @@
+#include "PictureCatalogue.h"
+
+#include "ArtManifest.h"
+
+#include <cstddef>
+
+// The rendered pictures are compiled into this static library as a resource; it has to be
+// registered by hand because nothing else refers to it.
+static void registerArtResources() {
+    Q_INIT_RESOURCE(abacuro_art);
+}
+
+namespace {
+
+int drawnRatio(qreal devicePixelRatio) {
+    return devicePixelRatio >= 1.5 ? 2 : 1;
+}
+
+QPixmap load(const ArtEntry &entry, int ratio) {
+    QPixmap pixmap(ArtManifest::resourcePath(entry, ratio), "PNG");
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+} // namespace
+
+PictureCatalogue::PictureCatalogue(qreal devicePixelRatio) : m_ratio(drawnRatio(devicePixelRatio)) {
+    registerArtResources();
+    for (int index = firstIndex; index <= lastIndex; ++index) {
+        m_pictures[static_cast<std::size_t>(index - firstIndex)] =
+            load(*ArtManifest::indexed(index), m_ratio);
+    }
+    m_background = load(ArtManifest::background(), m_ratio);
+    m_windowIcon = load(ArtManifest::windowIcon(), m_ratio);
+    m_exitPicture = load(ArtManifest::exitPicture(), m_ratio);
+    m_pencilPicture = load(ArtManifest::pencilPicture(), m_ratio);
+}
+
+QPixmap PictureCatalogue::picture(int index) const {
+    if (index < firstIndex || index > lastIndex) {
+        return {};
+    }
+    return m_pictures[static_cast<std::size_t>(index - firstIndex)];
+}
+
+QSize PictureCatalogue::logicalSize(int index) {
+    const ArtEntry *entry = ArtManifest::indexed(index);
+    return entry ? entry->size : QSize();
+}
+
+QString PictureCatalogue::role(int index) {
+    const ArtEntry *entry = ArtManifest::indexed(index);
+    if (!entry) {
+        return {};
+    }
+    return QString::fromLatin1(entry->role.data(), static_cast<qsizetype>(entry->role.size()));
+}
+
+QPixmap PictureCatalogue::background() const {
+    return m_background;
+}
+QPixmap PictureCatalogue::windowIcon() const {
+    return m_windowIcon;
+}
+QPixmap PictureCatalogue::exitPicture() const {
+    return m_exitPicture;
+}
+QPixmap PictureCatalogue::pencilPicture() const {
+    return m_pencilPicture;
+}
+qreal PictureCatalogue::devicePixelRatio() const {
+    return m_ratio;
+}
