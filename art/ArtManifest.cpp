@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <QString>
-
 namespace {
 
 constexpr QSize glyphSize(int width) {
@@ -83,15 +81,24 @@ const ArtEntry &ArtManifest::pencilPicture() {
     return entries[indexedCount + 3];
 }
 
-QString ArtManifest::fileName(const ArtEntry &entry, int ratio) {
+QString ArtManifest::baseName(const ArtEntry &entry, int ratio) {
     QString name =
         QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
     if (ratio != 1) {
         name += QStringLiteral("@%1x").arg(ratio);
     }
-    return name + QStringLiteral(".png");
+    return name;
+}
+
+QString ArtManifest::pixelFileName(const ArtEntry &entry, int ratio) {
+    return baseName(entry, ratio) + QStringLiteral(".pixels");
 }
 
 QString ArtManifest::resourcePath(const ArtEntry &entry, int ratio) {
-    return QStringLiteral(":/abacuro/art/") + fileName(entry, ratio);
+    return QStringLiteral(":/abacuro/art/") + pixelFileName(entry, ratio);
+}
+
+QImage::Format ArtManifest::pixelFormat(const ArtEntry &entry) {
+    return entry.ground == ArtEntry::Ground::Panel ? QImage::Format_RGB32
+                                                   : QImage::Format_ARGB32_Premultiplied;
 }

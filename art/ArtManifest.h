@@ -4,6 +4,9 @@
 
 #include <span>
 
+#include <QImage>
+#include <QString>
+
 // The list of every picture the game draws, shared by the build-time renderer and
 // the run-time catalogue so that both agree on names and sizes.
 class ArtManifest {
@@ -22,8 +25,15 @@ public:
     static const ArtEntry &exitPicture();
     static const ArtEntry &pencilPicture();
 
-    // Where the rendered PNG of an entry lives in the program's resources.
+    // The base name of an entry's rendering at a ratio: "digit-1", "digit-1@2x".
+    static QString baseName(const ArtEntry &entry, int ratio);
+    // The file that holds that rendering's pixels, relative to the resource folder. It holds
+    // the bytes of a QImage of the entry's size times the ratio, RGB32 for pictures on the
+    // panel ground and ARGB32 premultiplied for cut-out ones, rows packed, no header: loading
+    // it is one copy, with no decoding at start-up.
+    static QString pixelFileName(const ArtEntry &entry, int ratio);
+    // Where that file lives in the program's resources.
     static QString resourcePath(const ArtEntry &entry, int ratio);
-    // The file name of that PNG, relative to the resource folder.
-    static QString fileName(const ArtEntry &entry, int ratio);
+    // The image format of those pixels.
+    static QImage::Format pixelFormat(const ArtEntry &entry);
 };

@@ -3,6 +3,11 @@
 #include "ArtManifest.h"
 
 #include <cstddef>
+#include <cstring>
+#include <utility>
+
+#include <QImage>
+#include <QResource>
 
 // The rendered pictures are compiled into this static library as a resource; it has to be
 // registered by hand because nothing else refers to it.
@@ -17,9 +22,16 @@ int drawnRatio(qreal devicePixelRatio) {
 }
 
 QPixmap load(const ArtEntry &entry, int ratio) {
-    QPixmap pixmap(ArtManifest::resourcePath(entry, ratio), "PNG");
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    const QResource resource(ArtManifest::resourcePath(entry, ratio));
+    QImage image(entry.size * ratio, ArtManifest::pixelFormat(entry));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != image.sizeInBytes()) {
+        return {};
+    }
+    // Copied rather than wrapped: resource data carries no alignment promise.
+    std::memcpy(image.bits(), resource.data(), static_cast<std::size_t>(image.sizeInBytes()));
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-// Build-time renderer: draws every picture of the art set from its SVG source at 1x and 2x,
-// writes the PNGs and a resource file listing them. A picture's drawing is the element whose
-// id is the picture's name; its cell is the rectangle "<name>-frame", which must be exactly the
-// picture's size, so a cell that was resized by mistake stops the build instead of shipping a
-// stretched or cropped picture.
+// Build-time renderer: draws every picture of the art set from its SVG source at 1x and 2x and
+// writes their pixels, a resource file listing them, and a PNG of each for people to look at.
+// A picture's drawing is the element whose id is the picture's name; its cell is the rectangle
+// "<name>-frame", which must be exactly the picture's size, so a cell that was resized by mistake
+// stops the build instead of shipping a stretched or cropped picture.
 
 #include "ArtManifest.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char *argv[]) {
     }
     const QDir sourceDir(QString::fromLocal8Bit(argv[1]));
     const QDir outputDir(QString::fromLocal8Bit(argv[2]));
-    if (!QDir().mkpath(outputDir.path())) {
+    if (!QDir().mkpath(outputDir.filePath(QStringLiteral("png")))) {
         fail(QStringLiteral("cannot create %1").arg(outputDir.path()));
     }
 
@@ -85,14 +85,20 @@ int main(int argc, char *argv[]) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
             painter.end();
-            if (entry.ground == ArtEntry::Ground::Panel) {
-                image = image.convertToFormat(QImage::Format_RGB32);
+            image = image.convertToFormat(ArtManifest::pixelFormat(entry));
+            const QString pngName = QStringLiteral("png/") + ArtManifest::baseName(entry, ratio) +
+                                    QStringLiteral(".png");
+            if (!image.save(outputDir.filePath(pngName), "PNG")) {
+                fail(QStringLiteral("cannot write %1").arg(pngName));
             }
-            const QString fileName = ArtManifest::fileName(entry, ratio);
-            if (!image.save(outputDir.filePath(fileName), "PNG")) {
-                fail(QStringLiteral("cannot write %1").arg(fileName));
+            const QString pixelName = ArtManifest::pixelFileName(entry, ratio);
+            QFile pixels(outputDir.filePath(pixelName));
+            const auto bytes = reinterpret_cast<const char *>(image.constBits());
+            if (image.bytesPerLine() != image.width() * 4 || !pixels.open(QIODevice::WriteOnly) ||
+                pixels.write(bytes, image.sizeInBytes()) != image.sizeInBytes()) {
+                fail(QStringLiteral("cannot write %1").arg(pixelName));
             }
-            qrc += QStringLiteral("  <file>%1</file>\n").arg(fileName);
+            qrc += QStringLiteral("  <file>%1</file>\n").arg(pixelName);
         }
     }
 
