@@ -1,0 +1,367 @@
+#include "frmConfig.h"
+#include "DrillRanges.h"
+#include "SettingsStore.h"
+
+#include <functional>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const char *const valueNames[] = {"lblAl", "lblAh", "lblSl", "lblSh", "lblMl", "lblMh"};
+const char *const barNames[] = {"hsAl", "hsAh", "hsSl", "hsSh", "hsMl", "hsMh"};
+
+// What a message box said, once it has been answered.
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool dialogStillOpen = false;
+};
+
+} // namespace
+
+class frmConfigTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir *config = nullptr;
+    DrillRanges ranges;
+    SettingsStore store;
+
+    QString iniPath() const { return config->path() + QStringLiteral("/Abacuro/Abacuro.ini"); }
+
+    QMap<QString, QString> storedValues() const {
+        QMap<QString, QString> values;
+        if (!QFile::exists(iniPath())) {
+            return values;
+        }
+        QSettings file(iniPath(), QSettings::IniFormat);
+        file.beginGroup(QStringLiteral("Settings"));
+        for (const QString &key : file.childKeys()) {
+            values[key] = file.value(key).toString();
+        }
+        return values;
+    }
+
+    static QScrollBar *bar(frmConfig &dialog, int i) {
+        return dialog.findChild<QScrollBar *>(QLatin1String(barNames[i]));
+    }
+    static QString value(frmConfig &dialog, int i) {
+        return dialog.findChild<QLabel *>(QLatin1String(valueNames[i]))->text();
+    }
+
+    // Answers the next message box with its default button and records it.
+    static void answerNextBox(SeenBox &seen, QWidget *dialog) {
+        QTimer::singleShot(0, [&seen, dialog] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                answerNextBox(seen, dialog);
+                return;
+            }
+            seen.shown = true;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.dialogStillOpen = dialog->isVisible();
+            QTest::keyClick(box, Qt::Key_Enter);
+        });
+    }
+
+    // Opens the dialog modally, runs the actions on it, and returns whether
+    // it was accepted; fails the test if it is still open afterwards.
+    int runDialog(const std::function<void(frmConfig &)> &actions) {
+        frmConfig dialog(ranges, store, QPixmap());
+        int result = -1;
+        QTimer::singleShot(0, &dialog, [&] {
+            actions(dialog);
+            if (dialog.isVisible()) {
+                dialog.done(-2);
+            }
+        });
+        result = dialog.exec();
+        return result;
+    }
+
+private Q_SLOTS:
+    void init() {
+        config = new QTemporaryDir;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config->path());
+        ranges = DrillRanges::defaults();
+    }
+    void cleanup() {
+        delete config;
+        config = nullptr;
+    }
+
+    void opensOnTheCurrentRangesWithTheFirstBarFocused() {
+        ranges.addHigh = 40;
+        runDialog([](frmConfig &d) {
+            const int expected[] = {5, 40, 2, 30, 3, 12};
+            for (int i = 0; i < 6; ++i) {
+                QCOMPARE(value(d, i), QString::number(expected[i]));
+                QCOMPARE(bar(d, i)->value(), expected[i]);
+            }
+            QCOMPARE(d.focusWidget(), bar(d, 0));
+            QCOMPARE(d.windowTitle(),
+                     QStringLiteral(
+                         "Abacuro - Configure the Range for the numbers (between 1 and 999)"));
+            QCOMPARE(d.size(), QSize(510, 179));
+        });
+    }
+
+    void okSavesOrdersOrRefuses_data() {
+        QTest::addColumn<QList<int>>("values"); // bar values in key order
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("unchanged saves the defaults")
+            << QList<int>{5, 25, 2, 30, 3, 12} << QStringLiteral("5 25 2 30 3 12") << false;
+        QTest::newRow("addition 10 to 40 saved")
+            << QList<int>{10, 40, 2, 30, 3, 12} << QStringLiteral("10 40 2 30 3 12") << false;
+        QTest::newRow("reversed addition exchanged")
+            << QList<int>{30, 10, 2, 30, 3, 12} << QStringLiteral("10 30 2 30 3 12") << false;
+        QTest::newRow("two reversed pairs exchanged")
+            << QList<int>{5, 25, 900, 40, 12, 3} << QStringLiteral("5 25 40 900 3 12") << false;
+        QTest::newRow("the widest range")
+            << QList<int>{1, 999, 999, 1, 1, 999} << QStringLiteral("1 999 1 999 1 999") << false;
+        QTest::newRow("equal bounds refused")
+            << QList<int>{7, 7, 2, 30, 3, 12} << QStringLiteral("7 7 2 30 3 12") << true;
+        QTest::newRow("equal multiplication refused before any exchange")
+            << QList<int>{30, 10, 2, 30, 6, 6} << QStringLiteral("30 10 2 30 6 6") << true;
+    }
+
+    void okSavesOrdersOrRefuses() {
+        QFETCH(QList<int>, values);
+        QFETCH(QString, shownAfter);
+        QFETCH(bool, refused);
+
+        SeenBox seen;
+        QString labelsAfter;
+        bool openAfterOk = false;
+        const int result = runDialog([&](frmConfig &d) {
+            for (int i = 0; i < 6; ++i) {
+                bar(d, i)->setValue(values[i]);
+            }
+            if (refused) {
+                answerNextBox(seen, &d);
+            }
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+            QStringList labels;
+            for (int i = 0; i < 6; ++i) {
+                labels << value(d, i);
+            }
+            labelsAfter = labels.join(QLatin1Char(' '));
+            openAfterOk = d.isVisible();
+            if (refused) {
+                QCOMPARE(bar(d, 0)->value(), values[0]);
+            }
+        });
+        QCOMPARE(labelsAfter, shownAfter);
+        QCOMPARE(openAfterOk, refused);
+        QCOMPARE(seen.shown, refused);
+        const QStringList parts = shownAfter.split(QLatin1Char(' '));
+        if (refused) {
+            QCOMPARE(seen.title, QStringLiteral("Abacuro - NO RANGE??"));
+            QCOMPARE(seen.text, QStringLiteral("The Minimum and Maximum numbers are the same!\n"
+                                               "There is NO range to pick from. Please correct "
+                                               "this then click OK"));
+            QCOMPARE(seen.icon, QMessageBox::Question);
+            QVERIFY(seen.dialogStillOpen);
+            QVERIFY(storedValues().isEmpty());
+            QCOMPARE(ranges, DrillRanges::defaults());
+        } else {
+            QCOMPARE(result, int(QDialog::Accepted));
+            const QMap<QString, QString> stored = storedValues();
+            QCOMPARE(stored.value(QStringLiteral("Add-Low")), parts[0]);
+            QCOMPARE(stored.value(QStringLiteral("Add-High")), parts[1]);
+            QCOMPARE(stored.value(QStringLiteral("Minus-Low")), parts[2]);
+            QCOMPARE(stored.value(QStringLiteral("Minus-High")), parts[3]);
+            QCOMPARE(stored.value(QStringLiteral("Multi-Low")), parts[4]);
+            QCOMPARE(stored.value(QStringLiteral("Multi-High")), parts[5]);
+            QCOMPARE(stored.size(), 6);
+            const DrillRanges expected{static_cast<std::int16_t>(parts[1].toInt()),
+                                       static_cast<std::int16_t>(parts[0].toInt()),
+                                       static_cast<std::int16_t>(parts[3].toInt()),
+                                       static_cast<std::int16_t>(parts[2].toInt()),
+                                       static_cast<std::int16_t>(parts[5].toInt()),
+                                       static_cast<std::int16_t>(parts[4].toInt())};
+            QCOMPARE(ranges, expected);
+        }
+    }
+
+    void aRefusedOkCanBeMendedAndSaved() {
+        SeenBox seen;
+        const int result = runDialog([&](frmConfig &d) {
+            bar(d, 0)->setValue(7);
+            bar(d, 1)->setValue(7);
+            answerNextBox(seen, &d);
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+            QVERIFY(d.isVisible());
+            bar(d, 1)->setFocus();
+            QTest::keyClick(bar(d, 1), Qt::Key_Left);
+            QCOMPARE(value(d, 1), QStringLiteral("6"));
+            QTest::keyClick(bar(d, 1), Qt::Key_Right);
+            QTest::keyClick(bar(d, 1), Qt::Key_Right);
+            QCOMPARE(value(d, 1), QStringLiteral("8"));
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        });
+        QVERIFY(seen.shown);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(ranges.addLow, 7);
+        QCOMPARE(ranges.addHigh, 8);
+        QCOMPARE(storedValues().value(QStringLiteral("Add-High")), QStringLiteral("8"));
+    }
+
+    void cancelAndCloseRequestsChangeNothing_data() {
+        QTest::addColumn<bool>("byCloseRequest");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close request") << true;
+    }
+
+    void cancelAndCloseRequestsChangeNothing() {
+        QFETCH(bool, byCloseRequest);
+        const int result = runDialog([&](frmConfig &d) {
+            bar(d, 0)->setValue(100);
+            bar(d, 5)->setValue(500);
+            if (byCloseRequest) {
+                d.close();
+            } else {
+                QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdCancel")),
+                                  Qt::LeftButton);
+            }
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(ranges, DrillRanges::defaults());
+        QVERIFY(storedValues().isEmpty());
+        runDialog([](frmConfig &d) {
+            QCOMPARE(value(d, 0), QStringLiteral("5"));
+            QCOMPARE(bar(d, 5)->value(), 12);
+        });
+    }
+
+    void keyboardPressesOnlyAFocusedButton() {
+        const int result = runDialog([](frmConfig &d) {
+            bar(d, 0)->setValue(9);
+            QTest::keyClick(bar(d, 0), Qt::Key_Return);
+            QTest::keyClick(bar(d, 0), Qt::Key_Enter);
+            QVERIFY(d.isVisible());
+            QTest::keyClick(bar(d, 0), Qt::Key_Escape);
+            QVERIFY(d.isVisible());
+            auto *ok = d.findChild<QPushButton *>(QStringLiteral("cmdOk"));
+            QTest::keyClick(ok, Qt::Key_Escape);
+            QVERIFY(d.isVisible());
+            ok->setFocus();
+            QTest::keyClick(ok, Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(ranges.addLow, 9);
+    }
+
+    void tabVisitsTheBarsThenTheButtons() {
+        runDialog([](frmConfig &d) {
+            QStringList order;
+            QWidget *w = d.focusWidget();
+            for (int i = 0; i < 8; ++i) {
+                order << w->objectName();
+                w = w->nextInFocusChain();
+                while (w->focusPolicy() == Qt::NoFocus) {
+                    w = w->nextInFocusChain();
+                }
+            }
+            QCOMPARE(order, (QStringList{QStringLiteral("hsAl"), QStringLiteral("hsAh"),
+                                         QStringLiteral("hsSl"), QStringLiteral("hsSh"),
+                                         QStringLiteral("hsMl"), QStringLiteral("hsMh"),
+                                         QStringLiteral("cmdOk"), QStringLiteral("cmdCancel")}));
+        });
+    }
+
+    void barsStepByOneAndTenAndStopAtTheLimits() {
+        runDialog([](frmConfig &d) {
+            QScrollBar *b = bar(d, 0);
+            b->setValue(1);
+            b->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QCOMPARE(value(d, 0), QStringLiteral("1"));
+            b->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            QCOMPARE(value(d, 0), QStringLiteral("11"));
+            b->setValue(995);
+            b->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            QCOMPARE(value(d, 0), QStringLiteral("999"));
+            b->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QCOMPARE(b->value(), 999);
+            // A click in the track moves by ten.
+            b->setValue(500);
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 20, b->height() / 2));
+            QCOMPARE(value(d, 0), QStringLiteral("510"));
+        });
+    }
+
+    void aDraggedThumbChangesTheLabelOnlyOnRelease() {
+        runDialog([](frmConfig &d) {
+            QScrollBar *b = bar(d, 2);
+            b->setSliderDown(true);
+            b->setSliderPosition(321);
+            QCOMPARE(value(d, 2), QStringLiteral("2"));
+            b->setSliderDown(false);
+            QCOMPARE(value(d, 2), QStringLiteral("321"));
+        });
+    }
+
+    void writesAScreenshotForReview() {
+        ranges.addHigh = 999;
+        runDialog([](frmConfig &d) {
+            QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+            QVERIFY(d.grab().save(QStringLiteral(SCREENSHOT_DIR "/frmConfig.png")));
+        });
+    }
+
+    void aStoreThatCannotBeWrittenSaysSoAndTheRangesStillApply() {
+        QVERIFY(QDir().mkpath(iniPath())); // a folder where the file must be
+        SeenBox seen;
+        const int result = runDialog([&](frmConfig &d) {
+            bar(d, 0)->setValue(11);
+            answerNextBox(seen, &d);
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QStringLiteral("Abacuro"));
+        QVERIFY(seen.text.contains(QStringLiteral("could not save")));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(ranges.addLow, 11);
+        QVERIFY(QFileInfo(iniPath()).isDir());
+    }
+};
+
+int main(int argc, char **argv) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    // The face the game draws with; see the window's font set-up.
+    const int face = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"));
+    if (face >= 0) {
+        QFont font(QFontDatabase::applicationFontFamilies(face).value(0));
+        font.setPointSizeF(8.25);
+        QApplication::setFont(font);
+    }
+    frmConfigTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "frmConfigTest.moc"
