@@ -205,7 +205,8 @@ TEST_F(RangeSettings, AWriteCutShortLeavesTheOldFileAsItWas) {
 }
 
 TEST_F(RangeSettings, SavingOverAFileThatIsNotIniSucceeds) {
-    writeFile(QByteArray("\x01\x02[[[=\xff\xfe\n", 11));
+    static const char notIni[] = "\x01\x02[[[=\xff\xfe\n";
+    writeFile(QByteArray(notIni, sizeof notIni - 1));
     SettingsStore store;
     DrillRanges ranges = DrillRanges::defaults();
     EXPECT_TRUE(SaveRanges(store, ranges, dialogTexts));
