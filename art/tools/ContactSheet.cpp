@@ -17,9 +17,9 @@ namespace {
 
 constexpr QColor panelColour{175, 223, 223};
 constexpr QColor sheetColour{236, 242, 242};
-constexpr int tileWidth = 200;
+constexpr int tileWidth = 330;
 constexpr int tileHeight = 150;
-constexpr int columns = 8;
+constexpr int columns = 6;
 constexpr int margin = 16;
 
 // Draws a pixmap with one image pixel per sheet pixel, whatever its device pixel ratio.
