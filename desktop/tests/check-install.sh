@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what lands there:
+# the program, the menu entry, the icons and the metadata, each valid.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail=0
+expect() {
+    if [ ! -e "$prefix/$1" ]; then
+        echo "missing: $1"
+        fail=1
+    fi
+}
+expect bin/abacuro
+expect share/applications/org.abacuro.Abacuro.desktop
+expect share/metainfo/org.abacuro.Abacuro.metainfo.xml
+expect share/doc/abacuro/copyright
+expect share/icons/hicolor/scalable/apps/org.abacuro.Abacuro.svg
+for size in 32 48 64 128 256; do
+    png=share/icons/hicolor/${size}x${size}/apps/org.abacuro.Abacuro.png
+    expect "$png"
+    if [ -e "$prefix/$png" ]; then
+        dims=$(file -b "$prefix/$png" | grep -o '[0-9]* x [0-9]*' | head -n 1)
+        if [ "$dims" != "$size x $size" ]; then
+            echo "wrong size: $png is $dims"
+            fail=1
+        fi
+    fi
+done
+
+# Nothing outside the standard places.
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/abacuro|share/(applications|metainfo|icons/hicolor|doc/abacuro)/)' || true)
+if [ -n "$unexpected" ]; then
+    echo "unexpected files: $unexpected"
+    fail=1
+fi
+
+desktop-file-validate "$prefix/share/applications/org.abacuro.Abacuro.desktop" || fail=1
+appstreamcli validate --no-net "$prefix/share/metainfo/org.abacuro.Abacuro.metainfo.xml" || fail=1
+grep -q '^Icon=org.abacuro.Abacuro$' "$prefix/share/applications/org.abacuro.Abacuro.desktop" || {
+    echo "the menu entry does not name the icon"
+    fail=1
+}
+
+exit $fail
