@@ -1,0 +1,161 @@
+#include "TextPrinter.h"
+
+#include <memory>
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <cups/cups.h>
+
+namespace {
+
+constexpr qreal printPointSize = 10.0;
+constexpr int connectTimeoutMs = 10000;
+
+QString cupsErrorText() {
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+struct HttpClose {
+    void operator()(http_t *http) const { httpClose(http); }
+};
+
+} // namespace
+
+bool TextPrinter::renderPdf(const QString &text, const QString &fileName) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setCreator(QStringLiteral("Abacuro"));
+    printer.setPageSize(QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                                      ? QPageSize::Letter
+                                      : QPageSize::A4));
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(printPointSize);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTabStopDistance(8 * QFontMetricsF(font, &printer).averageCharWidth());
+    document.setDefaultTextOption(option);
+
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    document.setPlainText(plain);
+
+    // A page size makes the layout move a line that would cross a page edge to the next
+    // page; each page is then drawn as its own slice of the document.
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    document.setPageSize(page.size());
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const int pages = document.pageCount();
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !printer.newPage()) {
+            return false;
+        }
+        const qreal top = index * page.height();
+        painter.save();
+        painter.translate(0, -top);
+        document.drawContents(&painter, QRectF(0, top, page.width(), page.height()));
+        painter.restore();
+    }
+    return painter.end();
+}
+
+TextPrinter::Result TextPrinter::printToDefault(const QString &text, const QString &jobTitle) {
+    Result result;
+    const std::unique_ptr<http_t, HttpClose> http(httpConnect2(cupsServer(), ippPort(), nullptr,
+                                                               AF_UNSPEC, cupsEncryption(), 1,
+                                                               connectTimeoutMs, nullptr));
+    if (!http) {
+        result.outcome = Outcome::ServerUnreachable;
+        result.detail = cupsErrorText();
+        return result;
+    }
+
+    const char *name = cupsGetDefault2(http.get());
+    if (name == nullptr) {
+        const ipp_status_t status = cupsLastError();
+        result.outcome =
+            status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL
+                ? Outcome::ServerUnreachable
+                : Outcome::NoDefaultPrinter;
+        result.detail = cupsErrorText();
+        return result;
+    }
+    const QByteArray printer = name;
+    result.printer = QString::fromUtf8(printer);
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("print.pdf"));
+    if (!folder.isValid() || !renderPdf(text, fileName)) {
+        result.outcome = Outcome::NotRendered;
+        return result;
+    }
+
+    cups_option_t *options = nullptr;
+    const int optionCount = cupsAddOption("document-format", CUPS_FORMAT_PDF, 0, &options);
+    const int job =
+        cupsPrintFile2(http.get(), printer.constData(), QFile::encodeName(fileName).constData(),
+                       jobTitle.toUtf8().constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (job == 0) {
+        const ipp_status_t status = cupsLastError();
+        result.outcome =
+            status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL
+                ? Outcome::ServerUnreachable
+                : Outcome::JobRefused;
+        result.detail = cupsErrorText();
+        return result;
+    }
+    result.jobId = job;
+    return result;
+}
+
+QString TextPrinter::message(const Result &result) {
+    QString text;
+    switch (result.outcome) {
+    case Outcome::Printed:
+        return {};
+    case Outcome::NoDefaultPrinter:
+        text = QStringLiteral("Nothing was printed: there is no default printer.\n\n"
+                              "Please set up a printer as the default one and try again.");
+        break;
+    case Outcome::ServerUnreachable:
+        text = QStringLiteral("Nothing was printed: the printing service of this computer "
+                              "cannot be reached.\n\nPlease check that printing is set up "
+                              "and running, and try again.");
+        break;
+    case Outcome::JobRefused:
+        text = QStringLiteral("Nothing was printed: the printer \"%1\" did not accept the "
+                              "document.\n\nPlease check the printer and try again.")
+                   .arg(result.printer);
+        break;
+    case Outcome::NotRendered:
+        text = QStringLiteral("Nothing was printed: the document could not be prepared "
+                              "for printing.");
+        break;
+    }
+    if (!result.detail.isEmpty()) {
+        text += QStringLiteral("\n\n(%1)").arg(result.detail);
+    }
+    return text;
+}

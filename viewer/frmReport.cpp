@@ -1,0 +1,150 @@
+#include "frmReport.h"
+
+#include "TextPrinter.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Design sizes are in twips, 15 to a logical pixel.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+const QString printTitle = QStringLiteral("Abacuro - Print");
+
+} // namespace
+
+frmReport::frmReport(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmReport"));
+    setWindowTitle(QStringLiteral("Abacuro  -  Today's Report"));
+    setModal(true);
+    setFixedSize(px(7665), px(5730));
+
+    txtReport = new QPlainTextEdit(this);
+    txtReport->setObjectName(QStringLiteral("txtReport"));
+    txtReport->setGeometry(twipsRect(120, 120, 7395, 5055));
+    txtReport->setReadOnly(true);
+    txtReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtReport->setTabChangesFocus(true);
+    txtReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = txtReport->palette();
+    palette.setColor(QPalette::Active, QPalette::Base, QColor(255, 255, 192));
+    palette.setColor(QPalette::Inactive, QPalette::Base, QColor(255, 255, 192));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(255, 255, 192));
+    txtReport->setPalette(palette);
+
+    Label1 =
+        new QLabel(QStringLiteral("Right-click inside the window for clipboard options."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(120, 5280, 4695, 315));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdPrint = makeButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), this);
+    cmdPrint->setGeometry(twipsRect(5040, 5280, 915, 375));
+    cmdClose = makeButton(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    cmdClose->setGeometry(twipsRect(6060, 5280, 915, 375));
+
+    setTabOrder(cmdClose, cmdPrint);
+    setTabOrder(cmdPrint, txtReport);
+    cmdClose->setFocus();
+
+    connect(cmdPrint, &QPushButton::clicked, this, &frmReport::cmdPrint_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmReport::cmdClose_Click);
+}
+
+void frmReport::setText(const QString &text) {
+    txtReport->setPlainText(text);
+}
+
+void frmReport::reject() {}
+
+void frmReport::keyPressEvent(QKeyEvent *event) {
+    // Key presses that no control took end here. Enter clicks the button that has the focus
+    // and nothing else; Escape and the rest do nothing.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
+            button != nullptr && button->isEnabled() && button->parentWidget() == this) {
+            button->click();
+        }
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void frmReport::closeEvent(QCloseEvent *event) {
+    // There is no close button, but a close request from the window system acts as Close.
+    event->accept();
+}
+
+void frmReport::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!centred) {
+        centred = true;
+        if (const QScreen *target = screen(); target != nullptr) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(target->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    cmdClose->setFocus();
+}
+
+void frmReport::cmdClose_Click() {
+    accept();
+}
+
+bool frmReport::askToPrint() {
+    QMessageBox prompt(
+        QMessageBox::Question, printTitle,
+        QStringLiteral("Make sure the Printer turned on, and is ready to print.\n\nOK to Print?"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    prompt.setDefaultButton(QMessageBox::Yes);
+    return prompt.exec() == QMessageBox::Yes;
+}
+
+void frmReport::reportPrintFailure(const QString &message) {
+    QMessageBox box(QMessageBox::Warning, printTitle, message, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void frmReport::cmdPrint_Click() {
+    if (!askToPrint()) {
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const TextPrinter::Result result =
+        TextPrinter::printToDefault(txtReport->toPlainText(), windowTitle());
+    QGuiApplication::restoreOverrideCursor();
+    if (result.outcome != TextPrinter::Outcome::Printed) {
+        reportPrintFailure(TextPrinter::message(result));
+    }
+}
