@@ -1,0 +1,48 @@
+#include "PictureControl.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+PictureControl::PictureControl(QWidget *parent) : QLabel(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void PictureControl::setPicture(const QPixmap &picture) {
+    if (picture.isNull()) {
+        return;
+    }
+    setPixmap(picture);
+    resize(picture.deviceIndependentSize().toSize());
+}
+
+void PictureControl::clearPicture() {
+    clear();
+}
+
+bool PictureControl::hasPicture() const {
+    return !pixmap().isNull();
+}
+
+void PictureControl::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        leftHeld = true;
+    }
+    Q_EMIT mouseDown(event->button());
+    event->accept();
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent *event) {
+    const bool click = event->button() == Qt::LeftButton && leftHeld &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        leftHeld = false;
+    }
+    Q_EMIT mouseUp(event->button());
+    if (click) {
+        Q_EMIT clicked();
+    }
+    event->accept();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+class QPixmap;
+
+// A windowless picture control: shows its picture unscaled and takes the
+// picture's logical size, keeping its left and top. Cleared, it shows
+// nothing and keeps its size. It never takes the keyboard focus and reports
+// mouse presses and releases with their button, and a click: a press and a
+// release of the left button, both over the control.
+class PictureControl final : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureControl(QWidget *parent = nullptr);
+
+    // A null pixmap leaves the control as it was.
+    void setPicture(const QPixmap &picture);
+    void clearPicture();
+    bool hasPicture() const;
+
+Q_SIGNALS:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool leftHeld = false;
+};

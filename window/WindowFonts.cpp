@@ -1,0 +1,65 @@
+#include "WindowFonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+static void registerFontResources() {
+    Q_INIT_RESOURCE(abacuro_fonts);
+}
+
+namespace {
+
+const QString designFamily = QStringLiteral("MS Sans Serif");
+const QString builtInFamily = QStringLiteral("Liberation Sans");
+// Liberation Sans is wider than the design face; at 95 % the longest
+// captions ("Assisted =", the start prompt) fit their labels.
+constexpr int builtInStretch = 95;
+
+struct FaceChoice {
+    QString family;
+    int stretch = QFont::Unstretched;
+};
+
+FaceChoice loadFace() {
+    if (QFontDatabase::families().contains(designFamily)) {
+        return {designFamily, QFont::Unstretched};
+    }
+    registerFontResources();
+    QString loaded;
+    for (const char *style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+        const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(style)));
+        if (loaded.isEmpty() && id >= 0) {
+            loaded = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+    }
+    return {loaded.isEmpty() ? builtInFamily : loaded, builtInStretch};
+}
+
+const FaceChoice &face() {
+    static const FaceChoice choice = loadFace();
+    return choice;
+}
+
+} // namespace
+
+namespace WindowFonts {
+
+QString family() {
+    return face().family;
+}
+
+QFont font(qreal points, bool bold, bool italic) {
+    QFont f(face().family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStretch(face().stretch);
+    // Glyph advances as designed, not snapped to pixels by the machine's
+    // hinting settings, so the captions measure the same everywhere.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+} // namespace WindowFonts

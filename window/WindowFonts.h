@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The fonts of the drill window. The design face is MS Sans Serif; where it
+// is not installed, Liberation Sans, built into the program, takes its place,
+// set 5 % narrower so that every caption fits the label it was designed for.
+// Needs a QGuiApplication.
+namespace WindowFonts {
+
+inline constexpr qreal defaultPoints = 8.25;
+
+// The face in use: "MS Sans Serif" or "Liberation Sans".
+QString family();
+
+QFont font(qreal points = defaultPoints, bool bold = false, bool italic = false);
+
+} // namespace WindowFonts

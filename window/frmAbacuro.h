@@ -1,0 +1,133 @@
+#pragma once
+
+#include "DrillEngine.h"
+#include "DrillView.h"
+#include "FoldingGenerator.h"
+#include "PictureCatalogue.h"
+#include "RandomSource.h"
+#include "SystemTimeOfDay.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QWidget>
+
+class DrillSurface;
+class PictureControl;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+// The drill window: a borderless window whose whole surface is the picture
+// area picMain, carrying the expression slots, the operation and Go buttons,
+// the labels, the scoreboard and the command buttons. It owns the drill
+// engine and carries out what the engine tells it to show; every handler
+// except Exit ends with the keyboard focus on picMain.
+class frmAbacuro final : public QWidget, private DrillView {
+    Q_OBJECT
+public:
+    explicit frmAbacuro(QWidget *parent = nullptr);
+    ~frmAbacuro() override;
+
+    const DrillEngine &engine() const { return drill; }
+    // The operand bounds in use; changing them takes effect at the next problem.
+    DrillRanges &ranges() { return drill.ranges(); }
+    QTimer *timer() const { return tmr1; }
+
+    // How the buttons that open a dialog show it: the clock stops, showModal
+    // runs (it returns when the dialog has closed), the clock starts again
+    // with a full second to its next tick, and the focus goes back to
+    // picMain. Each step runs even when the one before it fails; an exception
+    // from showModal ends only that step.
+    void runDialog(const std::function<void()> &showModal);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private Q_SLOTS:
+    void cmdWho_Click();
+    void cmdReset_Click();
+    void cmdSolve_Click();
+    void cmdReport_Click();
+    void cmdConfig_Click();
+    void cmdExit_Click();
+    void tmr1_Timer();
+
+private:
+    static constexpr std::array<int, 3> operIndexes = {15, 17, 19};
+
+    static qreal screenRatio();
+
+    void createControls();
+    void createScoreboard();
+    void createCommandButtons();
+    void layOutControls();
+    void connectControls();
+    void Form_Load();
+
+    void picMain_KeyPress(std::int16_t &KeyAscii);
+    // Index is 15, 17 or 19; Button is the engine's code of the mouse button.
+    void imgOper_MouseDown(int Index, int Button);
+    void imgGo_MouseDown(int Button);
+    void imgGo_MouseUp(int Button);
+    void imgGo_Click();
+
+    PictureControl *operButton(int index) const;
+    QLabel *labelFor(DrillLabel label) const;
+    QLabel *tallyLabel(OpType op, ScoreKind kind) const;
+    void placeSlot(int slot);
+
+    // DrillView: slot lefts and widths are in twips, 15 to a logical pixel.
+    void showText(DrillLabel label, const std::string &text) override;
+    void showTally(OpType op, ScoreKind kind, const std::string &text) override;
+    void showSlotPicture(int slot, PictureIndex picture) override;
+    void clearSlot(int slot) override;
+    int slotLeft(int slot) const override;
+    int slotWidth(int slot) const override;
+    void moveSlot(int slot, int leftTwips) override;
+    void showRewardPicture(PictureIndex picture) override;
+    void showOperButtonPicture(int buttonIndex, PictureIndex picture) override;
+    void showGoPicture(PictureIndex picture) override;
+    void setGoVisible(bool visible) override;
+    void setSolveEnabled(bool enabled) override;
+    void focusDrillSurface() override;
+
+    FoldingGenerator generator;
+    SystemTimeOfDay timeOfDay;
+    RandomSource random{generator, timeOfDay};
+    DrillEngine drill{*this, random};
+    // imlNums: the 35 pictures, the background art and the icons, drawn for
+    // the screen's pixel ratio.
+    PictureCatalogue imlNums{screenRatio()};
+
+    // Each slot's left edge and width in twips; the widget is placed at the
+    // rounded pixel, so moves of a few twips never accumulate rounding.
+    std::array<int, DrillEngine::slotCount> slotLeftTwips{};
+    std::array<int, DrillEngine::slotCount> slotWidthTwips{};
+
+    DrillSurface *picMain = nullptr;
+    std::array<PictureControl *, DrillEngine::slotCount> img{};
+    std::array<PictureControl *, 3> imgOper{};
+    PictureControl *imgGo = nullptr;
+    PictureControl *imgReward = nullptr;
+    QFrame *Picture1 = nullptr;
+    QLabel *lblTime = nullptr;
+    QLabel *lblInfo = nullptr;
+    QLabel *lblStartInfo = nullptr;
+    QLabel *lblScore = nullptr;
+    QLabel *lbltotDone = nullptr;
+    std::array<QLabel *, 3> lblAdd{};
+    std::array<QLabel *, 3> lblMinus{};
+    std::array<QLabel *, 3> lblMult{};
+    QPushButton *cmdWho = nullptr;
+    QPushButton *cmdReset = nullptr;
+    QPushButton *cmdSolve = nullptr;
+    QPushButton *cmdReport = nullptr;
+    QPushButton *cmdConfig = nullptr;
+    QToolButton *cmdExit = nullptr;
+    QTimer *tmr1 = nullptr;
+};

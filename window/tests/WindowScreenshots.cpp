@@ -1,0 +1,80 @@
+// Writes pictures of the drill window as a user sees it: at start-up, with a
+// three-digit problem and a typed answer, and after a wrong answer. The
+// pixel ratio is the screen's (QT_SCALE_FACTOR=2 gives the 2x set); the
+// files are named after the state and the ratio, e.g. problem@2x.png.
+
+#include "frmAbacuro.h"
+
+#include <cstdio>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool save(QWidget &window, const QDir &folder, const QString &state) {
+    QCoreApplication::processEvents();
+    const QPixmap picture = window.grab();
+    const QString name = QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio());
+    if (!picture.save(folder.filePath(name))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(folder.filePath(name)));
+    return true;
+}
+
+void type(QWidget *surface, const std::string &keys) {
+    for (const char c : keys) {
+        if (c == '\r') {
+            QTest::keyClick(surface, Qt::Key_Return);
+        } else {
+            QTest::keyClick(surface, c);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    // Nothing of the run may land in the user's configuration folder.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_screenshots <output folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    frmAbacuro window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return 1;
+    }
+    auto *surface = window.findChild<QWidget *>(QStringLiteral("picMain"));
+    bool written = save(window, folder, QStringLiteral("start"));
+
+    // Three-digit operands, so the answer slots start after the third digit.
+    window.ranges().addLow = 100;
+    window.ranges().addHigh = 999;
+    QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("imgOper_15")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("imgGo")), Qt::LeftButton);
+    const DrillSession &session = window.engine().session();
+    const int sum = session.num1 + session.num2;
+    type(surface, std::to_string(sum));
+    written = save(window, folder, QStringLiteral("problem")) && written;
+
+    type(surface, "\b\b\b\b" + std::to_string(sum + 1) + "\r");
+    written = save(window, folder, QStringLiteral("wrong")) && written;
+    return written ? 0 : 1;
+}
