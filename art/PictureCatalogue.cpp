@@ -10,9 +10,10 @@
 #include <QResource>
 
 // The rendered pictures are compiled into this static library as a resource; it has to be
-// registered by hand because nothing else refers to it.
-static void registerArtResources() {
+// registered by hand because nothing else refers to it. Once is enough for all catalogues.
+static bool registerArtResources() {
     Q_INIT_RESOURCE(abacuro_art);
+    return true;
 }
 
 namespace {
@@ -37,7 +38,7 @@ QPixmap load(const ArtEntry &entry, int ratio) {
 } // namespace
 
 PictureCatalogue::PictureCatalogue(qreal devicePixelRatio) : m_ratio(drawnRatio(devicePixelRatio)) {
-    registerArtResources();
+    [[maybe_unused]] static const bool registered = registerArtResources();
     for (int index = firstIndex; index <= lastIndex; ++index) {
         m_pictures[static_cast<std::size_t>(index - firstIndex)] =
             load(*ArtManifest::indexed(index), m_ratio);
