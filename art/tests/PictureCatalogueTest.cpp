@@ -1,5 +1,7 @@
 #include "PictureCatalogue.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QImage>
 #include <QTest>
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void cutOutPicturesAreTransparentAroundAFigure();
     void backgroundHasThePanelAndTheTitleBand_data();
     void backgroundHasThePanelAndTheTitleBand();
+    void digitsStandAsHighAsThePictureAllows_data();
+    void digitsStandAsHighAsThePictureAllows();
     void sharpPicturesAreDrawnAnewNotEnlarged_data();
     void sharpPicturesAreDrawnAnewNotEnlarged();
     void noTwoPicturesOfTheListAreAlike();
@@ -287,6 +291,33 @@ void PictureCatalogueTest::backgroundHasThePanelAndTheTitleBand() {
             QCOMPARE(QColor(image.pixel(point * ratio + QPoint(dx, dy))), QColor(colour));
         }
     }
+}
+
+void PictureCatalogueTest::digitsStandAsHighAsThePictureAllows_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("ratio");
+    for (int index = 1; index <= 10; ++index) {
+        addRatioRows(index, PictureCatalogue::role(index));
+    }
+}
+
+void PictureCatalogueTest::digitsStandAsHighAsThePictureAllows() {
+    QFETCH(int, index);
+    QFETCH(int, ratio);
+    const QImage image = pixelsOf(PictureCatalogue(ratio).picture(index));
+    // Rows where the glyph itself is drawn: clearly darker than the ground, not just shadow.
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < qGray(panelGround) - 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QVERIFY2(bottom - top + 1 >= image.height() * 8 / 10,
+             qPrintable(QStringLiteral("glyph spans rows %1 to %2").arg(top).arg(bottom)));
 }
 
 void PictureCatalogueTest::sharpPicturesAreDrawnAnewNotEnlarged_data() {
