@@ -81,7 +81,8 @@ constexpr Qt::Alignment right = Qt::AlignRight;
 
 // The labels on picMain, outside the scoreboard boxes.
 const LabelDesign labelDesigns[] = {
-    {"lbl_9", "\u00ae", {3180, 180, 135, 135}, black, defaultFont, left},
+    // The sign is as tall as its label; centred, none of it is cut off.
+    {"lbl_9", "\u00ae", {3180, 180, 135, 135}, black, defaultFont, left | Qt::AlignVCenter},
     {"lbl_14",
      "- having fun with Numbers!",
      {3300, 240, 2595, 255},
@@ -256,7 +257,9 @@ QLabel *makeLabel(const LabelDesign &design, QWidget *parent) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text(design.caption));
     label->setWordWrap(true);
-    label->setAlignment(design.align | Qt::AlignTop);
+    // Text starts at the top of its label unless the design says otherwise.
+    const bool vertical = (design.align & Qt::AlignVertical_Mask) != Qt::Alignment();
+    label->setAlignment(vertical ? design.align : design.align | Qt::AlignTop);
     label->setMargin(0);
     label->setIndent(0);
     label->setFont(WindowFonts::font(design.font.points, design.font.bold, design.font.italic));
