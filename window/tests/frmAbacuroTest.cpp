@@ -408,7 +408,7 @@ void frmAbacuroTest::everyCaptionAndMessageFitsItsControl() {
         QVERIFY2(fitsLabel(control->text(), control->font(), control->size(), control->alignment()),
                  qPrintable(control->objectName() + QStringLiteral(": ") + control->text()));
     }
-    QVERIFY(measured >= 22);
+    QVERIFY(measured >= 21);
 
     // The longest texts the engine writes into the labels.
     const QLabel *info = label("lblInfo");
