@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <cups/cups.h>
@@ -49,7 +51,8 @@ bool TextPrinter::renderPdf(const QString &text, const QString &fileName) {
 
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTabStopDistance(8 * QFontMetricsF(font, &printer).averageCharWidth());
+    // The layout scales tab stops from screen to printer resolution itself.
+    option.setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
     document.setDefaultTextOption(option);
 
     QString plain = text;
@@ -58,24 +61,33 @@ bool TextPrinter::renderPdf(const QString &text, const QString &fileName) {
     document.setPlainText(plain);
 
     // A page size makes the layout move a line that would cross a page edge to the next
-    // page; each page is then drawn as its own slice of the document.
+    // page. Each line is then drawn on its own page only: drawing a slice of the document
+    // per page would also draw, clipped but still in the file, the last line of the page
+    // before.
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     document.setPageSize(page.size());
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
 
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
-    const int pages = document.pageCount();
-    for (int index = 0; index < pages; ++index) {
-        if (index > 0 && !printer.newPage()) {
-            return false;
+    painter.setPen(Qt::black);
+    int currentPage = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
+        for (int index = 0; index < lines->lineCount(); ++index) {
+            const QTextLine line = lines->lineAt(index);
+            const qreal top = origin.y() + line.y();
+            const int linePage = static_cast<int>(top / page.height());
+            for (; currentPage < linePage; ++currentPage) {
+                if (!printer.newPage()) {
+                    return false;
+                }
+            }
+            line.draw(&painter, QPointF(origin.x(), origin.y() - currentPage * page.height()));
         }
-        const qreal top = index * page.height();
-        painter.save();
-        painter.translate(0, -top);
-        document.drawContents(&painter, QRectF(0, top, page.width(), page.height()));
-        painter.restore();
     }
     return painter.end();
 }
