@@ -1,0 +1,80 @@
+// Pictures of the viewer for a look by eye: with a report and with the help text, in the
+// program's face (Liberation Sans 8.25 pt) and in the platform's default font.
+// Usage: viewer_screenshots OUTPUT_FOLDER
+#include "BuildReport.h"
+#include "HelpText.h"
+#include "frmReport.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QPixmap>
+
+namespace {
+
+QString sampleReport() {
+    std::string log;
+    const char *const lines[] = {
+        "12 + 7 = 19\t\t - Correct\t\t Time: 00.05",
+        "305 - 47 = 268\t\t - Correct\t\t Time: 00.21",
+        "305 - 47 = 258\t\t - Wrong\t\t Time: 00.14",
+        "999 x 999 = 998001\t\t - Correct\t\t Time: 01.40",
+        "6 x 7 = 42\t\t - Correct\t\t Time: 01.46",
+        "48 + 53 = 101\t\t - Correct\t\t Time: 01.58",
+    };
+    for (int round = 0; round < 5; ++round) {
+        for (const char *line : lines) {
+            log += line;
+            log += "\r\n";
+        }
+    }
+    return QString::fromStdString(
+        BuildReport(std::chrono::year_month_day{std::chrono::year{2001}, std::chrono::month{3},
+                                                std::chrono::day{5}},
+                    log, 31, 25, 5, "83 %", "01.58"));
+}
+
+bool shoot(const QString &text, const QString &caption, const QString &fileName) {
+    frmReport viewer;
+    viewer.setText(text);
+    if (!caption.isEmpty()) {
+        viewer.setWindowTitle(caption);
+    }
+    viewer.show();
+    QApplication::processEvents();
+    const bool saved = viewer.grab().save(fileName);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(fileName));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: viewer_screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    const QString help =
+        QString::fromUtf8(HelpText.data(), static_cast<qsizetype>(HelpText.size()));
+    const QString helpCaption = QStringLiteral("How to use Abacuro");
+
+    bool ok = shoot(sampleReport(), {}, folder.filePath(QStringLiteral("report-default-font.png")));
+    ok = shoot(help, helpCaption, folder.filePath(QStringLiteral("help-default-font.png"))) && ok;
+
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPointSizeF(8.25);
+    QApplication::setFont(face);
+    ok = shoot(sampleReport(), {}, folder.filePath(QStringLiteral("report.png"))) && ok;
+    ok = shoot(help, helpCaption, folder.filePath(QStringLiteral("help.png"))) && ok;
+    return ok ? 0 : 1;
+}
