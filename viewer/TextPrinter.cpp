@@ -3,12 +3,13 @@
 #include <memory>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -33,10 +34,11 @@ struct HttpClose {
 } // namespace
 
 bool TextPrinter::renderPdf(const QString &text, const QString &fileName) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
+    // QPdfWriter rather than a QPrinter in PDF mode: the same PDF, without Qt's printer
+    // support first asking the print system about the default printer.
+    QPdfWriter printer(fileName);
     printer.setCreator(QStringLiteral("Abacuro"));
+    printer.setResolution(1200);
     printer.setPageSize(QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                                       ? QPageSize::Letter
                                       : QPageSize::A4));
@@ -64,7 +66,7 @@ bool TextPrinter::renderPdf(const QString &text, const QString &fileName) {
     // page. Each line is then drawn on its own page only: drawing a slice of the document
     // per page would also draw, clipped but still in the file, the last line of the page
     // before.
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     document.setPageSize(page.size());
     QAbstractTextDocumentLayout *layout = document.documentLayout();
 
