@@ -3,10 +3,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-static void registerFontResources() {
-    Q_INIT_RESOURCE(abacuro_fonts);
-}
-
 namespace {
 
 const QString designFamily = QStringLiteral("MS Sans Serif");
@@ -24,11 +20,13 @@ FaceChoice loadFace() {
     if (QFontDatabase::families().contains(designFamily)) {
         return {designFamily, QFont::Unstretched};
     }
-    registerFontResources();
+    // Straight from the package's files: Qt then maps them instead of
+    // holding a copy of each in memory.
     QString loaded;
-    for (const char *style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+    for (const char *style : {"Regular", "Bold", "Italic"}) {
         const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(style)));
+            QStringLiteral(ABACURO_LIBERATION_DIR "/LiberationSans-%1.ttf")
+                .arg(QLatin1String(style)));
         if (loaded.isEmpty() && id >= 0) {
             loaded = QFontDatabase::applicationFontFamilies(id).value(0);
         }

@@ -4,9 +4,10 @@
 #include <QString>
 
 // The fonts of the drill window. The design face is MS Sans Serif; where it
-// is not installed, Liberation Sans, built into the program, takes its place,
-// set 5 % narrower so that every caption fits the label it was designed for.
-// Needs a QGuiApplication.
+// is not installed, Liberation Sans takes its place, loaded from the files of
+// the fonts-liberation2 package (so no font configuration of the machine can
+// swap in another face) and set 5 % narrower, so that every caption fits the
+// label it was designed for. Needs a QGuiApplication.
 namespace WindowFonts {
 
 inline constexpr qreal defaultPoints = 8.25;

@@ -5,6 +5,7 @@
 #include "CharacterCode.h"
 #include "DrillTexts.h"
 #include "PictureCatalogue.h"
+#include "WindowFonts.h"
 
 #include <memory>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -398,6 +400,11 @@ void frmAbacuroTest::labelsCarryTheirColourFontAndAlignment() {
 }
 
 void frmAbacuroTest::everyCaptionAndMessageFitsItsControl() {
+    // The face drawn is the one chosen, not a substitute of the machine's.
+    const QString face = WindowFonts::family();
+    QVERIFY(face == QStringLiteral("MS Sans Serif") || face == QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(label("lblStartInfo")->font()).family(), face);
+    QCOMPARE(QFontInfo(label("lbl_3")->font()).family(), face);
     const auto labels = window->findChildren<QLabel *>();
     int measured = 0;
     for (const QLabel *control : labels) {

@@ -1,0 +1,34 @@
+// The floor for the drill window's start-up figures: a bare Qt Widgets
+// window of the same size, borderless, showing one picture and nothing else.
+// With ABACURO_BENCH_FIRST_PAINT set it stamps its first paint and quits,
+// exactly as the game does.
+
+#include "FirstPaintProbe.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    QPixmap picture(541, 430);
+    {
+        QPainter painter(&picture);
+        QLinearGradient gradient(0, 0, 541, 430);
+        gradient.setColorAt(0, QColor(112, 191, 208));
+        gradient.setColorAt(1, QColor(175, 223, 223));
+        painter.fillRect(picture.rect(), gradient);
+    }
+    QLabel window;
+    window.setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    window.setPixmap(picture);
+    window.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    window.setFixedSize(541, 429);
+    if (qEnvironmentVariableIsSet("ABACURO_BENCH_FIRST_PAINT")) {
+        FirstPaintProbe::watchApplication();
+    }
+    window.show();
+    return application.exec();
+}
