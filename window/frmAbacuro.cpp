@@ -9,6 +9,7 @@
 #include "WindowFonts.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 
 #include <QCloseEvent>
