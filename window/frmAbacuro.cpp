@@ -1,23 +1,30 @@
 #include "frmAbacuro.h"
 
+#include "BuildReport.h"
 #include "DrillSurface.h"
+#include "HelpText.h"
 #include "PictureControl.h"
 #include "RangeSettings.h"
 #include "RoundedFrame.h"
 #include "RuleLine.h"
 #include "SettingsStore.h"
 #include "WindowFonts.h"
+#include "frmConfig.h"
+#include "frmReport.h"
 
+#include <chrono>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -563,7 +570,14 @@ void frmAbacuro::imgGo_Click() {
 }
 
 void frmAbacuro::cmdWho_Click() {
-    focusDrillSurface();
+    const QString help =
+        QString::fromUtf8(HelpText.data(), static_cast<qsizetype>(HelpText.size()));
+    runDialog([this, &help] {
+        frmReport viewer(this);
+        viewer.setText(help);
+        viewer.setWindowTitle(QStringLiteral("How to use Abacuro"));
+        viewer.exec();
+    });
 }
 
 void frmAbacuro::cmdReset_Click() {
@@ -575,11 +589,37 @@ void frmAbacuro::cmdSolve_Click() {
 }
 
 void frmAbacuro::cmdReport_Click() {
-    focusDrillSurface();
+    const DrillSession &session = drill.session();
+    if (session.drillLog.empty()) {
+        // Only a message: the clock goes on counting while it is open.
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Abacuro"),
+                        QStringLiteral("Nothing to report. You need to do some math drills first"),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("msgNothingToReport"));
+        box.exec();
+        focusDrillSurface();
+        return;
+    }
+    runDialog([this, &session] {
+        const QDate today = QDate::currentDate();
+        const std::string report = BuildReport(
+            std::chrono::year_month_day{std::chrono::year{today.year()},
+                                        std::chrono::month{static_cast<unsigned>(today.month())},
+                                        std::chrono::day{static_cast<unsigned>(today.day())}},
+            session.drillLog, session.probCount, session.rightCount, session.wrongCount,
+            lblScore->text().toStdString(), lblTime->text().toStdString());
+        frmReport viewer(this);
+        viewer.setText(QString::fromStdString(report));
+        viewer.exec();
+    });
 }
 
 void frmAbacuro::cmdConfig_Click() {
-    focusDrillSurface();
+    runDialog([this] {
+        SettingsStore store;
+        frmConfig dialog(drill.ranges(), store, imlNums.pencilPicture(), this);
+        dialog.exec();
+    });
 }
 
 void frmAbacuro::cmdExit_Click() {

@@ -1,4 +1,5 @@
 #include "FirstPaintProbe.h"
+#include "WindowFonts.h"
 #include "frmAbacuro.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char *argv[]) {
     // The drill window is a tool window, which would not end the program by
     // closing; it ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Dialogs and message boxes draw with the window's face too.
+    QApplication::setFont(WindowFonts::font());
 
     frmAbacuro window;
     // Start-up benchmarks set this to time the first painted frame.

@@ -1,0 +1,211 @@
+// The three buttons of the drill window that open a dialog, pressed as a
+// user presses them: the clock stands still while the dialog is open, the
+// report and the help text reach the viewer, the range dialog's OK applies.
+
+#include "BuildReport.h"
+#include "HelpText.h"
+#include "WindowFonts.h"
+#include "frmAbacuro.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The text as the viewer's box holds it: lines break at LF.
+QString asShown(std::string_view text) {
+    return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+class DialogButtonsTest : public QObject {
+    Q_OBJECT
+public:
+    explicit DialogButtonsTest(QString configHome) : configHome(std::move(configHome)) {}
+
+private Q_SLOTS:
+    void init() {
+        QFile::remove(configHome + QStringLiteral("/Abacuro/Abacuro.ini"));
+        window = std::make_unique<frmAbacuro>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void anEmptyLogGivesOnlyAMessageAndTheClockRunsOn() {
+        bool seen = false;
+        whenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            seen = true;
+            QCOMPARE(box->windowTitle(), QStringLiteral("Abacuro"));
+            QCOMPARE(box->text(),
+                     QStringLiteral("Nothing to report. You need to do some math drills first"));
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->buttons().size(), 1);
+            QVERIFY(window->timer()->isActive());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        click("cmdReport");
+        QVERIFY(seen);
+        QVERIFY(window->timer()->isActive());
+        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("picMain"));
+    }
+
+    void theClockStandsStillWhileEachDialogIsOpen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("closeWith");
+        QTest::newRow("Info") << QStringLiteral("cmdWho") << QStringLiteral("cmdClose");
+        QTest::newRow("Today's Report")
+            << QStringLiteral("cmdReport") << QStringLiteral("cmdClose");
+        QTest::newRow("Config..") << QStringLiteral("cmdConfig") << QStringLiteral("cmdCancel");
+    }
+
+    void theClockStandsStillWhileEachDialogIsOpen() {
+        QFETCH(QString, button);
+        QFETCH(QString, closeWith);
+        drillOneWrongAnswer();
+        QTest::qWait(1100); // a real tick or more before the dialog opens
+        const QString before = label("lblTime")->text();
+        QVERIFY(before != QStringLiteral("00.00"));
+        bool stopped = false;
+        QString during;
+        whenModal([&](QWidget *modal) {
+            stopped = !window->timer()->isActive();
+            QTest::qWait(1300);
+            during = label("lblTime")->text();
+            QTest::mouseClick(modal->findChild<QPushButton *>(closeWith), Qt::LeftButton);
+        });
+        click(qPrintable(button));
+        QVERIFY(stopped);
+        QCOMPARE(during, before);
+        QCOMPARE(label("lblTime")->text(), before);
+        QVERIFY(window->timer()->isActive());
+        QVERIFY(window->timer()->remainingTime() > 900);
+        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("picMain"));
+    }
+
+    void theReportShowsTheDrillAndTheHelpHasItsOwnCaption() {
+        drillOneWrongAnswer();
+        const DrillSession &s = window->engine().session();
+        const QDate today = QDate::currentDate();
+        const std::string expected = BuildReport(
+            std::chrono::year_month_day{std::chrono::year{today.year()},
+                                        std::chrono::month{static_cast<unsigned>(today.month())},
+                                        std::chrono::day{static_cast<unsigned>(today.day())}},
+            s.drillLog, s.probCount, s.rightCount, s.wrongCount,
+            label("lblScore")->text().toStdString(), label("lblTime")->text().toStdString());
+
+        const auto viewerShows = [this](const char *button, QString &caption, QString &text) {
+            whenModal([&](QWidget *modal) {
+                caption = modal->windowTitle();
+                text =
+                    modal->findChild<QPlainTextEdit *>(QStringLiteral("txtReport"))->toPlainText();
+                QTest::keyClick(modal, Qt::Key_Return); // Close has the focus
+            });
+            click(button);
+        };
+        QString caption, text;
+        viewerShows("cmdReport", caption, text);
+        QCOMPARE(caption, QStringLiteral("Abacuro  -  Today's Report"));
+        QCOMPARE(text, asShown(expected));
+        QVERIFY(text.startsWith(QStringLiteral("Abacuro\u00AE\tToday's Report\tDate: ")));
+
+        viewerShows("cmdWho", caption, text);
+        QCOMPARE(caption, QStringLiteral("How to use Abacuro"));
+        QCOMPARE(text, asShown(HelpText));
+
+        viewerShows("cmdReport", caption, text);
+        QCOMPARE(caption, QStringLiteral("Abacuro  -  Today's Report"));
+    }
+
+    void theRangeDialogsOkAppliesAndSavesTheRanges() {
+        whenModal([](QWidget *modal) {
+            modal->findChild<QScrollBar *>(QStringLiteral("hsAl"))->setValue(40);
+            modal->findChild<QScrollBar *>(QStringLiteral("hsAh"))->setValue(42);
+            QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("cmdOk")),
+                              Qt::LeftButton);
+        });
+        click("cmdConfig");
+        QCOMPARE(window->ranges().addLow, 40);
+        QCOMPARE(window->ranges().addHigh, 42);
+        QSettings file(configHome + QStringLiteral("/Abacuro/Abacuro.ini"), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("Settings/Add-Low")).toString(), QStringLiteral("40"));
+        QCOMPARE(file.value(QStringLiteral("Settings/Add-High")).toString(), QStringLiteral("42"));
+
+        pressPicture("imgOper_15");
+        pressPicture("imgGo");
+        const DrillSession &s = window->engine().session();
+        QVERIFY(s.num1 >= 40 && s.num1 <= 42);
+        QVERIFY(s.num2 >= 40 && s.num2 <= 42);
+    }
+
+private:
+    QLabel *label(const char *name) const {
+        return window->findChild<QLabel *>(QLatin1String(name));
+    }
+    void click(const char *name) {
+        QTest::mouseClick(window->findChild<QAbstractButton *>(QLatin1String(name)),
+                          Qt::LeftButton);
+    }
+    void pressPicture(const char *name) {
+        QLabel *picture = label(name);
+        QTest::mousePress(picture, Qt::LeftButton);
+        QTest::mouseRelease(picture, Qt::LeftButton);
+    }
+    void drillOneWrongAnswer() {
+        window->ranges().addLow = 1;
+        window->ranges().addHigh = 9;
+        pressPicture("imgOper_15");
+        pressPicture("imgGo");
+        QWidget *picMain = window->findChild<QWidget *>(QStringLiteral("picMain"));
+        QTest::keyClicks(picMain, QStringLiteral("99"));
+        QTest::keyClick(picMain, Qt::Key_Return);
+        QVERIFY(!window->engine().session().drillLog.empty());
+    }
+    // Runs the action on the next modal window once it is open.
+    static void whenModal(const std::function<void(QWidget *)> &action) {
+        QTimer::singleShot(0, [action] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) {
+                whenModal(action);
+                return;
+            }
+            action(modal);
+        });
+    }
+
+    QString configHome;
+    std::unique_ptr<frmAbacuro> window;
+};
+
+int main(int argc, char *argv[]) {
+    // The settings store must never see the user's own configuration folder.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    QApplication::setFont(WindowFonts::font());
+    DialogButtonsTest test(config.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DialogButtonsTest.moc"
