@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2
   xvfb xauth
   libcups2-dev cups cups-client cups-filters poppler-utils
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file time
 )
 
 missing=()
