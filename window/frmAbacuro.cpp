@@ -538,6 +538,8 @@ void frmAbacuro::runDialog(const std::function<void()> &showModal) {
         // A dialog that failed to open or to run is as if closed at once.
     }
     tmr1->start();
+    // The window takes the keyboard back from the closed dialog.
+    activateWindow();
     focusDrillSurface();
 }
 
@@ -597,6 +599,7 @@ void frmAbacuro::cmdReport_Click() {
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("msgNothingToReport"));
         box.exec();
+        activateWindow();
         focusDrillSurface();
         return;
     }

@@ -68,7 +68,8 @@ private Q_SLOTS:
         click("cmdReport");
         QVERIFY(seen);
         QVERIFY(window->timer()->isActive());
-        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("picMain"));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     window->findChild<QWidget *>(QStringLiteral("picMain")));
     }
 
     void theClockStandsStillWhileEachDialogIsOpen_data() {
@@ -101,7 +102,8 @@ private Q_SLOTS:
         QCOMPARE(label("lblTime")->text(), before);
         QVERIFY(window->timer()->isActive());
         QVERIFY(window->timer()->remainingTime() > 900);
-        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("picMain"));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     window->findChild<QWidget *>(QStringLiteral("picMain")));
     }
 
     void theReportShowsTheDrillAndTheHelpHasItsOwnCaption() {

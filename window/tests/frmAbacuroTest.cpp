@@ -711,10 +711,19 @@ void frmAbacuroTest::everyButtonGivesTheFocusBackToPicMain() {
     QFETCH(QString, name);
     choosePlusAndGo(3, 9);
     auto *button = find<QAbstractButton>(name);
+    // Info, Today's Report and Config.. open a dialog: close it as soon as it shows.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    closer.start(10);
     QTest::mousePress(button, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), button);
     QTest::mouseRelease(button, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), picMain());
+    // After a dialog the window is activated again, which the platform does in its own time.
+    QTRY_COMPARE(QApplication::focusWidget(), picMain());
     // And typing goes on into the answer.
     type("7");
     QCOMPARE(session().ansText, std::string("7"));
