@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -159,6 +160,30 @@ private Q_SLOTS:
         const DrillSession &s = window->engine().session();
         QVERIFY(s.num1 >= 40 && s.num1 <= 42);
         QVERIFY(s.num2 >= 40 && s.num2 <= 42);
+    }
+
+    // The dialogs as the game opens them, in its own face, for a person to review.
+    void writesScreenshotsOfTheDialogs() {
+        drillOneWrongAnswer();
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        const struct {
+            const char *button;
+            const char *file;
+            const char *closeWith;
+        } dialogs[] = {{"cmdWho", "help", "cmdClose"},
+                       {"cmdReport", "report", "cmdClose"},
+                       {"cmdConfig", "config", "cmdCancel"}};
+        for (const auto &d : dialogs) {
+            bool saved = false;
+            whenModal([&](QWidget *modal) {
+                saved = modal->grab().save(
+                    QStringLiteral(SCREENSHOT_DIR "/dialog-%1.png").arg(QLatin1String(d.file)));
+                QTest::mouseClick(modal->findChild<QPushButton *>(QLatin1String(d.closeWith)),
+                                  Qt::LeftButton);
+            });
+            click(d.button);
+            QVERIFY2(saved, d.file);
+        }
     }
 
 private:
