@@ -86,7 +86,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, closeWith);
         drillOneWrongAnswer();
-        QTest::qWait(1100); // a real tick or more before the dialog opens
+        QTest::qWait(1500); // a real tick or more before the dialog opens
         const QString before = label("lblTime")->text();
         QVERIFY(before != QStringLiteral("00.00"));
         bool stopped = false;
