@@ -139,8 +139,8 @@ void frmConfig::createControls(const QPixmap &pencil) {
             bar->setValue(1);
             // The value follows a dragged thumb only when it is let go.
             bar->setTracking(false);
-            // Scroll bars invert their keys by default; Right must raise the value.
-            bar->setInvertedControls(false);
+            // Left and Right come the wrong way round from Qt's horizontal scroll bar.
+            bar->installEventFilter(this);
             bar->setFocusPolicy(Qt::StrongFocus);
             connect(bar, &QScrollBar::valueChanged, value,
                     [value](int v) { value->setText(QString::number(v)); });
@@ -266,6 +266,19 @@ void frmConfig::cmdOk_Click() {
 
 void frmConfig::cmdCancel_Click() {
     reject();
+}
+
+bool frmConfig::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto *bar = qobject_cast<QScrollBar *>(watched);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (bar && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            bar->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                    : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmConfig::keyPressEvent(QKeyEvent *event) {

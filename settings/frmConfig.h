@@ -30,6 +30,7 @@ public Q_SLOTS:
     void cmdCancel_Click();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

@@ -309,6 +309,31 @@ private Q_SLOTS:
         });
     }
 
+    void keysMoveABarTheWayTheyPoint_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("after");
+        QTest::newRow("Right raises by one") << int(Qt::Key_Right) << 501;
+        QTest::newRow("Down raises by one") << int(Qt::Key_Down) << 501;
+        QTest::newRow("Left lowers by one") << int(Qt::Key_Left) << 499;
+        QTest::newRow("Up lowers by one") << int(Qt::Key_Up) << 499;
+        QTest::newRow("Page Down raises by ten") << int(Qt::Key_PageDown) << 510;
+        QTest::newRow("Page Up lowers by ten") << int(Qt::Key_PageUp) << 490;
+        QTest::newRow("Home goes to 1") << int(Qt::Key_Home) << 1;
+        QTest::newRow("End goes to 999") << int(Qt::Key_End) << 999;
+    }
+
+    void keysMoveABarTheWayTheyPoint() {
+        QFETCH(int, key);
+        QFETCH(int, after);
+        runDialog([&](frmConfig &d) {
+            QScrollBar *b = bar(d, 3);
+            b->setValue(500);
+            b->setFocus();
+            QTest::keyClick(b, static_cast<Qt::Key>(key));
+            QCOMPARE(value(d, 3), QString::number(after));
+        });
+    }
+
     void aDraggedThumbChangesTheLabelOnlyOnRelease() {
         runDialog([](frmConfig &d) {
             QScrollBar *b = bar(d, 2);
