@@ -46,3 +46,10 @@ void PictureControl::mouseReleaseEvent(QMouseEvent *event) {
     }
     event->accept();
 }
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        leftHeld = false;
+    }
+    event->accept();
+}

@@ -27,6 +27,8 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // A double click is one click: its second press and release click nothing.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     bool leftHeld = false;

@@ -18,6 +18,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void onlyTheLeftButtonChoosesAnOperation_data();
     void onlyTheLeftButtonChoosesAnOperation();
     void goCountsOnlyALeftClickOverIt();
+    void aDoubleClickOnGoDrawsOneProblem();
     void everyButtonGivesTheFocusBackToPicMain_data();
     void everyButtonGivesTheFocusBackToPicMain();
     void altSDoesNothingWhileSolveIsDisabled();
@@ -696,6 +698,25 @@ void frmAbacuroTest::goCountsOnlyALeftClickOverIt() {
     QCOMPARE(shownPicture(go), 21);
     QCOMPARE(session().probCount, std::int16_t{1});
     QCOMPARE(QApplication::focusWidget(), picMain());
+}
+
+void frmAbacuroTest::aDoubleClickOnGoDrawsOneProblem() {
+    press("imgOper_15");
+    QLabel *go = label("imgGo");
+    // What the window system delivers for a double click: press, release,
+    // press, double click, release.
+    const QPointF at(go->width() / 2.0, go->height() / 2.0);
+    const QPointF global = go->mapToGlobal(at);
+    for (const QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(go, &event);
+    }
+    QCOMPARE(session().probCount, std::int16_t{1});
+    QCOMPARE(shownPicture(go), 21);
 }
 
 void frmAbacuroTest::everyButtonGivesTheFocusBackToPicMain_data() {
