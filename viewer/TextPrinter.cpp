@@ -105,8 +105,9 @@ TextPrinter::Result TextPrinter::printToDefault(const QString &text, const QStri
         return result;
     }
 
-    const char *name = cupsGetDefault2(http.get());
-    if (name == nullptr) {
+    // The user's own default (lpoptions, LPDEST or PRINTER) before the server's.
+    cups_dest_t *dest = cupsGetNamedDest(http.get(), nullptr, nullptr);
+    if (dest == nullptr) {
         const ipp_status_t status = cupsLastError();
         result.outcome =
             status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL
@@ -115,7 +116,8 @@ TextPrinter::Result TextPrinter::printToDefault(const QString &text, const QStri
         result.detail = cupsErrorText();
         return result;
     }
-    const QByteArray printer = name;
+    const QByteArray printer = dest->name;
+    cupsFreeDests(1, dest);
     result.printer = QString::fromUtf8(printer);
 
     QTemporaryDir folder;
