@@ -3,6 +3,7 @@
 #include "DrillRanges.h"
 #include "RangeSettings.h"
 #include "SettingsStore.h"
+#include "Twips.h"
 
 #include <utility>
 
@@ -18,9 +19,9 @@
 
 namespace {
 
-// Places are in twips, 15 to a logical pixel.
 QRect twips(int left, int top, int width, int height) {
-    return {qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0)};
+    return {Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width),
+            Twips::toPixels(height)};
 }
 
 // Fonts and colours set field by field, so that they do not inherit the

@@ -1,6 +1,7 @@
 #include "frmReport.h"
 
 #include "TextPrinter.h"
+#include "Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -13,9 +14,8 @@
 
 namespace {
 
-// Design sizes are in twips, 15 to a logical pixel.
 constexpr int px(int twips) {
-    return twips / 15;
+    return Twips::toPixels(twips);
 }
 
 QRect twipsRect(int left, int top, int width, int height) {

@@ -8,6 +8,7 @@
 #include "RoundedFrame.h"
 #include "RuleLine.h"
 #include "SettingsStore.h"
+#include "Twips.h"
 #include "WindowFonts.h"
 #include "frmConfig.h"
 #include "frmReport.h"
@@ -32,11 +33,7 @@
 
 namespace {
 
-constexpr int twipsPerPixel = 15;
-
-int toPixels(int twips) {
-    return qRound(twips / static_cast<double>(twipsPerPixel));
-}
+using Twips::toPixels;
 
 // A place and size in twips, relative to the container's top-left corner.
 struct TwipsRect {
@@ -699,7 +696,7 @@ void frmAbacuro::showSlotPicture(int slot, PictureIndex picture) {
     }
     const auto i = static_cast<std::size_t>(slot);
     img[i]->setPicture(pixmap);
-    slotWidthTwips[i] = qRound(pixmap.deviceIndependentSize().width() * twipsPerPixel);
+    slotWidthTwips[i] = qRound(pixmap.deviceIndependentSize().width() * Twips::perPixel);
     placeSlot(slot);
 }
 

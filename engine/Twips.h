@@ -1,0 +1,18 @@
+#pragma once
+
+// Screen places and sizes are designed in twips, 15 to a logical pixel,
+// whatever the screen's pixel ratio.
+namespace Twips {
+
+inline constexpr int perPixel = 15;
+
+// The nearest logical pixel; halves go away from zero.
+constexpr int toPixels(int twips) {
+    return twips >= 0 ? (2 * twips + perPixel) / (2 * perPixel)
+                      : -((-2 * twips + perPixel) / (2 * perPixel));
+}
+
+static_assert(toPixels(4420) == 295 && toPixels(4410) == 294 && toPixels(7) == 0 &&
+              toPixels(8) == 1 && toPixels(-8) == -1);
+
+} // namespace Twips
