@@ -1,15 +1,19 @@
 // The floor for the drill window's start-up figures: a bare Qt Widgets
 // window of the same size, borderless, showing one picture and nothing else.
 // With ABACURO_BENCH_FIRST_PAINT set it stamps its first paint and quits,
-// exactly as the game does.
+// exactly as the game does. With the argument --with-text it also shows one
+// line of text in the game's face, so that the cost of the font set-up that
+// any text brings is on both sides.
 
 #include "FirstPaintProbe.h"
+#include "WindowFonts.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QString>
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
@@ -26,6 +30,11 @@ int main(int argc, char *argv[]) {
     window.setPixmap(picture);
     window.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     window.setFixedSize(541, 429);
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--with-text")) {
+        auto *caption = new QLabel(QStringLiteral("Abacuro"), &window);
+        caption->setFont(WindowFonts::font());
+        caption->move(20, 20);
+    }
     if (qEnvironmentVariableIsSet("ABACURO_BENCH_FIRST_PAINT")) {
         FirstPaintProbe::watchApplication();
     }

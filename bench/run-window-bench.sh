@@ -54,17 +54,20 @@ export QT_QPA_PLATFORM=xcb
 start_once() {
     local start painted
     start=$(date +%s%6N)
-    ABACURO_BENCH_FIRST_PAINT=1 /usr/bin/time -v -o "$scratch/time.txt" "$1" >"$scratch/out.txt" 2>/dev/null
+    ABACURO_BENCH_FIRST_PAINT=1 /usr/bin/time -v -o "$scratch/time.txt" "$@" >"$scratch/out.txt" 2>/dev/null
     painted=$(awk '/^first-paint-us/ { print $2 }' "$scratch/out.txt")
     echo "$((painted - start)) $(awk -F': ' '/Maximum resident set size/ { print $2 }' "$scratch/time.txt")"
 }
 
 : >"$scratch/floor.txt"
+: >"$scratch/text.txt"
 : >"$scratch/game.txt"
-start_once "$floor" >/dev/null # warm the file cache for both
+start_once "$floor" >/dev/null # warm the file cache for all three
+start_once "$floor" --with-text >/dev/null
 start_once "$game" >/dev/null
 for _ in $(seq "$runs"); do
     start_once "$floor" >>"$scratch/floor.txt"
+    start_once "$floor" --with-text >>"$scratch/text.txt"
     start_once "$game" >>"$scratch/game.txt"
 done
 floor_ms=$(awk '{ print $1 / 1000 }' "$scratch/floor.txt" | median)
@@ -73,6 +76,8 @@ floor_kb=$(awk '{ print $2 }' "$scratch/floor.txt" | median)
 game_kb=$(awk '{ print $2 }' "$scratch/game.txt" | median)
 awk -v f="$floor_ms" -v g="$game_ms" 'BEGIN { printf "first frame: game %.1f ms, floor %.1f ms, ratio %.2f (target 1.3)\n", g, f, g / f }'
 awk -v f="$floor_kb" -v g="$game_kb" 'BEGIN { printf "peak RSS:    game %.1f MB, floor %.1f MB, ratio %.2f (target 1.3)\n", g / 1024, f / 1024, g / f }'
+text_ms=$(awk '{ print $1 / 1000 }' "$scratch/text.txt" | median)
+awk -v f="$text_ms" -v g="$game_ms" 'BEGIN { printf "for reference, against the floor with one line of text: %.1f ms, ratio %.2f\n", f, g / f }'
 
 echo "== 3. idle CPU of the running game over 10 s (under Xvfb, clock ticking)"
 "$game" >/dev/null 2>&1 &
