@@ -7,8 +7,5 @@ cd "$root"
 bash scripts/setup.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target abacuro 2>/dev/null || {
-    echo "The game window is not built yet: only the drill engine and its tests exist so far."
-    exit 0
-}
+cmake --build build -j "$(nproc)" --target abacuro
 exec build/window/abacuro
