@@ -1,6 +1,7 @@
 #include "TextPrinter.h"
 
 #include <memory>
+#include <utility>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -25,6 +26,17 @@ constexpr int connectTimeoutMs = 10000;
 
 QString cupsErrorText() {
     return QString::fromUtf8(cupsLastErrorString());
+}
+
+// The outcome of a failed request: the service itself, or else what was asked of it.
+TextPrinter::Result failed(TextPrinter::Outcome otherwise, TextPrinter::Result result) {
+    const ipp_status_t status = cupsLastError();
+    result.outcome =
+        status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL
+            ? TextPrinter::Outcome::ServerUnreachable
+            : otherwise;
+    result.detail = cupsErrorText();
+    return result;
 }
 
 struct HttpClose {
@@ -108,13 +120,7 @@ TextPrinter::Result TextPrinter::printToDefault(const QString &text, const QStri
     // The user's own default (lpoptions, LPDEST or PRINTER) before the server's.
     cups_dest_t *dest = cupsGetNamedDest(http.get(), nullptr, nullptr);
     if (dest == nullptr) {
-        const ipp_status_t status = cupsLastError();
-        result.outcome =
-            status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL
-                ? Outcome::ServerUnreachable
-                : Outcome::NoDefaultPrinter;
-        result.detail = cupsErrorText();
-        return result;
+        return failed(Outcome::NoDefaultPrinter, std::move(result));
     }
     const QByteArray printer = dest->name;
     cupsFreeDests(1, dest);
@@ -134,13 +140,7 @@ TextPrinter::Result TextPrinter::printToDefault(const QString &text, const QStri
                        jobTitle.toUtf8().constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (job == 0) {
-        const ipp_status_t status = cupsLastError();
-        result.outcome =
-            status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL
-                ? Outcome::ServerUnreachable
-                : Outcome::JobRefused;
-        result.detail = cupsErrorText();
-        return result;
+        return failed(Outcome::JobRefused, std::move(result));
     }
     result.jobId = job;
     return result;
