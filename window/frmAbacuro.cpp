@@ -2,19 +2,20 @@
 
 #include "BuildReport.h"
 #include "DrillSurface.h"
+#include "DrillWindowDesign.h"
 #include "HelpText.h"
 #include "PictureControl.h"
 #include "RangeSettings.h"
-#include "RoundedFrame.h"
-#include "RuleLine.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "WindowFonts.h"
 #include "frmConfig.h"
 #include "frmReport.h"
 
+#include <cassert>
 #include <chrono>
 #include <cstddef>
+#include <exception>
 #include <initializer_list>
 #include <optional>
 
@@ -33,200 +34,6 @@
 
 namespace {
 
-using Twips::toPixels;
-
-// A place and size in twips, relative to the container's top-left corner.
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-QRect toPixels(const TwipsRect &r) {
-    return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
-}
-
-struct FontDesign {
-    qreal points = WindowFonts::defaultPoints;
-    bool bold = false;
-    bool italic = false;
-};
-
-constexpr FontDesign defaultFont{};
-constexpr FontDesign boldFont{WindowFonts::defaultPoints, true, false};
-
-// A colour as 0xRRGGBB; systemText stands for the system's text colour.
-constexpr int systemText = -1;
-constexpr int black = 0x000000;
-constexpr int navy = 0x000080;
-constexpr int magenta = 0xC000C0;
-constexpr int darkBlue = 0x0000C0;
-constexpr int blue = 0x0000FF;
-constexpr int darkRed = 0xC00000;
-constexpr int white = 0xFFFFFF;
-constexpr int paleCyan = 0xC0FFFF;
-
-QColor colourOf(int rgb, const QPalette &palette) {
-    return rgb == systemText ? palette.color(QPalette::WindowText) : QColor(QRgb(rgb));
-}
-
-struct LabelDesign {
-    const char *name;
-    const char *caption; // UTF-8
-    TwipsRect area;
-    int colour;
-    FontDesign font;
-    Qt::Alignment align;
-};
-
-constexpr Qt::Alignment left = Qt::AlignLeft;
-constexpr Qt::Alignment centre = Qt::AlignHCenter;
-constexpr Qt::Alignment right = Qt::AlignRight;
-
-// The labels on picMain, outside the scoreboard boxes.
-const LabelDesign labelDesigns[] = {
-    // The sign is as tall as its label; centred, none of it is cut off.
-    {"lbl_9", "\u00ae", {3180, 180, 135, 135}, black, defaultFont, left | Qt::AlignVCenter},
-    {"lbl_14",
-     "- having fun with Numbers!",
-     {3300, 240, 2595, 255},
-     navy,
-     {9.75, false, true},
-     left},
-    {"lbl_17", "Problem No.", {4560, 960, 1035, 195}, magenta, defaultFont, left},
-    {"lbltotDone", "0", {4680, 1200, 555, 315}, darkBlue, {12, false, false}, centre},
-    {"Label2", "Score", {5580, 960, 795, 195}, navy, boldFont, centre},
-    {"lblScore", "0", {5640, 1200, 735, 255}, magenta, {9.75, true, false}, centre},
-    {"lbl_15", "Time", {6960, 960, 435, 195}, navy, boldFont, left},
-    {"lblStartInfo",
-     "What do you want to do today? Select One of the buttons",
-     {360, 1800, 4215, 195},
-     systemText,
-     defaultFont,
-     left},
-    {"lblInfo", "", {5040, 3120, 2655, 1395}, magenta, {9.75, false, false}, centre},
-    {"lbl_3", "The Scoreboard", {1620, 4560, 2115, 255}, navy, {12, true, false}, centre},
-};
-
-// lblTime, relative to the inside of Picture1's border.
-const LabelDesign timeDesign = {"lblTime",           "00.00", {60, 0, 735, 315}, magenta,
-                                {9.75, true, false}, centre};
-constexpr TwipsRect picture1Area = {6720, 1200, 915, 315};
-
-// One box of the scoreboard: its header, the three caption labels and the
-// three tally labels, in rows for Correct, Wrong and Assisted.
-struct ScoreBoxDesign {
-    const char *headerName;
-    const char *header;
-    TwipsRect headerArea;
-    std::array<const char *, 3> captionNames;
-    int captionLeft;
-    const char *tallyPrefix;
-    int tallyLeft;
-};
-
-const ScoreBoxDesign scoreBoxes[] = {
-    {"lbl_4", "Add", {900, 4920, 495, 195}, {"lbl_0", "lbl_1", "lbl_2"}, 480, "lblAdd", 1320},
-    {"lbl_5",
-     "Subtract",
-     {2340, 4920, 855, 195},
-     {"lbl_6", "lbl_7", "lbl_8"},
-     2100,
-     "lblMinus",
-     2940},
-    {"lbl_10",
-     "Multiply",
-     {3960, 4920, 735, 195},
-     {"lbl_11", "lbl_12", "lbl_13"},
-     3720,
-     "lblMult",
-     4560},
-};
-constexpr std::array<const char *, 3> scoreCaptions = {"Correct =", "Wrong =", "Assisted ="};
-constexpr std::array<int, 3> scoreRowTops = {5280, 5520, 5760};
-constexpr std::array<int, 3> tallyColours = {blue, darkRed, blue};
-constexpr int captionWidth = 735;
-constexpr int tallyWidth = 375;
-constexpr int scoreRowHeight = 195;
-
-struct ShapeDesign {
-    const char *name;
-    TwipsRect area;
-};
-
-const ShapeDesign shapeDesigns[] = {
-    {"shp_3", {4380, 900, 2115, 615}},
-    {"shp_0", {360, 5160, 1455, 915}},
-    {"shp_1", {1980, 5160, 1455, 915}},
-    {"shp_2", {3600, 5160, 1455, 915}},
-};
-
-struct LineDesign {
-    const char *name;
-    int fromX;
-    int toX;
-    int y;
-    int colour;
-};
-
-const LineDesign lineDesigns[] = {
-    {"Line2", 360, 1560, 4740, navy},
-    {"Line3", 360, 1560, 4760, white},
-    {"Line1", 3780, 4980, 4740, systemText},
-    {"Line4", 3780, 4980, 4760, white},
-};
-
-struct PictureDesign {
-    const char *name;
-    TwipsRect area;
-};
-
-const PictureDesign operDesigns[] = {
-    {"imgOper_15", {420, 1020, 435, 435}},
-    {"imgOper_17", {1200, 1020, 435, 435}},
-    {"imgOper_19", {1980, 1020, 435, 435}},
-};
-constexpr PictureDesign goDesign = {"imgGo", {3060, 1020, 435, 435}};
-constexpr PictureDesign rewardDesign = {"imgReward", {5880, 1680, 375, 375}};
-
-constexpr std::array<int, DrillEngine::slotCount> slotLayoutLefts = {
-    900, 1440, 1920, 2580, 3360, 3780, 4320, 4800, 5280, 5760, 6240, 6720};
-constexpr std::array<int, DrillEngine::slotCount> slotLayoutWidths = {480, 390, 390, 390, 420, 480,
-                                                                      435, 450, 450, 435, 435, 435};
-constexpr int slotTop = 2400;
-constexpr int slotHeight = 540;
-
-struct ButtonDesign {
-    const char *name;
-    const char *caption;
-    TwipsRect area;
-    const char *toolTip;
-};
-
-const ButtonDesign buttonDesigns[] = {
-    {"cmdWho", "&Info", {360, 3900, 675, 315}, "How to use Abacuro"},
-    {"cmdReset", "&Reset", {360, 4260, 675, 315}, "Start New session"},
-    {"cmdSolve", "&Solve", {5220, 4620, 915, 375}, " Solve the present expression "},
-    {"cmdReport", "&Today's Report", {5220, 5100, 1335, 435}, " View and Print today's drill "},
-    {"cmdConfig", "&Config..", {5220, 5640, 1335, 435}, " Set range of numbers "},
-};
-const ButtonDesign exitDesign = {"cmdExit", "E&xit", {6780, 5100, 915, 975}, " Exit "};
-
-constexpr TwipsRect picMainArea = {0, 0, 8115, 6435};
-
-// The colour of the art's title band, given to every command button: a flat
-// face with a thin raised edge that sinks in while the button is held.
-const QString commandButtonStyle =
-    QStringLiteral("QPushButton, QToolButton { background-color: rgb(112, 191, 208); color: black;"
-                   " border: 2px outset rgb(112, 191, 208); padding: 0px; }"
-                   " QPushButton:pressed, QToolButton:pressed { border-style: inset; }"
-                   " QPushButton:disabled { color: rgb(64, 110, 120); }");
-
-QString text(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The engine's line breaks are CR LF; a label breaks lines at LF.
 QString labelText(const std::string &engineText) {
     QString shown = QString::fromStdString(engineText);
@@ -240,6 +47,14 @@ std::optional<std::size_t> operSlot(int index) {
         return std::nullopt;
     }
     return static_cast<std::size_t>((index - 15) / 2);
+}
+
+// A slot outside 0 to 11 is the caller's fault: caught in debug builds,
+// passed over in release ones.
+bool isSlot(int slot) {
+    const bool valid = slot >= 0 && slot < DrillEngine::slotCount;
+    assert(valid && "expression slot out of range");
+    return valid;
 }
 
 // The engine's code of a mouse button: 1 left, 2 right, 4 middle, 0 others.
@@ -256,32 +71,10 @@ int buttonCode(Qt::MouseButton button) {
     }
 }
 
-QLabel *makeLabel(const LabelDesign &design, QWidget *parent) {
-    auto *label = new QLabel(parent);
-    label->setObjectName(text(design.name));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text(design.caption));
-    label->setWordWrap(true);
-    // Text starts at the top of its label unless the design says otherwise.
-    const bool vertical = (design.align & Qt::AlignVertical_Mask) != Qt::Alignment();
-    label->setAlignment(vertical ? design.align : design.align | Qt::AlignTop);
-    label->setMargin(0);
-    label->setIndent(0);
-    label->setFont(WindowFonts::font(design.font.points, design.font.bold, design.font.italic));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colourOf(design.colour, palette));
-    label->setPalette(palette);
-    // Transparent: the art shows through, and clicks fall through to picMain.
-    label->setAutoFillBackground(false);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 } // namespace
 
 frmAbacuro::frmAbacuro(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
     createControls();
-    layOutControls();
     connectControls();
     Form_Load();
 }
@@ -299,161 +92,16 @@ void frmAbacuro::createControls() {
     setWindowIcon(QIcon(imlNums.windowIcon()));
     setFont(WindowFonts::font());
 
-    picMain = new DrillSurface(this);
-    picMain->setObjectName(QStringLiteral("picMain"));
-    picMain->setBackground(imlNums.background());
-
-    // Outlines first, so that everything else is drawn over them.
-    for (const ShapeDesign &design : shapeDesigns) {
-        auto *shape = new RoundedFrame(QColor(QRgb(paleCyan)), picMain);
-        shape->setObjectName(text(design.name));
+    DrillWindowDesign::createControls(*this, *this, imlNums);
+    for (int slot = 0; slot < DrillEngine::slotCount; ++slot) {
+        const Twips::Rect area = DrillWindowDesign::slotArea(slot);
+        slotLeftTwips[static_cast<std::size_t>(slot)] = area.left;
+        slotWidthTwips[static_cast<std::size_t>(slot)] = area.width;
     }
-    for (const LineDesign &design : lineDesigns) {
-        auto *line = new RuleLine(colourOf(design.colour, palette()), picMain);
-        line->setObjectName(text(design.name));
-    }
-
-    Picture1 = new QFrame(picMain);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture1->setLineWidth(1);
-    Picture1->setFocusPolicy(Qt::NoFocus);
-    Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette picturePalette = Picture1->palette();
-    picturePalette.setColor(QPalette::Window, QColor(QRgb(paleCyan)));
-    Picture1->setPalette(picturePalette);
-    Picture1->setAutoFillBackground(true);
-    lblTime = makeLabel(timeDesign, Picture1);
-
-    for (const LabelDesign &design : labelDesigns) {
-        makeLabel(design, picMain);
-    }
-    lblInfo = picMain->findChild<QLabel *>(QStringLiteral("lblInfo"));
-    lblStartInfo = picMain->findChild<QLabel *>(QStringLiteral("lblStartInfo"));
-    lblScore = picMain->findChild<QLabel *>(QStringLiteral("lblScore"));
-    lbltotDone = picMain->findChild<QLabel *>(QStringLiteral("lbltotDone"));
-
-    createScoreboard();
-
-    for (std::size_t i = 0; i < img.size(); ++i) {
-        img[i] = new PictureControl(picMain);
-        img[i]->setObjectName(QStringLiteral("img_%1").arg(i));
-    }
-    for (std::size_t i = 0; i < imgOper.size(); ++i) {
-        imgOper[i] = new PictureControl(picMain);
-        imgOper[i]->setObjectName(text(operDesigns[i].name));
-    }
-    imgGo = new PictureControl(picMain);
-    imgGo->setObjectName(text(goDesign.name));
-    imgReward = new PictureControl(picMain);
-    imgReward->setObjectName(text(rewardDesign.name));
-
-    createCommandButtons();
 
     tmr1 = new QTimer(this);
     tmr1->setObjectName(QStringLiteral("tmr1"));
     tmr1->setInterval(1000);
-}
-
-void frmAbacuro::createScoreboard() {
-    const std::array<std::array<QLabel *, 3> *, 3> tallies = {&lblAdd, &lblMinus, &lblMult};
-    for (std::size_t box = 0; box < std::size(scoreBoxes); ++box) {
-        const ScoreBoxDesign &design = scoreBoxes[box];
-        makeLabel({design.headerName, design.header, design.headerArea, navy, boldFont, left},
-                  picMain);
-        for (std::size_t row = 0; row < 3; ++row) {
-            const TwipsRect captionArea = {design.captionLeft, scoreRowTops[row], captionWidth,
-                                           scoreRowHeight};
-            makeLabel({design.captionNames[row], scoreCaptions[row], captionArea, navy, defaultFont,
-                       right},
-                      picMain);
-            const std::string tallyName =
-                std::string(design.tallyPrefix) + '_' + std::to_string(row);
-            const TwipsRect tallyArea = {design.tallyLeft, scoreRowTops[row], tallyWidth,
-                                         scoreRowHeight};
-            (*tallies[box])[row] = makeLabel(
-                {tallyName.c_str(), "000", tallyArea, tallyColours[row], boldFont, left}, picMain);
-        }
-    }
-}
-
-void frmAbacuro::createCommandButtons() {
-    QPushButton **buttons[] = {&cmdWho, &cmdReset, &cmdSolve, &cmdReport, &cmdConfig};
-    for (std::size_t i = 0; i < std::size(buttonDesigns); ++i) {
-        const ButtonDesign &design = buttonDesigns[i];
-        auto *button = new QPushButton(text(design.caption), picMain);
-        button->setObjectName(text(design.name));
-        button->setToolTip(text(design.toolTip));
-        button->setAutoDefault(false);
-        *buttons[i] = button;
-    }
-    cmdSolve->setEnabled(false);
-
-    cmdExit = new QToolButton(picMain);
-    cmdExit->setObjectName(text(exitDesign.name));
-    cmdExit->setText(text(exitDesign.caption));
-    cmdExit->setToolTip(text(exitDesign.toolTip));
-    cmdExit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    cmdExit->setIcon(QIcon(imlNums.exitPicture()));
-    cmdExit->setIconSize(imlNums.exitPicture().deviceIndependentSize().toSize());
-    cmdExit->setFocusPolicy(Qt::StrongFocus);
-}
-
-void frmAbacuro::layOutControls() {
-    picMain->setGeometry(toPixels(picMainArea));
-
-    for (const ShapeDesign &design : shapeDesigns) {
-        picMain->findChild<QWidget *>(text(design.name))->setGeometry(toPixels(design.area));
-    }
-    for (const LineDesign &design : lineDesigns) {
-        const int x = toPixels(design.fromX);
-        picMain->findChild<QWidget *>(text(design.name))
-            ->setGeometry(x, toPixels(design.y), toPixels(design.toX) - x, 1);
-    }
-
-    Picture1->setGeometry(toPixels(picture1Area));
-    const int border = Picture1->frameWidth();
-    lblTime->setGeometry(toPixels(timeDesign.area).translated(border, border));
-
-    for (const LabelDesign &design : labelDesigns) {
-        picMain->findChild<QLabel *>(text(design.name))->setGeometry(toPixels(design.area));
-    }
-    for (const ScoreBoxDesign &design : scoreBoxes) {
-        picMain->findChild<QLabel *>(text(design.headerName))
-            ->setGeometry(toPixels(design.headerArea));
-        for (std::size_t row = 0; row < 3; ++row) {
-            picMain->findChild<QLabel *>(text(design.captionNames[row]))
-                ->setGeometry(toPixels(
-                    {design.captionLeft, scoreRowTops[row], captionWidth, scoreRowHeight}));
-        }
-    }
-    const std::array<const std::array<QLabel *, 3> *, 3> tallies = {&lblAdd, &lblMinus, &lblMult};
-    for (std::size_t box = 0; box < std::size(scoreBoxes); ++box) {
-        for (std::size_t row = 0; row < 3; ++row) {
-            (*tallies[box])[row]->setGeometry(toPixels(
-                {scoreBoxes[box].tallyLeft, scoreRowTops[row], tallyWidth, scoreRowHeight}));
-        }
-    }
-
-    for (int slot = 0; slot < DrillEngine::slotCount; ++slot) {
-        const auto i = static_cast<std::size_t>(slot);
-        slotLeftTwips[i] = slotLayoutLefts[i];
-        slotWidthTwips[i] = slotLayoutWidths[i];
-        img[i]->setGeometry(
-            toPixels(TwipsRect{slotLayoutLefts[i], slotTop, slotLayoutWidths[i], slotHeight}));
-    }
-    for (std::size_t i = 0; i < imgOper.size(); ++i) {
-        imgOper[i]->setGeometry(toPixels(operDesigns[i].area));
-    }
-    imgGo->setGeometry(toPixels(goDesign.area));
-    imgReward->setGeometry(toPixels(rewardDesign.area));
-
-    cmdWho->setGeometry(toPixels(buttonDesigns[0].area));
-    cmdReset->setGeometry(toPixels(buttonDesigns[1].area));
-    cmdSolve->setGeometry(toPixels(buttonDesigns[2].area));
-    cmdReport->setGeometry(toPixels(buttonDesigns[3].area));
-    cmdConfig->setGeometry(toPixels(buttonDesigns[4].area));
-    cmdExit->setGeometry(toPixels(exitDesign.area));
 }
 
 void frmAbacuro::connectControls() {
@@ -508,7 +156,7 @@ void frmAbacuro::Form_Load() {
     // 4. The command buttons' colour, in this order.
     for (QWidget *button : std::initializer_list<QWidget *>{cmdExit, cmdConfig, cmdSolve, cmdReport,
                                                             cmdReset, cmdWho}) {
-        button->setStyleSheet(commandButtonStyle);
+        DrillWindowDesign::colourCommandButton(*button);
     }
 
     // 5. A fresh session.
@@ -527,12 +175,16 @@ void frmAbacuro::Form_Load() {
 
 void frmAbacuro::runDialog(const std::function<void()> &showModal) {
     tmr1->stop();
+    // A dialog that failed to open or to run is as if closed at once; the
+    // clock and the focus come back all the same.
     try {
         if (showModal) {
             showModal();
         }
+    } catch (const std::exception &failure) {
+        qWarning("Abacuro: a dialog failed: %s", failure.what());
     } catch (...) {
-        // A dialog that failed to open or to run is as if closed at once.
+        qWarning("Abacuro: a dialog failed for an unknown reason");
     }
     tmr1->start();
     // The window takes the keyboard back from the closed dialog.
@@ -671,7 +323,7 @@ QLabel *frmAbacuro::tallyLabel(OpType op, ScoreKind kind) const {
 
 void frmAbacuro::placeSlot(int slot) {
     PictureControl *picture = img[static_cast<std::size_t>(slot)];
-    picture->move(toPixels(slotLeftTwips[static_cast<std::size_t>(slot)]), picture->y());
+    picture->move(Twips::toPixels(slotLeftTwips[static_cast<std::size_t>(slot)]), picture->y());
 }
 
 void frmAbacuro::showText(DrillLabel label, const std::string &text) {
@@ -687,7 +339,7 @@ void frmAbacuro::showTally(OpType op, ScoreKind kind, const std::string &text) {
 }
 
 void frmAbacuro::showSlotPicture(int slot, PictureIndex picture) {
-    if (slot < 0 || slot >= DrillEngine::slotCount) {
+    if (!isSlot(slot)) {
         return;
     }
     const QPixmap pixmap = imlNums.picture(picture);
@@ -701,21 +353,21 @@ void frmAbacuro::showSlotPicture(int slot, PictureIndex picture) {
 }
 
 void frmAbacuro::clearSlot(int slot) {
-    if (slot >= 0 && slot < DrillEngine::slotCount) {
+    if (isSlot(slot)) {
         img[static_cast<std::size_t>(slot)]->clearPicture();
     }
 }
 
 int frmAbacuro::slotLeft(int slot) const {
-    return slotLeftTwips.at(static_cast<std::size_t>(slot));
+    return isSlot(slot) ? slotLeftTwips[static_cast<std::size_t>(slot)] : 0;
 }
 
 int frmAbacuro::slotWidth(int slot) const {
-    return slotWidthTwips.at(static_cast<std::size_t>(slot));
+    return isSlot(slot) ? slotWidthTwips[static_cast<std::size_t>(slot)] : 0;
 }
 
 void frmAbacuro::moveSlot(int slot, int leftTwips) {
-    if (slot < 0 || slot >= DrillEngine::slotCount) {
+    if (!isSlot(slot)) {
         return;
     }
     slotLeftTwips[static_cast<std::size_t>(slot)] = leftTwips;

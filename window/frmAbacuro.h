@@ -2,6 +2,7 @@
 
 #include "DrillEngine.h"
 #include "DrillView.h"
+#include "DrillWindowControls.h"
 #include "FoldingGenerator.h"
 #include "PictureCatalogue.h"
 #include "RandomSource.h"
@@ -14,20 +15,15 @@
 
 #include <QWidget>
 
-class DrillSurface;
-class PictureControl;
-class QFrame;
 class QLabel;
-class QPushButton;
 class QTimer;
-class QToolButton;
 
 // The drill window: a borderless window whose whole surface is the picture
 // area picMain, carrying the expression slots, the operation and Go buttons,
 // the labels, the scoreboard and the command buttons. It owns the drill
 // engine and carries out what the engine tells it to show; every handler
 // except Exit ends with the keyboard focus on picMain.
-class frmAbacuro final : public QWidget, private DrillView {
+class frmAbacuro final : public QWidget, private DrillView, private DrillWindowControls {
     Q_OBJECT
 public:
     explicit frmAbacuro(QWidget *parent = nullptr);
@@ -63,9 +59,6 @@ private:
     static qreal screenRatio();
 
     void createControls();
-    void createScoreboard();
-    void createCommandButtons();
-    void layOutControls();
     void connectControls();
     void Form_Load();
 
@@ -109,25 +102,5 @@ private:
     std::array<int, DrillEngine::slotCount> slotLeftTwips{};
     std::array<int, DrillEngine::slotCount> slotWidthTwips{};
 
-    DrillSurface *picMain = nullptr;
-    std::array<PictureControl *, DrillEngine::slotCount> img{};
-    std::array<PictureControl *, 3> imgOper{};
-    PictureControl *imgGo = nullptr;
-    PictureControl *imgReward = nullptr;
-    QFrame *Picture1 = nullptr;
-    QLabel *lblTime = nullptr;
-    QLabel *lblInfo = nullptr;
-    QLabel *lblStartInfo = nullptr;
-    QLabel *lblScore = nullptr;
-    QLabel *lbltotDone = nullptr;
-    std::array<QLabel *, 3> lblAdd{};
-    std::array<QLabel *, 3> lblMinus{};
-    std::array<QLabel *, 3> lblMult{};
-    QPushButton *cmdWho = nullptr;
-    QPushButton *cmdReset = nullptr;
-    QPushButton *cmdSolve = nullptr;
-    QPushButton *cmdReport = nullptr;
-    QPushButton *cmdConfig = nullptr;
-    QToolButton *cmdExit = nullptr;
     QTimer *tmr1 = nullptr;
 };

@@ -1,0 +1,434 @@
+#include "DrillWindowDesign.h"
+
+#include "DrillSurface.h"
+#include "DrillTexts.h"
+#include "PictureCatalogue.h"
+#include "PictureControl.h"
+#include "RoundedFrame.h"
+#include "RuleLine.h"
+#include "WindowFonts.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+using Controls = DrillWindowControls;
+
+struct FontDesign {
+    qreal points = WindowFonts::defaultPoints;
+    bool bold = false;
+    bool italic = false;
+};
+
+constexpr FontDesign defaultFont{};
+constexpr FontDesign boldFont{WindowFonts::defaultPoints, true, false};
+
+// A colour as 0xRRGGBB; systemText stands for the system's text colour.
+constexpr int systemText = -1;
+constexpr int black = 0x000000;
+constexpr int navy = 0x000080;
+constexpr int magenta = 0xC000C0;
+constexpr int darkBlue = 0x0000C0;
+constexpr int blue = 0x0000FF;
+constexpr int darkRed = 0xC00000;
+constexpr int white = 0xFFFFFF;
+constexpr int paleCyan = 0xC0FFFF;
+
+constexpr Qt::Alignment left = Qt::AlignLeft;
+constexpr Qt::Alignment centre = Qt::AlignHCenter;
+constexpr Qt::Alignment right = Qt::AlignRight;
+
+// A label; member is where the window keeps it, or null for a caption that
+// never changes.
+struct LabelDesign {
+    std::string_view name;
+    QLabel *Controls::*member;
+    std::string_view caption; // UTF-8
+    Twips::Rect area;
+    int colour;
+    FontDesign font;
+    Qt::Alignment align;
+};
+
+// The labels on picMain, outside the scoreboard boxes.
+constexpr LabelDesign labelDesigns[] = {
+    // The sign is as tall as its label; centred, none of it is cut off.
+    {"lbl_9",
+     nullptr,
+     "\u00ae",
+     {3180, 180, 135, 135},
+     black,
+     defaultFont,
+     left | Qt::AlignVCenter},
+    {"lbl_14",
+     nullptr,
+     "- having fun with Numbers!",
+     {3300, 240, 2595, 255},
+     navy,
+     {9.75, false, true},
+     left},
+    {"lbl_17", nullptr, "Problem No.", {4560, 960, 1035, 195}, magenta, defaultFont, left},
+    {"lbltotDone",
+     &Controls::lbltotDone,
+     "0",
+     {4680, 1200, 555, 315},
+     darkBlue,
+     {12, false, false},
+     centre},
+    {"Label2", nullptr, "Score", {5580, 960, 795, 195}, navy, boldFont, centre},
+    {"lblScore",
+     &Controls::lblScore,
+     "0",
+     {5640, 1200, 735, 255},
+     magenta,
+     {9.75, true, false},
+     centre},
+    {"lbl_15", nullptr, "Time", {6960, 960, 435, 195}, navy, boldFont, left},
+    {"lblStartInfo",
+     &Controls::lblStartInfo,
+     DrillTexts::startPrompt,
+     {360, 1800, 4215, 195},
+     systemText,
+     defaultFont,
+     left},
+    {"lblInfo",
+     &Controls::lblInfo,
+     "",
+     {5040, 3120, 2655, 1395},
+     magenta,
+     {9.75, false, false},
+     centre},
+    {"lbl_3", nullptr, "The Scoreboard", {1620, 4560, 2115, 255}, navy, {12, true, false}, centre},
+};
+
+// Picture1, the clock's box, and lblTime inside its border.
+constexpr Twips::Rect picture1Area = {6720, 1200, 915, 315};
+constexpr LabelDesign timeDesign = {"lblTime",
+                                    &Controls::lblTime,
+                                    DrillTexts::initialClock,
+                                    {60, 0, 735, 315},
+                                    magenta,
+                                    {9.75, true, false},
+                                    centre};
+
+// One box of the scoreboard: its header, then three rows (Correct, Wrong,
+// Assisted) of a right-aligned caption and a tally.
+struct ScoreBoxDesign {
+    std::string_view headerName;
+    std::string_view header;
+    Twips::Rect headerArea;
+    std::array<std::string_view, 3> captionNames;
+    int captionLeft;
+    std::array<QLabel *, 3> Controls::*tallies;
+    std::string_view tallyName; // the row's index follows: lblAdd_0
+    int tallyLeft;
+};
+
+constexpr ScoreBoxDesign scoreBoxes[] = {
+    {"lbl_4",
+     "Add",
+     {900, 4920, 495, 195},
+     {"lbl_0", "lbl_1", "lbl_2"},
+     480,
+     &Controls::lblAdd,
+     "lblAdd",
+     1320},
+    {"lbl_5",
+     "Subtract",
+     {2340, 4920, 855, 195},
+     {"lbl_6", "lbl_7", "lbl_8"},
+     2100,
+     &Controls::lblMinus,
+     "lblMinus",
+     2940},
+    {"lbl_10",
+     "Multiply",
+     {3960, 4920, 735, 195},
+     {"lbl_11", "lbl_12", "lbl_13"},
+     3720,
+     &Controls::lblMult,
+     "lblMult",
+     4560},
+};
+constexpr std::array<std::string_view, 3> scoreCaptions = {"Correct =", "Wrong =", "Assisted ="};
+constexpr std::array<int, 3> scoreRowTops = {5280, 5520, 5760};
+constexpr std::array<int, 3> tallyColours = {blue, darkRed, blue};
+constexpr int captionWidth = 735;
+constexpr int tallyWidth = 375;
+constexpr int scoreRowHeight = 195;
+
+struct ShapeDesign {
+    std::string_view name;
+    Twips::Rect area;
+};
+
+constexpr ShapeDesign shapeDesigns[] = {
+    {"shp_3", {4380, 900, 2115, 615}},
+    {"shp_0", {360, 5160, 1455, 915}},
+    {"shp_1", {1980, 5160, 1455, 915}},
+    {"shp_2", {3600, 5160, 1455, 915}},
+};
+
+struct LineDesign {
+    std::string_view name;
+    int fromX;
+    int toX;
+    int y;
+    int colour;
+};
+
+constexpr LineDesign lineDesigns[] = {
+    {"Line2", 360, 1560, 4740, navy},
+    {"Line3", 360, 1560, 4760, white},
+    {"Line1", 3780, 4980, 4740, systemText},
+    {"Line4", 3780, 4980, 4760, white},
+};
+
+constexpr std::array<int, DrillEngine::slotCount> slotLefts = {900,  1440, 1920, 2580, 3360, 3780,
+                                                               4320, 4800, 5280, 5760, 6240, 6720};
+constexpr std::array<int, DrillEngine::slotCount> slotWidths = {480, 390, 390, 390, 420, 480,
+                                                                435, 450, 450, 435, 435, 435};
+constexpr int slotTop = 2400;
+constexpr int slotHeight = 540;
+
+// A picture control; operation buttons sit in imgOper at their position.
+struct PictureDesign {
+    std::string_view name;
+    PictureControl *Controls::*member;
+    Twips::Rect area;
+};
+
+struct OperDesign {
+    std::string_view name;
+    std::size_t position; // in imgOper
+    Twips::Rect area;
+};
+
+constexpr OperDesign operDesigns[] = {
+    {"imgOper_15", 0, {420, 1020, 435, 435}},
+    {"imgOper_17", 1, {1200, 1020, 435, 435}},
+    {"imgOper_19", 2, {1980, 1020, 435, 435}},
+};
+constexpr PictureDesign pictureDesigns[] = {
+    {"imgGo", &Controls::imgGo, {3060, 1020, 435, 435}},
+    {"imgReward", &Controls::imgReward, {5880, 1680, 375, 375}},
+};
+
+struct ButtonDesign {
+    std::string_view name;
+    QPushButton *Controls::*member;
+    std::string_view caption;
+    Twips::Rect area;
+    std::string_view toolTip;
+};
+
+constexpr ButtonDesign buttonDesigns[] = {
+    {"cmdWho", &Controls::cmdWho, "&Info", {360, 3900, 675, 315}, "How to use Abacuro"},
+    {"cmdReset", &Controls::cmdReset, "&Reset", {360, 4260, 675, 315}, "Start New session"},
+    {"cmdSolve",
+     &Controls::cmdSolve,
+     "&Solve",
+     {5220, 4620, 915, 375},
+     " Solve the present expression "},
+    {"cmdReport",
+     &Controls::cmdReport,
+     "&Today's Report",
+     {5220, 5100, 1335, 435},
+     " View and Print today's drill "},
+    {"cmdConfig",
+     &Controls::cmdConfig,
+     "&Config..",
+     {5220, 5640, 1335, 435},
+     " Set range of numbers "},
+};
+// Exit carries the exit picture above its caption.
+constexpr std::string_view exitName = "cmdExit";
+constexpr std::string_view exitCaption = "E&xit";
+constexpr Twips::Rect exitArea = {6780, 5100, 915, 975};
+constexpr std::string_view exitToolTip = " Exit ";
+
+// The colour of the art's title band, given to every command button: a flat
+// face with a thin raised edge that sinks in while the button is held.
+const QString commandButtonStyle =
+    QStringLiteral("QPushButton, QToolButton { background-color: rgb(112, 191, 208); color: black;"
+                   " border: 2px outset rgb(112, 191, 208); padding: 0px; }"
+                   " QPushButton:pressed, QToolButton:pressed { border-style: inset; }"
+                   " QPushButton:disabled { color: rgb(64, 110, 120); }");
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QColor colourOf(int rgb, const QPalette &palette) {
+    return rgb == systemText ? palette.color(QPalette::WindowText) : QColor(QRgb(rgb));
+}
+
+QLabel *makeLabel(const LabelDesign &design, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(text(design.name));
+    label->setGeometry(Twips::toRect(design.area));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text(design.caption));
+    label->setWordWrap(true);
+    // Text starts at the top of its label unless the design says otherwise.
+    const bool vertical = (design.align & Qt::AlignVertical_Mask) != Qt::Alignment();
+    label->setAlignment(vertical ? design.align : design.align | Qt::AlignTop);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setFont(WindowFonts::font(design.font.points, design.font.bold, design.font.italic));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colourOf(design.colour, palette));
+    label->setPalette(palette);
+    // Transparent: the art shows through, and clicks fall through to picMain.
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+PictureControl *makePicture(std::string_view name, const Twips::Rect &area, QWidget *parent) {
+    auto *picture = new PictureControl(parent);
+    picture->setObjectName(text(name));
+    picture->setGeometry(Twips::toRect(area));
+    return picture;
+}
+
+void createOutlines(QWidget *picMain) {
+    for (const ShapeDesign &design : shapeDesigns) {
+        auto *shape = new RoundedFrame(QColor(QRgb(paleCyan)), picMain);
+        shape->setObjectName(text(design.name));
+        shape->setGeometry(Twips::toRect(design.area));
+    }
+    for (const LineDesign &design : lineDesigns) {
+        auto *line = new RuleLine(colourOf(design.colour, picMain->palette()), picMain);
+        line->setObjectName(text(design.name));
+        const int x = Twips::toPixels(design.fromX);
+        line->setGeometry(x, Twips::toPixels(design.y), Twips::toPixels(design.toX) - x, 1);
+    }
+}
+
+void createClock(Controls &controls) {
+    auto *box = new QFrame(controls.picMain);
+    box->setObjectName(QStringLiteral("Picture1"));
+    box->setGeometry(Twips::toRect(picture1Area));
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(1);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, QColor(QRgb(paleCyan)));
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+    controls.Picture1 = box;
+
+    QLabel *clock = makeLabel(timeDesign, box);
+    const int border = box->frameWidth();
+    clock->move(clock->pos() + QPoint(border, border));
+    controls.*timeDesign.member = clock;
+}
+
+void createScoreboard(Controls &controls) {
+    for (const ScoreBoxDesign &box : scoreBoxes) {
+        makeLabel({box.headerName, nullptr, box.header, box.headerArea, navy, boldFont, left},
+                  controls.picMain);
+        for (std::size_t row = 0; row < scoreRowTops.size(); ++row) {
+            makeLabel({box.captionNames[row],
+                       nullptr,
+                       scoreCaptions[row],
+                       {box.captionLeft, scoreRowTops[row], captionWidth, scoreRowHeight},
+                       navy,
+                       defaultFont,
+                       right},
+                      controls.picMain);
+            const std::string name = std::string(box.tallyName) + '_' + std::to_string(row);
+            (controls.*box.tallies)[row] =
+                makeLabel({name,
+                           nullptr,
+                           "000",
+                           {box.tallyLeft, scoreRowTops[row], tallyWidth, scoreRowHeight},
+                           tallyColours[row],
+                           boldFont,
+                           left},
+                          controls.picMain);
+        }
+    }
+}
+
+void createCommandButtons(Controls &controls, const PictureCatalogue &pictures) {
+    for (const ButtonDesign &design : buttonDesigns) {
+        auto *button = new QPushButton(text(design.caption), controls.picMain);
+        button->setObjectName(text(design.name));
+        button->setGeometry(Twips::toRect(design.area));
+        button->setToolTip(text(design.toolTip));
+        button->setAutoDefault(false);
+        controls.*design.member = button;
+    }
+    // The first problem enables Solve.
+    controls.cmdSolve->setEnabled(false);
+
+    auto *exit = new QToolButton(controls.picMain);
+    exit->setObjectName(text(exitName));
+    exit->setGeometry(Twips::toRect(exitArea));
+    exit->setText(text(exitCaption));
+    exit->setToolTip(text(exitToolTip));
+    exit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    exit->setIcon(QIcon(pictures.exitPicture()));
+    exit->setIconSize(pictures.exitPicture().deviceIndependentSize().toSize());
+    exit->setFocusPolicy(Qt::StrongFocus);
+    controls.cmdExit = exit;
+}
+
+} // namespace
+
+namespace DrillWindowDesign {
+
+Twips::Rect slotArea(int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return {slotLefts.at(i), slotTop, slotWidths.at(i), slotHeight};
+}
+
+void createControls(QWidget &window, DrillWindowControls &controls,
+                    const PictureCatalogue &pictures) {
+    auto *picMain = new DrillSurface(&window);
+    picMain->setObjectName(QStringLiteral("picMain"));
+    picMain->setGeometry(Twips::toRect(picMainArea));
+    picMain->setBackground(pictures.background());
+    controls.picMain = picMain;
+
+    // Outlines first, so that everything else is drawn over them.
+    createOutlines(picMain);
+    createClock(controls);
+    for (const LabelDesign &design : labelDesigns) {
+        QLabel *label = makeLabel(design, picMain);
+        if (design.member) {
+            controls.*design.member = label;
+        }
+    }
+    createScoreboard(controls);
+
+    for (int slot = 0; slot < DrillEngine::slotCount; ++slot) {
+        controls.img[static_cast<std::size_t>(slot)] =
+            makePicture(QStringLiteral("img_%1").arg(slot).toStdString(), slotArea(slot), picMain);
+    }
+    for (const OperDesign &design : operDesigns) {
+        controls.imgOper.at(design.position) = makePicture(design.name, design.area, picMain);
+    }
+    for (const PictureDesign &design : pictureDesigns) {
+        controls.*design.member = makePicture(design.name, design.area, picMain);
+    }
+
+    createCommandButtons(controls, pictures);
+}
+
+void colourCommandButton(QWidget &button) {
+    button.setStyleSheet(commandButtonStyle);
+}
+
+} // namespace DrillWindowDesign

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DrillWindowControls.h"
+#include "Twips.h"
+
+class PictureCatalogue;
+class QWidget;
+
+// The drill window's face: every control with its place, size, caption,
+// colours, font and tool tip. Places are in twips, relative to picMain.
+namespace DrillWindowDesign {
+
+// picMain fills the window; the window takes its size.
+inline constexpr Twips::Rect picMainArea = {0, 0, 8115, 6435};
+
+// Where expression slot `slot` (0 to 11) stands before any problem moves it.
+Twips::Rect slotArea(int slot);
+
+// Creates every control on `window`, each placed and styled as designed and
+// in drawing order (outlines first), and records the ones the handlers use
+// in `controls`. Pictures are not given yet: the start-up does that.
+void createControls(QWidget &window, DrillWindowControls &controls,
+                    const PictureCatalogue &pictures);
+
+// The flat colour of the art's title band on a command button.
+void colourCommandButton(QWidget &button);
+
+} // namespace DrillWindowDesign
