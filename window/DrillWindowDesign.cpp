@@ -59,65 +59,29 @@ struct LabelDesign {
 };
 
 // The labels on picMain, outside the scoreboard boxes.
+// clang-format off
 constexpr LabelDesign labelDesigns[] = {
+    // name          kept as                   caption                      left, top, width, height  colour      font                 align
     // The sign is as tall as its label; centred, none of it is cut off.
-    {"lbl_9",
-     nullptr,
-     "\u00ae",
-     {3180, 180, 135, 135},
-     black,
-     defaultFont,
-     left | Qt::AlignVCenter},
-    {"lbl_14",
-     nullptr,
-     "- having fun with Numbers!",
-     {3300, 240, 2595, 255},
-     navy,
-     {9.75, false, true},
-     left},
-    {"lbl_17", nullptr, "Problem No.", {4560, 960, 1035, 195}, magenta, defaultFont, left},
-    {"lbltotDone",
-     &Controls::lbltotDone,
-     "0",
-     {4680, 1200, 555, 315},
-     darkBlue,
-     {12, false, false},
-     centre},
-    {"Label2", nullptr, "Score", {5580, 960, 795, 195}, navy, boldFont, centre},
-    {"lblScore",
-     &Controls::lblScore,
-     "0",
-     {5640, 1200, 735, 255},
-     magenta,
-     {9.75, true, false},
-     centre},
-    {"lbl_15", nullptr, "Time", {6960, 960, 435, 195}, navy, boldFont, left},
-    {"lblStartInfo",
-     &Controls::lblStartInfo,
-     DrillTexts::startPrompt,
-     {360, 1800, 4215, 195},
-     systemText,
-     defaultFont,
-     left},
-    {"lblInfo",
-     &Controls::lblInfo,
-     "",
-     {5040, 3120, 2655, 1395},
-     magenta,
-     {9.75, false, false},
-     centre},
-    {"lbl_3", nullptr, "The Scoreboard", {1620, 4560, 2115, 255}, navy, {12, true, false}, centre},
+    {"lbl_9",        nullptr,                  "\u00ae",                    {3180,  180,  135,  135}, black,      defaultFont,         left | Qt::AlignVCenter},
+    {"lbl_14",       nullptr,                  "- having fun with Numbers!", {3300,  240, 2595,  255}, navy,       {9.75, false, true}, left},
+    {"lbl_17",       nullptr,                  "Problem No.",               {4560,  960, 1035,  195}, magenta,    defaultFont,         left},
+    {"lbltotDone",   &Controls::lbltotDone,    "0",                         {4680, 1200,  555,  315}, darkBlue,   {12, false, false},  centre},
+    {"Label2",       nullptr,                  "Score",                     {5580,  960,  795,  195}, navy,       boldFont,            centre},
+    {"lblScore",     &Controls::lblScore,      "0",                         {5640, 1200,  735,  255}, magenta,    {9.75, true, false}, centre},
+    {"lbl_15",       nullptr,                  "Time",                      {6960,  960,  435,  195}, navy,       boldFont,            left},
+    {"lblStartInfo", &Controls::lblStartInfo,  DrillTexts::startPrompt,     { 360, 1800, 4215,  195}, systemText, defaultFont,         left},
+    {"lblInfo",      &Controls::lblInfo,       "",                          {5040, 3120, 2655, 1395}, magenta,    {9.75, false, false}, centre},
+    {"lbl_3",        nullptr,                  "The Scoreboard",            {1620, 4560, 2115,  255}, navy,       {12, true, false},   centre},
 };
+// clang-format on
 
 // Picture1, the clock's box, and lblTime inside its border.
 constexpr Twips::Rect picture1Area = {6720, 1200, 915, 315};
-constexpr LabelDesign timeDesign = {"lblTime",
-                                    &Controls::lblTime,
-                                    DrillTexts::initialClock,
-                                    {60, 0, 735, 315},
-                                    magenta,
-                                    {9.75, true, false},
-                                    centre};
+// clang-format off
+constexpr LabelDesign timeDesign =
+    {"lblTime",      &Controls::lblTime,       DrillTexts::initialClock,    {  60,    0,  735,  315}, magenta,    {9.75, true, false}, centre};
+// clang-format on
 
 // One box of the scoreboard: its header, then three rows (Correct, Wrong,
 // Assisted) of a right-aligned caption and a tally.
@@ -132,32 +96,14 @@ struct ScoreBoxDesign {
     int tallyLeft;
 };
 
+// clang-format off
 constexpr ScoreBoxDesign scoreBoxes[] = {
-    {"lbl_4",
-     "Add",
-     {900, 4920, 495, 195},
-     {"lbl_0", "lbl_1", "lbl_2"},
-     480,
-     &Controls::lblAdd,
-     "lblAdd",
-     1320},
-    {"lbl_5",
-     "Subtract",
-     {2340, 4920, 855, 195},
-     {"lbl_6", "lbl_7", "lbl_8"},
-     2100,
-     &Controls::lblMinus,
-     "lblMinus",
-     2940},
-    {"lbl_10",
-     "Multiply",
-     {3960, 4920, 735, 195},
-     {"lbl_11", "lbl_12", "lbl_13"},
-     3720,
-     &Controls::lblMult,
-     "lblMult",
-     4560},
+    // header    caption     left, top, width, height   caption labels                left  tallies              name        left
+    {"lbl_4",  "Add",      { 900, 4920, 495, 195}, {"lbl_0",  "lbl_1",  "lbl_2"},  480, &Controls::lblAdd,   "lblAdd",   1320},
+    {"lbl_5",  "Subtract", {2340, 4920, 855, 195}, {"lbl_6",  "lbl_7",  "lbl_8"},  2100, &Controls::lblMinus, "lblMinus", 2940},
+    {"lbl_10", "Multiply", {3960, 4920, 735, 195}, {"lbl_11", "lbl_12", "lbl_13"}, 3720, &Controls::lblMult,  "lblMult",  4560},
 };
+// clang-format on
 constexpr std::array<std::string_view, 3> scoreCaptions = {"Correct =", "Wrong =", "Assisted ="};
 constexpr std::array<int, 3> scoreRowTops = {5280, 5520, 5760};
 constexpr std::array<int, 3> tallyColours = {blue, darkRed, blue};
@@ -230,25 +176,16 @@ struct ButtonDesign {
     std::string_view toolTip;
 };
 
+// clang-format off
 constexpr ButtonDesign buttonDesigns[] = {
-    {"cmdWho", &Controls::cmdWho, "&Info", {360, 3900, 675, 315}, "How to use Abacuro"},
-    {"cmdReset", &Controls::cmdReset, "&Reset", {360, 4260, 675, 315}, "Start New session"},
-    {"cmdSolve",
-     &Controls::cmdSolve,
-     "&Solve",
-     {5220, 4620, 915, 375},
-     " Solve the present expression "},
-    {"cmdReport",
-     &Controls::cmdReport,
-     "&Today's Report",
-     {5220, 5100, 1335, 435},
-     " View and Print today's drill "},
-    {"cmdConfig",
-     &Controls::cmdConfig,
-     "&Config..",
-     {5220, 5640, 1335, 435},
-     " Set range of numbers "},
+    // name       kept as               caption            left, top, width, height   tool tip
+    {"cmdWho",    &Controls::cmdWho,    "&Info",           { 360, 3900,  675, 315}, "How to use Abacuro"},
+    {"cmdReset",  &Controls::cmdReset,  "&Reset",          { 360, 4260,  675, 315}, "Start New session"},
+    {"cmdSolve",  &Controls::cmdSolve,  "&Solve",          {5220, 4620,  915, 375}, " Solve the present expression "},
+    {"cmdReport", &Controls::cmdReport, "&Today's Report", {5220, 5100, 1335, 435}, " View and Print today's drill "},
+    {"cmdConfig", &Controls::cmdConfig, "&Config..",       {5220, 5640, 1335, 435}, " Set range of numbers "},
 };
+// clang-format on
 // Exit carries the exit picture above its caption.
 constexpr std::string_view exitName = "cmdExit";
 constexpr std::string_view exitCaption = "E&xit";
