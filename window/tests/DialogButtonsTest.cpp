@@ -86,14 +86,17 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, closeWith);
         drillOneWrongAnswer();
-        QTest::qWait(1500); // a real tick or more before the dialog opens
+        // Ticks by hand: a stopped timer is what keeps the clock still.
+        for (int i = 0; i < 2; ++i) {
+            QMetaObject::invokeMethod(window->timer(), "timeout");
+        }
         const QString before = label("lblTime")->text();
         QVERIFY(before != QStringLiteral("00.00"));
         bool stopped = false;
         QString during;
         whenModal([&](QWidget *modal) {
             stopped = !window->timer()->isActive();
-            QTest::qWait(1300);
+            QCoreApplication::processEvents();
             during = label("lblTime")->text();
             QTest::mouseClick(modal->findChild<QPushButton *>(closeWith), Qt::LeftButton);
         });

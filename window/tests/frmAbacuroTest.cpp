@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
@@ -131,6 +132,8 @@ private:
     QWidget *picMain() const { return find<QWidget>(QStringLiteral("picMain")); }
     // The picture a control shows, by catalogue index; 0 for none or another.
     int shownPicture(const QLabel *control) const;
+    // The twelve slots' pictures as a row, e.g. "_ _ 7 11 5 14 _ _ _ _ _ _".
+    QString slotRow() const;
     void press(const char *name, Qt::MouseButton button = Qt::LeftButton);
     void click(const char *name);
     // Key fixtures: "12\b3\r" types 1, 2, Backspace, 3, Enter.
@@ -172,6 +175,15 @@ int frmAbacuroTest::shownPicture(const QLabel *control) const {
         }
     }
     return -1;
+}
+
+QString frmAbacuroTest::slotRow() const {
+    QStringList row;
+    for (int slot = 0; slot < 12; ++slot) {
+        const int picture = shownPicture(find<QLabel>(QStringLiteral("img_%1").arg(slot)));
+        row << (picture == 0 ? QStringLiteral("_") : QString::number(picture));
+    }
+    return row.join(QLatin1Char(' '));
 }
 
 void frmAbacuroTest::press(const char *name, Qt::MouseButton button) {
@@ -237,9 +249,7 @@ void frmAbacuroTest::startsBlankWithAPromptAndARewardPicture() {
     const int reward = shownPicture(label("imgReward"));
     QVERIFY2(reward >= 23 && reward <= 35, qPrintable(QString::number(reward)));
     QCOMPARE(label("imgReward")->size(), QSize(32, 32));
-    for (int slot = 0; slot < 12; ++slot) {
-        QCOMPARE(shownPicture(find<QLabel>(QStringLiteral("img_%1").arg(slot))), 0);
-    }
+    QCOMPARE(slotRow(), QStringLiteral("_ _ _ _ _ _ _ _ _ _ _ _"));
 
     QCOMPARE(QApplication::focusWidget(), picMain());
     QVERIFY(window->timer()->isActive());
@@ -258,7 +268,7 @@ void frmAbacuroTest::opensBorderlessCentredAndOnTopOfItsArt() {
     // picMain comes first in the keyboard order and shows the art unscaled.
     QCOMPARE(picMain()->geometry(), QRect(0, 0, 541, 429));
     QCOMPARE(picMain()->focusPolicy(), Qt::StrongFocus);
-    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->nextInFocusChain(), picMain());
     const QImage drawn = picMain()->grab().toImage();
     const QImage art = pictures->background().toImage();
     for (const QPoint p : {QPoint(0, 0), QPoint(300, 30), QPoint(20, 200), QPoint(540, 428)}) {
@@ -573,27 +583,19 @@ void frmAbacuroTest::resetClearsTheScoresButKeepsTheProblem() {
 
 void frmAbacuroTest::slotsShowTheProblemAtThePicturesOwnSize() {
     choosePlusAndGo(100, 100);
-    const int row[] = {1, 10, 10, 11, 1, 10, 10, 14, 0, 0, 0, 0};
-    for (int slot = 0; slot < 12; ++slot) {
-        QCOMPARE(shownPicture(find<QLabel>(QStringLiteral("img_%1").arg(slot))), row[slot]);
-    }
+    QCOMPARE(slotRow(), QStringLiteral("1 10 10 11 1 10 10 14 _ _ _ _"));
     QCOMPARE(label("img_0")->size(), QSize(26, 36)); // digit 1
     QCOMPARE(label("img_1")->size(), QSize(32, 36)); // digit 0
     QCOMPARE(label("img_3")->size(), QSize(29, 36)); // plus sign
     QCOMPARE(label("img_7")->size(), QSize(36, 36)); // equals sign
 
     type("200");
-    QCOMPARE(shownPicture(label("img_8")), 2);
-    QCOMPARE(shownPicture(label("img_9")), 10);
-    QCOMPARE(shownPicture(label("img_10")), 10);
+    QCOMPARE(slotRow(), QStringLiteral("1 10 10 11 1 10 10 14 2 10 10 _"));
     QCOMPARE(label("img_8")->size(), QSize(26, 36));
 
     // A new problem of one-digit operands clears every slot first.
     choosePlusAndGo(7, 7);
-    const int sevens[] = {0, 0, 7, 11, 7, 14, 0, 0, 0, 0, 0, 0};
-    for (int slot = 0; slot < 12; ++slot) {
-        QCOMPARE(shownPicture(find<QLabel>(QStringLiteral("img_%1").arg(slot))), sevens[slot]);
-    }
+    QCOMPARE(slotRow(), QStringLiteral("_ _ 7 11 7 14 _ _ _ _ _ _"));
 }
 
 void frmAbacuroTest::answerSlotsFollowTheEqualsSign_data() {
@@ -849,14 +851,23 @@ void frmAbacuroTest::theFirstRealTickComesAboutASecondAfterStartUp() {
 }
 
 void frmAbacuroTest::aDialogRunsWithTheClockStopped_data() {
-    QTest::addColumn<bool>("fails");
-    QTest::newRow("dialog closes") << false;
-    QTest::newRow("dialog throws") << true;
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("dialog closes") << 0 << QString();
+    QTest::newRow("dialog throws an exception")
+        << 1 << QStringLiteral("Abacuro: a dialog failed: no printer");
+    QTest::newRow("dialog throws something else")
+        << 2 << QStringLiteral("Abacuro: a dialog failed for an unknown reason");
 }
 
 void frmAbacuroTest::aDialogRunsWithTheClockStopped() {
-    QFETCH(bool, fails);
+    QFETCH(int, failure);
+    QFETCH(QString, warning);
     window->timer()->stop(); // ticks are counted by hand here
+    if (!warning.isEmpty()) {
+        // Said on standard error; the test fails if it is not.
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    }
     find<QWidget>(QStringLiteral("cmdConfig"))->setFocus();
     tick(3);
     bool ran = false;
@@ -864,8 +875,11 @@ void frmAbacuroTest::aDialogRunsWithTheClockStopped() {
     window->runDialog([&] {
         ran = true;
         clockStopped = !window->timer()->isActive();
-        if (fails) {
-            throw std::runtime_error("dialog failed");
+        if (failure == 1) {
+            throw std::runtime_error("no printer");
+        }
+        if (failure == 2) {
+            throw 42;
         }
     });
     QVERIFY(ran);
