@@ -11,6 +11,13 @@ namespace {
 constexpr QRgb panelGround = qRgb(175, 223, 223);
 constexpr QRgb titleBand = qRgb(112, 191, 208);
 
+// The title tab in logical pixels: the stretch between its groove lines where the name stands,
+// a plain column of it to compare with (its face shades only from top to bottom), and the
+// stretch from the "®" on, where the window writes its own labels.
+constexpr QRect nameSearchArea(101, 8, 199, 36);
+constexpr int plainTabColumn = 320;
+constexpr QRect labelsArea(212, 7, 230, 37);
+
 QImage pixelsOf(const QPixmap &pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -25,6 +32,22 @@ void addRatioRows(int index, const QString &name) {
     for (int ratio : {1, 2}) {
         QTest::addRow("%s @%dx", qPrintable(name), ratio) << index << ratio;
     }
+}
+
+// The rows and columns, in logical pixels, of the background's pixels in the name's search area
+// that are clearly lighter than the tab's face in the same row: the name's light letters.
+QRect lightLetteringOf(const QImage &image, int ratio) {
+    QRect found;
+    const QRect area(nameSearchArea.topLeft() * ratio, nameSearchArea.size() * ratio);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int face = qGray(image.pixel(plainTabColumn * ratio, y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) > face + 20) {
+                found |= QRect(x / ratio, y / ratio, 1, 1);
+            }
+        }
+    }
+    return found;
 }
 
 // The four pictures held by single controls, by a row number of their own.
@@ -64,6 +87,10 @@ private Q_SLOTS:
     void cutOutPicturesAreTransparentAroundAFigure();
     void backgroundHasThePanelAndTheTitleBand_data();
     void backgroundHasThePanelAndTheTitleBand();
+    void nameStandsOnTheTabAtItsSize_data();
+    void nameStandsOnTheTabAtItsSize();
+    void tabIsPlainWhereTheWindowWritesItsLabels_data();
+    void tabIsPlainWhereTheWindowWritesItsLabels();
     void digitsStandAsHighAsThePictureAllows_data();
     void digitsStandAsHighAsThePictureAllows();
     void sharpPicturesAreDrawnAnewNotEnlarged_data();
@@ -289,6 +316,49 @@ void PictureCatalogueTest::backgroundHasThePanelAndTheTitleBand() {
     for (int dy = 0; dy < ratio; ++dy) {
         for (int dx = 0; dx < ratio; ++dx) {
             QCOMPARE(QColor(image.pixel(point * ratio + QPoint(dx, dy))), QColor(colour));
+        }
+    }
+}
+
+void PictureCatalogueTest::nameStandsOnTheTabAtItsSize_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("@1x") << 1;
+    QTest::newRow("@2x") << 2;
+}
+
+void PictureCatalogueTest::nameStandsOnTheTabAtItsSize() {
+    QFETCH(int, ratio);
+    // About 19 pixels high on rows 13 to 31, from about x 108 and clear of the "®" at x 212.
+    const QRect name = lightLetteringOf(pixelsOf(PictureCatalogue(ratio).background()), ratio);
+    const QString where = QStringLiteral("light letters on rows %1 to %2, columns %3 to %4")
+                              .arg(name.top())
+                              .arg(name.bottom())
+                              .arg(name.left())
+                              .arg(name.right());
+    QVERIFY2(name.top() >= 12 && name.top() <= 14, qPrintable(where));
+    QVERIFY2(name.bottom() >= 30 && name.bottom() <= 32, qPrintable(where));
+    QVERIFY2(name.height() >= 18 && name.height() <= 20, qPrintable(where));
+    QVERIFY2(name.left() >= 107 && name.left() <= 109, qPrintable(where));
+    QVERIFY2(name.right() <= 210, qPrintable(where));
+}
+
+void PictureCatalogueTest::tabIsPlainWhereTheWindowWritesItsLabels_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("@1x") << 1;
+    QTest::newRow("@2x") << 2;
+}
+
+void PictureCatalogueTest::tabIsPlainWhereTheWindowWritesItsLabels() {
+    QFETCH(int, ratio);
+    const QImage image = pixelsOf(PictureCatalogue(ratio).background());
+    const QRect area(labelsArea.topLeft() * ratio, labelsArea.size() * ratio);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb face = image.pixel(plainTabColumn * ratio, y);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != face) {
+                QFAIL(qPrintable(
+                    QStringLiteral("art on the tab at %1, %2 (image pixels)").arg(x).arg(y)));
+            }
         }
     }
 }
