@@ -1,6 +1,9 @@
 #include "ArtManifest.h"
 
+#include "OpType.h"
+
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -10,7 +13,7 @@ constexpr QSize glyphSize(int width) {
 constexpr QSize buttonSize{46, 45};
 constexpr QSize iconSize{32, 32};
 
-constexpr std::array<ArtEntry, 39> entries{{
+constexpr auto entries = std::to_array<ArtEntry>({
     {"digit-1", "glyphs.svg", glyphSize(26), "digit 1"},
     {"digit-2", "glyphs.svg", glyphSize(26), "digit 2"},
     {"digit-3", "glyphs.svg", glyphSize(26), "digit 3"},
@@ -50,10 +53,34 @@ constexpr std::array<ArtEntry, 39> entries{{
     {"window-icon", "window-icon.svg", iconSize, "window icon", ArtEntry::Ground::Transparent},
     {"exit", "exit.svg", iconSize, "exit picture", ArtEntry::Ground::Transparent},
     {"pencil", "pencil.svg", iconSize, "range dialog pencil", ArtEntry::Ground::Transparent},
-}};
+});
 
-constexpr std::size_t indexedCount = ArtManifest::lastIndex - ArtManifest::firstIndex + 1;
-static_assert(indexedCount == 35);
+// The indexed pictures come first, then the single ones: background, window icon, exit, pencil.
+constexpr std::size_t singleCount = 4;
+constexpr std::size_t indexedCount = entries.size() - singleCount;
+static_assert(indexedCount == Pictures::count, "one entry for each indexed picture");
+static_assert(ArtManifest::lastIndex - ArtManifest::firstIndex + 1 == Pictures::count);
+
+// The entry an index names is the picture the engine means by it.
+constexpr bool indexedAs(int index, std::string_view name) {
+    return entries[static_cast<std::size_t>(index - ArtManifest::firstIndex)].name == name;
+}
+static_assert(indexedAs(Pictures::digit(1), "digit-1") && indexedAs(Pictures::digit(0), "digit-0"));
+static_assert(indexedAs(signPicture(OpType::Add), "sign-plus") &&
+              indexedAs(signPicture(OpType::Minus), "sign-minus") &&
+              indexedAs(signPicture(OpType::Multi), "sign-times") &&
+              indexedAs(Pictures::equalsSign, "sign-equals"));
+static_assert(indexedAs(raisedPicture(OpType::Add), "button-plus-raised") &&
+              indexedAs(pressedPicture(OpType::Add), "button-plus-pressed") &&
+              indexedAs(raisedPicture(OpType::Minus), "button-minus-raised") &&
+              indexedAs(pressedPicture(OpType::Minus), "button-minus-pressed") &&
+              indexedAs(raisedPicture(OpType::Multi), "button-times-raised") &&
+              indexedAs(pressedPicture(OpType::Multi), "button-times-pressed"));
+static_assert(indexedAs(Pictures::goUp, "button-go-up") &&
+              indexedAs(Pictures::goDown, "button-go-down"));
+static_assert(indexedAs(Pictures::firstReward, "reward-01") &&
+              indexedAs(Pictures::lastReward, "reward-13"));
+static_assert(entries[indexedCount].name == "background");
 
 } // namespace
 

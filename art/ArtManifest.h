@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArtEntry.h"
+#include "PictureIndex.h"
 
 #include <span>
 
@@ -11,10 +12,10 @@
 // the run-time catalogue so that both agree on names and sizes.
 class ArtManifest {
 public:
-    static constexpr int firstIndex = 1;
-    static constexpr int lastIndex = 35;
+    static constexpr int firstIndex = Pictures::first;
+    static constexpr int lastIndex = Pictures::last;
 
-    // All pictures: the 35 indexed ones in index order, then the four single ones.
+    // All pictures: the indexed ones in index order, then the four single ones.
     static std::span<const ArtEntry> all();
 
     // The indexed picture, or nullptr for an index outside firstIndex..lastIndex.

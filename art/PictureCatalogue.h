@@ -1,27 +1,30 @@
 #pragma once
 
+#include "PictureIndex.h"
+
 #include <array>
 
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
-// Every picture of the game, ready to show: the 35 indexed pictures (digits and
-// signs, operation and Go buttons, rewards), the background art and three icons.
+// Every picture of the game, ready to show: the indexed pictures of PictureIndex.h
+// (digits and signs, operation and Go buttons, rewards), the background art and
+// three icons.
 // Pictures are drawn for one device pixel ratio and always report their logical
 // size, so a 2x screen gets crisp art at the same layout.
 class PictureCatalogue {
 public:
-    static constexpr int firstIndex = 1;
-    static constexpr int lastIndex = 35;
+    static constexpr int firstIndex = Pictures::first;
+    static constexpr int lastIndex = Pictures::last;
 
     // Pictures drawn for this device pixel ratio (1 or 2; other ratios get the nearest of these).
     explicit PictureCatalogue(qreal devicePixelRatio = 1.0);
 
     // The picture with this index at its own logical size, or a null pixmap for an index outside
-    // 1..35.
+    // firstIndex..lastIndex.
     QPixmap picture(int index) const;
-    static QSize logicalSize(int index); // invalid QSize outside 1..35
+    static QSize logicalSize(int index); // invalid QSize outside firstIndex..lastIndex
     static QString role(int index);      // "digit 1", "plus sign", "Plus button, raised", ...
 
     QPixmap background() const;    // 541 x 430 logical

@@ -1,8 +1,6 @@
 #include "DrillEngine.h"
 
-#include "DrillTexts.h"
 #include "DrillView.h"
-#include "ExpressionLayout.h"
 #include "RandomSource.h"
 
 #include <cmath>
@@ -45,14 +43,14 @@ double answerValue(const std::string &digits) {
 } // namespace
 
 void DrillEngine::countTally(OpType op, ScoreKind kind) {
-    const std::int16_t value = tallies.increment(op, kind);
+    const Scoreboard::Tally value = tallies.increment(op, kind);
     view.showTally(op, kind, Scoreboard::tallyText(value));
 }
 
 void DrillEngine::ClearFields() {
     tallies.clear();
-    for (const OpType op : {OpType::Add, OpType::Minus, OpType::Multi}) {
-        for (const ScoreKind kind : {ScoreKind::Correct, ScoreKind::Wrong, ScoreKind::Assisted}) {
+    for (const OpType op : operations) {
+        for (const ScoreKind kind : scoreKinds) {
             view.showTally(op, kind, std::string());
         }
     }
@@ -93,11 +91,11 @@ void DrillEngine::CreateExpr() {
 }
 
 void DrillEngine::showExpression() {
-    for (int slot = 0; slot < slotCount; ++slot) {
+    for (int slot = 0; slot < ExpressionLayout::slotCount; ++slot) {
         view.clearSlot(slot);
     }
     const ExpressionLayout layout = ExpressionLayout::of(state.num1, state.opType, state.num2);
-    for (int slot = 0; slot < slotCount; ++slot) {
+    for (int slot = 0; slot < ExpressionLayout::slotCount; ++slot) {
         const PictureIndex picture = layout.slots[static_cast<std::size_t>(slot)];
         if (Pictures::exists(picture)) {
             view.showSlotPicture(slot, picture);
@@ -111,7 +109,7 @@ void DrillEngine::placeAnswerSlots() {
     const int first = state.ansStart;
     const int equals = first - 1;
     view.moveSlot(first, view.slotLeft(equals) + view.slotWidth(equals) + answerGapTwips);
-    for (int slot = first + 1; slot <= first + 3 && slot < slotCount; ++slot) {
+    for (int slot = first + 1; slot <= first + 3 && slot <= ExpressionLayout::lastSlot; ++slot) {
         view.moveSlot(slot, view.slotLeft(slot - 1) + view.slotWidth(slot - 1));
     }
 }
@@ -154,19 +152,19 @@ void DrillEngine::Evaluate() {
 
 void DrillEngine::Retreat() {
     while (state.ansPos > state.ansStart) {
-        if (state.ansPos < slotCount) {
+        if (ExpressionLayout::isSlot(state.ansPos)) {
             view.clearSlot(state.ansPos);
         }
         --state.ansPos;
     }
-    if (state.ansPos >= 0 && state.ansPos < slotCount) {
+    if (ExpressionLayout::isSlot(state.ansPos)) {
         view.clearSlot(state.ansPos);
     }
 }
 
 void DrillEngine::picMain_KeyPress(std::int16_t &KeyAscii) {
     if (KeyAscii >= '0' && KeyAscii <= '9') {
-        if (state.ansPos > 11) {
+        if (state.ansPos > ExpressionLayout::lastSlot) {
             return;
         }
         state.ansText += static_cast<char>(KeyAscii);
@@ -214,12 +212,12 @@ void DrillEngine::tmr1_Timer() {
 }
 
 void DrillEngine::imgOper_MouseDown(int Index, int Button) {
-    const auto op = opTypeFromCode(static_cast<std::int16_t>((Index - 15) / 2 + 11));
-    if (Button == leftButton && op && (Index == 15 || Index == 17 || Index == 19)) {
-        view.showOperButtonPicture(Index, static_cast<PictureIndex>(Index + 1));
-        for (const int k : {15, 17, 19}) {
-            if (k != Index) {
-                view.showOperButtonPicture(k, static_cast<PictureIndex>(k));
+    const auto op = opTypeOfButton(Index);
+    if (Button == leftButton && op) {
+        view.showOperButtonPicture(Index, pressedPicture(*op));
+        for (const OpType other : operations) {
+            if (other != *op) {
+                view.showOperButtonPicture(operButtonIndex(other), raisedPicture(other));
             }
         }
         state.opType = *op;

@@ -2,6 +2,8 @@
 
 #include "DrillRanges.h"
 #include "DrillSession.h"
+#include "DrillTexts.h"
+#include "ExpressionLayout.h"
 #include "Scoreboard.h"
 
 #include <cstdint>
@@ -22,7 +24,8 @@ public:
     static constexpr std::int16_t keyBackspace = 8;
     static constexpr std::int16_t keyEnter = 13;
 
-    static constexpr int slotCount = 12;
+    // The window's name for the number of expression slots.
+    static constexpr int slotCount = ExpressionLayout::slotCount;
     static constexpr int answerGapTwips = 100; // between the equals sign and the answer
 
     DrillEngine(DrillView &view, RandomSource &random) : view(view), random(random) {}
@@ -48,7 +51,8 @@ public:
     void cmdSolve_Click();
     void tmr1_Timer();
 
-    // Index is 15, 17 or 19; Button is one of the button codes above.
+    // Index is a button index (operButtonIndex in OpType.h); Button is one of the
+    // button codes above. Any other index only gives the focus back.
     void imgOper_MouseDown(int Index, int Button);
     void imgGo_MouseDown(int Button);
     void imgGo_MouseUp(int Button);
@@ -68,5 +72,5 @@ private:
     DrillSession state;
     Scoreboard tallies;
     DrillRanges bounds;
-    std::string clock = "00.00";
+    std::string clock = std::string(DrillTexts::initialClock);
 };

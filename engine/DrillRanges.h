@@ -22,9 +22,15 @@ struct DrillRanges {
     std::int16_t multiHigh = 0;
     std::int16_t multiLow = 0;
 
+    // Named members throughout: the fields run highest first, while keys and dialogs
+    // give the lowest first.
     static constexpr DrillRanges defaults() {
-        return {defaultAddHigh,  defaultAddLow,    defaultMinusHigh,
-                defaultMinusLow, defaultMultiHigh, defaultMultiLow};
+        return {.addHigh = defaultAddHigh,
+                .addLow = defaultAddLow,
+                .minusHigh = defaultMinusHigh,
+                .minusLow = defaultMinusLow,
+                .multiHigh = defaultMultiHigh,
+                .multiLow = defaultMultiLow};
     }
 
     // (lowest, highest) of an operation; (0, 0) for none.

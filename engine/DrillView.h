@@ -26,7 +26,10 @@ public:
     virtual void showText(DrillLabel label, const std::string &text) = 0;
     virtual void showTally(OpType op, ScoreKind kind, const std::string &text) = 0;
 
-    // Slots are 0 to 11; the index is always a picture that exists.
+    // Slots are 0 to ExpressionLayout::lastSlot (11); a picture shown is always one
+    // that exists. A slot outside that range is the caller's fault, treated alike
+    // by all five slot operations: an assertion in debug builds; in release builds
+    // the call is ignored and slotLeft and slotWidth give 0.
     virtual void showSlotPicture(int slot, PictureIndex picture) = 0;
     virtual void clearSlot(int slot) = 0;
     virtual int slotLeft(int slot) const = 0;
@@ -34,7 +37,8 @@ public:
     virtual void moveSlot(int slot, int leftTwips) = 0;
 
     virtual void showRewardPicture(PictureIndex picture) = 0;
-    // buttonIndex is 15, 17 or 19.
+    // buttonIndex is one of operButtonIndexes (15, 17, 19); picture is that
+    // button's raisedPicture or pressedPicture.
     virtual void showOperButtonPicture(int buttonIndex, PictureIndex picture) = 0;
     virtual void showGoPicture(PictureIndex picture) = 0;
     virtual void setGoVisible(bool visible) = 0;

@@ -35,8 +35,7 @@ ExpressionLayout ExpressionLayout::of(std::int16_t num1, OpType op, std::int16_t
             digits[static_cast<std::size_t>(i)];
     }
 
-    const auto sign = static_cast<PictureIndex>(op);
-    layout.slots[3] = Pictures::exists(sign) ? sign : Pictures::none;
+    layout.slots[3] = signPicture(op);
 
     digits = {};
     const int count2 = digitsOf(num2, digits);

@@ -11,6 +11,9 @@
 // then the equals sign. Slots without a picture hold Pictures::none.
 struct ExpressionLayout {
     static constexpr int slotCount = 12;
+    static constexpr int lastSlot = slotCount - 1;
+
+    static constexpr bool isSlot(int slot) { return slot >= 0 && slot <= lastSlot; }
 
     std::array<PictureIndex, slotCount> slots{};
     std::int16_t ansStart = 0; // the slot right after the equals sign: 6, 7 or 8

@@ -21,15 +21,20 @@ PictureIndex RandomSource::rewardDraw() {
 
 std::optional<std::int16_t> RandomSource::numberFromDraw(float r, std::int16_t uNum,
                                                          std::int16_t lNum) {
-    const int n = uNum - lNum + 1;
-    if (n < std::numeric_limits<std::int16_t>::min() ||
-        n > std::numeric_limits<std::int16_t>::max()) {
+    // The span itself must not go below the 16-bit range, nor the count of values
+    // (span + 1) above it.
+    const int span = uNum - lNum;
+    if (span < std::numeric_limits<std::int16_t>::min() ||
+        span > std::numeric_limits<std::int16_t>::max() - 1) {
         return std::nullopt;
     }
+    const int n = span + 1;
     const double value = std::floor(static_cast<double>(n) * static_cast<double>(r) + lNum);
     return static_cast<std::int16_t>(value);
 }
 
 PictureIndex RandomSource::rewardFromDraw(float r) {
-    return static_cast<PictureIndex>(std::floor(13.0 * static_cast<double>(r) + 23.0));
+    constexpr int rewardCount = Pictures::lastReward - Pictures::firstReward + 1;
+    return static_cast<PictureIndex>(
+        std::floor(rewardCount * static_cast<double>(r) + Pictures::firstReward));
 }

@@ -19,14 +19,14 @@ public:
     float next();
 
     // A whole number from lNum to uNum (upper bound first), or nothing when
-    // uNum - lNum + 1 does not fit in 16 bits.
+    // uNum - lNum is above 32766 or below -32768. A draw is taken either way.
     std::optional<std::int16_t> getNum(std::int16_t uNum, std::int16_t lNum);
 
-    // One of the reward pictures 23 to 35, each as likely.
+    // One of the reward pictures, Pictures::firstReward to lastReward, each as likely.
     PictureIndex rewardDraw();
 
     // lNum + floor((uNum - lNum + 1) * r), formed in double precision so that
-    // a draw just below 1 never reaches uNum + 1.
+    // a draw just below 1 never reaches uNum + 1; nothing where getNum gives nothing.
     static std::optional<std::int16_t> numberFromDraw(float r, std::int16_t uNum,
                                                       std::int16_t lNum);
     static PictureIndex rewardFromDraw(float r);

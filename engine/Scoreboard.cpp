@@ -1,34 +1,31 @@
 #include "Scoreboard.h"
 
 int Scoreboard::slot(OpType op, ScoreKind kind) {
-    const int row = static_cast<int>(op) - static_cast<int>(OpType::Add);
-    if (row < 0 || row > 2) {
-        return -1;
+    for (std::size_t row = 0; row < operations.size(); ++row) {
+        if (operations[row] == op) {
+            return static_cast<int>(row * scoreKinds.size()) + static_cast<int>(kind);
+        }
     }
-    return row * 3 + static_cast<int>(kind);
+    return -1;
 }
 
-std::int16_t Scoreboard::tally(OpType op, ScoreKind kind) const {
+Scoreboard::Tally Scoreboard::tally(OpType op, ScoreKind kind) const {
     const int i = slot(op, kind);
-    return i < 0 ? std::int16_t{0} : tallies[static_cast<std::size_t>(i)];
+    return i < 0 ? Tally{0} : tallies[static_cast<std::size_t>(i)];
 }
 
-std::int16_t Scoreboard::increment(OpType op, ScoreKind kind) {
+Scoreboard::Tally Scoreboard::increment(OpType op, ScoreKind kind) {
     const int i = slot(op, kind);
     if (i < 0) {
         return 0;
     }
-    std::int16_t &t = tallies[static_cast<std::size_t>(i)];
-    if (t < maxTally) {
-        ++t;
-    }
-    return t;
+    return ++tallies[static_cast<std::size_t>(i)];
 }
 
 void Scoreboard::clear() {
     tallies.fill(0);
 }
 
-std::string Scoreboard::tallyText(std::int16_t tally) {
+std::string Scoreboard::tallyText(Tally tally) {
     return tally == 0 ? std::string() : std::to_string(tally);
 }

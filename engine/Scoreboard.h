@@ -13,24 +13,29 @@ enum class ScoreKind : std::int16_t {
     Assisted = 2,
 };
 
-// Nine tallies, one per operation and kind. Each stops at 32767.
+inline constexpr std::array<ScoreKind, 3> scoreKinds = {ScoreKind::Correct, ScoreKind::Wrong,
+                                                        ScoreKind::Assisted};
+
+// Nine tallies, one per operation and kind. A tally only grows, one at a time, and
+// goes back to 0 only when cleared. Unlike the 16-bit counters of the session it
+// has no limit: it is wide enough never to be reached.
 class Scoreboard {
 public:
-    static constexpr std::int16_t maxTally = 32767;
+    using Tally = std::int64_t;
 
-    std::int16_t tally(OpType op, ScoreKind kind) const;
+    Tally tally(OpType op, ScoreKind kind) const;
 
-    // Adds one (unless the tally is full) and returns the new value.
-    // An operation of None counts nowhere and returns 0.
-    std::int16_t increment(OpType op, ScoreKind kind);
+    // Adds one and returns the new value. An operation of None counts nowhere
+    // and returns 0.
+    Tally increment(OpType op, ScoreKind kind);
 
     void clear();
 
     // Empty for 0, otherwise the plain decimal value.
-    static std::string tallyText(std::int16_t tally);
+    static std::string tallyText(Tally tally);
 
 private:
     static int slot(OpType op, ScoreKind kind);
 
-    std::array<std::int16_t, 9> tallies{};
+    std::array<Tally, operations.size() * scoreKinds.size()> tallies{};
 };

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   libcups2-dev cups cups-client cups-filters poppler-utils
   desktop-file-utils appstream dpkg-dev file time
+  locales # localedef and its sources, for the engine's comma-locale clock test
 )
 
 missing=()

@@ -18,12 +18,12 @@ TEST(AnswerEntry, TheDigitAfterTheLastSlotIsDropped) {
     h.pose("7+5");
     h.type("1234567");
     EXPECT_EQ(h.engine.session().ansText, "123456");
-    EXPECT_EQ(h.view.slot(11), 6);
+    EXPECT_EQ(h.view.slot(ExpressionLayout::lastSlot), 6);
     EXPECT_EQ(h.engine.session().ansPos, 12);
     // Backspace still works at the end of the row.
     h.type("\b");
     EXPECT_EQ(h.engine.session().ansText, "12345");
-    EXPECT_EQ(h.view.slot(11), 0);
+    EXPECT_EQ(h.view.slot(ExpressionLayout::lastSlot), Pictures::none);
 }
 
 TEST(AnswerEntry, AThreeDigitSecondOperandLeavesFourSlots) {

@@ -3,6 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 struct ClockCase {
@@ -74,10 +88,70 @@ TEST(Clock, AResetPartWayThroughAMinuteStartsItAgain) {
     EXPECT_EQ(h.view.label(DrillLabel::Time), "01.00");
 }
 
-TEST(ClockText, AlwaysUsesAPoint) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+// Runs in a German locale, where the C library writes 1.5 as "1,5". The locale is compiled into
+// a private folder, since the machine may have none but C; the folder, LOCPATH and the
+// program's locale are put back afterwards.
+class ClockText : public testing::Test {
+protected:
+    static constexpr const char *name = "de_DE.UTF-8";
+
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "abacuro-locale-XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        folder = pattern;
+        const std::string output = (folder / name).string();
+        ASSERT_TRUE(run({"localedef", "-i", "de_DE", "-f", "UTF-8", output.c_str()}))
+            << "localedef could not build " << name << " (Debian's locales package has it)";
+        if (const char *old = std::getenv("LOCPATH")) {
+            oldLocpath = old;
+        }
+        ASSERT_EQ(setenv("LOCPATH", folder.c_str(), 1), 0);
+        ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << "the built locale does not load";
+    }
+
+    void TearDown() override {
+        std::setlocale(LC_ALL, "C");
+        if (oldLocpath) {
+            setenv("LOCPATH", oldLocpath->c_str(), 1);
+        } else {
+            unsetenv("LOCPATH");
+        }
+        if (!folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+
+    // Runs a program found on PATH and waits for it. localedef reports warnings about the
+    // locale sources with status 1 and still writes the locale; loading it is the real check.
+    static bool run(std::vector<const char *> argv) {
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char *const *>(argv.data()),
+                         environ) != 0) {
+            return false;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid) {
+            return false;
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) <= 1;
+    }
+
+    std::filesystem::path folder;
+    std::optional<std::string> oldLocpath;
+};
+
+TEST_F(ClockText, AlwaysUsesAPoint) {
+    char formatted[16];
+    std::snprintf(formatted, sizeof formatted, "%.1f", 1.5);
+    ASSERT_STREQ(formatted, "1,5") << "the C library does not format with a comma here";
+
     EXPECT_EQ(DrillTexts::clockText(1.25f), "01.25");
-    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(DrillTexts::clockText(100.0f), "100.00");
+    EngineHarness h;
+    h.ticks(65);
+    EXPECT_EQ(h.view.label(DrillLabel::Time), "01.05");
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(DrillSoak, AMillionRandomEventsKeepTheSessionConsistent) {
             engine.picMain_KeyPress(key);
         } else if (pick < 620) {
             static constexpr int buttons[] = {1, 1, 1, 2, 4};
-            engine.imgOper_MouseDown(15 + 2 * static_cast<int>(events() % 3),
+            engine.imgOper_MouseDown(operButtonIndexes[events() % operButtonIndexes.size()],
                                      buttons[events() % 5]);
         } else if (pick < 700) {
             if (view.goVisible) {
@@ -137,8 +137,8 @@ TEST(DrillSoak, AMillionRandomEventsKeepTheSessionConsistent) {
         if (problemDrawn && s.opType != OpType::None) {
             ASSERT_TRUE(Pictures::exists(view.slot(s.ansStart - 1)));
         }
-        ASSERT_GE(view.reward, 23);
-        ASSERT_LE(view.reward, 35);
+        ASSERT_GE(view.reward, Pictures::firstReward);
+        ASSERT_LE(view.reward, Pictures::lastReward);
     }
     EXPECT_GT(judged, 50000u);
 }

@@ -118,7 +118,7 @@ TEST(Evaluate, EnterBeforeAnyOperationJudgesNothingButChangesTheReward) {
     EXPECT_EQ(h.view.label(DrillLabel::Info), "");
     EXPECT_EQ(h.view.label(DrillLabel::Score), "");
     EXPECT_EQ(h.view.rewardsShown, rewards + 1);
-    EXPECT_EQ(h.view.reward, 35);
+    EXPECT_EQ(h.view.reward, Pictures::lastReward);
     // Backspace then clears the old digits one at a time, and typing goes on after them.
     h.type("\b");
     EXPECT_EQ(h.view.row(), "1 _ _ _ _ _ _ _ _ _ _ _");
@@ -208,10 +208,10 @@ TEST(Evaluate, TheScoreKeepsRefreshingWhenTheCountsPassTheSixteenBitLimit) {
     EXPECT_EQ(s.rightCount, 32767);
     EXPECT_EQ(s.wrongCount, 32767);
     EXPECT_EQ(h.view.label(DrillLabel::Score), "50 %");
-    // The counters stop, the tallies stop, the log goes on.
+    // The counters stop; the tallies and the log go on.
     h.type("5\r");
     EXPECT_EQ(s.wrongCount, 32767);
-    EXPECT_EQ(h.view.tally(OpType::Add, ScoreKind::Wrong), "32767");
+    EXPECT_EQ(h.view.tally(OpType::Add, ScoreKind::Wrong), "32769");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ExpressionLayout.h"
 #include "FakeDrillView.h"
 #include "FoldingGenerator.h"
+#include "Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -79,17 +80,19 @@ TEST(CreateExpr, DrawsFromTheDefaultBoundsOfEachOperation) {
     DrillEngine engine(view, random);
     engine.ranges() = DrillRanges::defaults();
     struct Bounds {
-        int index, low, high;
+        OpType op;
+        int low, high;
     };
-    for (const Bounds b : {Bounds{15, 5, 25}, Bounds{17, 2, 30}, Bounds{19, 3, 12}}) {
-        engine.imgOper_MouseDown(b.index, DrillEngine::leftButton);
+    for (const Bounds b :
+         {Bounds{OpType::Add, 5, 25}, Bounds{OpType::Minus, 2, 30}, Bounds{OpType::Multi, 3, 12}}) {
+        engine.imgOper_MouseDown(operButtonIndex(b.op), DrillEngine::leftButton);
         int lowest = 1000, highest = 0;
         for (int i = 0; i < 2000; ++i) {
             engine.imgGo_Click();
             const auto &s = engine.session();
             lowest = std::min({lowest, int{s.num1}, int{s.num2}});
             highest = std::max({highest, int{s.num1}, int{s.num2}});
-            if (b.index != 15) {
+            if (b.op != OpType::Add) {
                 ASSERT_GE(s.num1, s.num2);
             }
         }
@@ -176,8 +179,8 @@ TEST(AnswerSlotPlacement, EmptySlotsCountWithThePictureTheyShowedLast) {
     h.engine.imgGo_Click();
     const auto &l = h.view.lefts;
     EXPECT_EQ(l[6], 3780 + 540 + 100);
-    EXPECT_EQ(l[7], l[6] + 26 * 15);
-    EXPECT_EQ(l[8], l[7] + 26 * 15);
+    EXPECT_EQ(l[7], l[6] + 26 * Twips::perPixel);
+    EXPECT_EQ(l[8], l[7] + 26 * Twips::perPixel);
     EXPECT_EQ(l[9], l[8] + 450);
 }
 

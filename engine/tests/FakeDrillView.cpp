@@ -1,18 +1,36 @@
 #include "FakeDrillView.h"
 
+#include "Twips.h"
+
+#include <cassert>
 #include <stdexcept>
 
+namespace {
+
+// Whether a slot is one of the row's; a slot outside it is the caller's fault.
+bool validSlot(int slot) {
+    assert(ExpressionLayout::isSlot(slot) && "slot outside the expression row");
+    return ExpressionLayout::isSlot(slot);
+}
+
+std::size_t at(int slot) {
+    return static_cast<std::size_t>(slot);
+}
+
+} // namespace
+
 int FakeDrillView::pictureWidthTwips(PictureIndex picture) {
-    static constexpr std::array<int, 14> signWidths = {26, 26, 26, 32, 32, 29, 30,
-                                                       30, 29, 32, 29, 27, 37, 36};
-    if (picture >= 1 && picture <= 14) {
-        return signWidths[static_cast<std::size_t>(picture - 1)] * 15;
+    // Digits, signs and the equals sign, in picture order.
+    static constexpr std::array<int, Pictures::equalsSign> glyphWidths = {
+        26, 26, 26, 32, 32, 29, 30, 30, 29, 32, 29, 27, 37, 36};
+    if (picture >= Pictures::first && picture <= Pictures::equalsSign) {
+        return glyphWidths[static_cast<std::size_t>(picture - Pictures::first)] * Twips::perPixel;
     }
-    if (picture >= 15 && picture <= 22) {
-        return 46 * 15;
+    if (picture >= raisedPicture(operations.front()) && picture <= Pictures::goDown) {
+        return 46 * Twips::perPixel;
     }
-    if (picture >= 23 && picture <= 35) {
-        return 32 * 15;
+    if (picture >= Pictures::firstReward && picture <= Pictures::lastReward) {
+        return 32 * Twips::perPixel;
     }
     throw std::out_of_range("no such picture");
 }
@@ -22,12 +40,30 @@ void FakeDrillView::showTally(OpType op, ScoreKind kind, const std::string &text
 }
 
 void FakeDrillView::showSlotPicture(int slot, PictureIndex picture) {
-    pictures.at(static_cast<std::size_t>(slot)) = picture;
-    widths.at(static_cast<std::size_t>(slot)) = pictureWidthTwips(picture);
+    if (validSlot(slot)) {
+        pictures[at(slot)] = picture;
+        widths[at(slot)] = pictureWidthTwips(picture);
+    }
 }
 
 void FakeDrillView::clearSlot(int slot) {
-    pictures.at(static_cast<std::size_t>(slot)) = 0;
+    if (validSlot(slot)) {
+        pictures[at(slot)] = Pictures::none;
+    }
+}
+
+int FakeDrillView::slotLeft(int slot) const {
+    return validSlot(slot) ? lefts[at(slot)] : 0;
+}
+
+int FakeDrillView::slotWidth(int slot) const {
+    return validSlot(slot) ? widths[at(slot)] : 0;
+}
+
+void FakeDrillView::moveSlot(int slot, int leftTwips) {
+    if (validSlot(slot)) {
+        lefts[at(slot)] = leftTwips;
+    }
 }
 
 std::string FakeDrillView::label(DrillLabel l) const {
@@ -46,7 +82,7 @@ std::string FakeDrillView::row() const {
         if (!text.empty()) {
             text += ' ';
         }
-        text += p == 0 ? std::string("_") : std::to_string(p);
+        text += p == Pictures::none ? std::string("_") : std::to_string(p);
     }
     return text;
 }
@@ -65,10 +101,15 @@ OpType opOf(char sign) {
 }
 
 EngineHarness::EngineHarness() {
-    view.showText(DrillLabel::Time, "00.00");
+    view.showText(DrillLabel::Time, std::string(DrillTexts::initialClock));
     engine.showNewReward();
     engine.ClearFields();
-    engine.ranges() = DrillRanges{999, 1, 999, 1, 999, 1};
+    engine.ranges() = DrillRanges{.addHigh = 999,
+                                  .addLow = 1,
+                                  .minusHigh = 999,
+                                  .minusLow = 1,
+                                  .multiHigh = 999,
+                                  .multiLow = 1};
 }
 
 void EngineHarness::queueDraw(int v, int lo, int hi) {
@@ -87,7 +128,7 @@ void EngineHarness::queueProblem(std::string_view problem) {
 }
 
 void EngineHarness::choose(OpType op) {
-    engine.imgOper_MouseDown(15 + 2 * (static_cast<int>(op) - 11), DrillEngine::leftButton);
+    engine.imgOper_MouseDown(operButtonIndex(op), DrillEngine::leftButton);
 }
 
 void EngineHarness::pose(std::string_view problem) {

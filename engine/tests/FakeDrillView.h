@@ -2,6 +2,7 @@
 
 #include "DrillEngine.h"
 #include "DrillView.h"
+#include "ExpressionLayout.h"
 #include "RandomGenerator.h"
 #include "RandomSource.h"
 #include "TimeOfDay.h"
@@ -13,25 +14,26 @@
 #include <string_view>
 
 // Records what the engine shows, and keeps slot geometry the way the window
-// does: a slot takes its picture's width and keeps it when cleared.
+// does: a slot takes its picture's width and keeps it when cleared. A slot
+// outside the row is treated as DrillView says: asserted in debug builds,
+// ignored in release builds.
 class FakeDrillView final : public DrillView {
 public:
-    static constexpr std::array<int, 12> layoutLefts = {900,  1440, 1920, 2580, 3360, 3780,
-                                                        4320, 4800, 5280, 5760, 6240, 6720};
-    static constexpr std::array<int, 12> layoutWidths = {480, 390, 390, 390, 420, 480,
-                                                         435, 450, 450, 435, 435, 435};
-    // Width in twips of each picture (1 to 35), as the artwork draws it.
+    static constexpr int slotCount = ExpressionLayout::slotCount;
+    static constexpr std::array<int, slotCount> layoutLefts = {900,  1440, 1920, 2580, 3360, 3780,
+                                                               4320, 4800, 5280, 5760, 6240, 6720};
+    static constexpr std::array<int, slotCount> layoutWidths = {480, 390, 390, 390, 420, 480,
+                                                                435, 450, 450, 435, 435, 435};
+    // Width in twips of each picture that exists, as the artwork draws it.
     static int pictureWidthTwips(PictureIndex picture);
 
     void showText(DrillLabel label, const std::string &text) override { labels[label] = text; }
     void showTally(OpType op, ScoreKind kind, const std::string &text) override;
     void showSlotPicture(int slot, PictureIndex picture) override;
     void clearSlot(int slot) override;
-    int slotLeft(int slot) const override { return lefts.at(static_cast<std::size_t>(slot)); }
-    int slotWidth(int slot) const override { return widths.at(static_cast<std::size_t>(slot)); }
-    void moveSlot(int slot, int leftTwips) override {
-        lefts.at(static_cast<std::size_t>(slot)) = leftTwips;
-    }
+    int slotLeft(int slot) const override;
+    int slotWidth(int slot) const override;
+    void moveSlot(int slot, int leftTwips) override;
     void showRewardPicture(PictureIndex picture) override {
         reward = picture;
         ++rewardsShown;
@@ -47,14 +49,14 @@ public:
     std::string label(DrillLabel l) const;
     std::string tally(OpType op, ScoreKind kind) const;
     PictureIndex slot(int i) const { return pictures.at(static_cast<std::size_t>(i)); }
-    // The twelve slot pictures as a row, e.g. "_ _ 7 11 5 14 _ _ _ _ _ _".
+    // The slot pictures as a row, e.g. "_ _ 7 11 5 14 _ _ _ _ _ _".
     std::string row() const;
 
     std::map<DrillLabel, std::string> labels;
     std::map<std::pair<int, int>, std::string> tallies;
-    std::array<PictureIndex, 12> pictures{};
-    std::array<int, 12> lefts = layoutLefts;
-    std::array<int, 12> widths = layoutWidths;
+    std::array<PictureIndex, slotCount> pictures{};
+    std::array<int, slotCount> lefts = layoutLefts;
+    std::array<int, slotCount> widths = layoutWidths;
     PictureIndex reward = 0;
     int rewardsShown = 0;
     std::map<int, PictureIndex> operPictures;

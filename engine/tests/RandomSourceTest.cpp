@@ -50,6 +50,48 @@ TEST(NumberFromDraw, FailsWhenTheSpanDoesNotFitSixteenBits) {
     EXPECT_TRUE(RandomSource::numberFromDraw(0.5f, 32766, 1).has_value());
 }
 
+// getNum fails exactly when uNum - lNum is above 32766 or below -32768; otherwise a draw
+// of 0 gives lNum.
+struct SpanCase {
+    const char *name;
+    std::int16_t uNum;
+    std::int16_t lNum;
+    bool gives;
+};
+
+class GetNumSpan : public testing::TestWithParam<SpanCase> {};
+
+TEST_P(GetNumSpan, FailsOnlyOutsideTheSixteenBitSpan) {
+    const SpanCase &c = GetParam();
+    ScriptedGenerator generator;
+    FixedTimeOfDay time;
+    RandomSource random(generator, time);
+    generator.queue.push_back(0.0f);
+    const auto n = random.getNum(c.uNum, c.lNum);
+    EXPECT_EQ(generator.draws, 1);
+    ASSERT_EQ(n.has_value(), c.gives) << "uNum - lNum = " << c.uNum - c.lNum;
+    if (c.gives) {
+        EXPECT_EQ(*n, c.lNum);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, GetNumSpan,
+    testing::Values(SpanCase{"span_32766_gives", 32767, 1, true},
+                    SpanCase{"span_32767_fails", 32767, 0, false},
+                    SpanCase{"span_32767_from_a_negative_low_fails", 32766, -1, false},
+                    SpanCase{"span_32768_fails", 32767, -1, false},
+                    SpanCase{"span_minus_32767_gives", -32767, 0, true},
+                    SpanCase{"span_minus_32768_gives", -32768, 0, true},
+                    SpanCase{"span_minus_32768_from_a_positive_low_gives", -32767, 1, true},
+                    SpanCase{"span_minus_32769_fails", -32768, 1, false},
+                    SpanCase{"span_minus_32770_fails", -32768, 2, false},
+                    SpanCase{"widest_upward_fails", 32767, -32768, false},
+                    SpanCase{"widest_downward_fails", -32768, 32767, false},
+                    SpanCase{"equal_bounds_give", 7, 7, true},
+                    SpanCase{"equal_extremes_give", -32768, -32768, true}),
+    [](const testing::TestParamInfo<SpanCase> &info) { return std::string(info.param.name); });
+
 TEST(NumberFromDraw, OrderedBoundsCoverEveryValueEvenly) {
     FoldingGenerator generator;
     FixedTimeOfDay time;
@@ -112,9 +154,9 @@ TEST(RandomSource, DifferentStartTimesGiveDifferentSequences) {
 }
 
 TEST(RewardDraw, StaysWithinTheRewardPictures) {
-    EXPECT_EQ(RandomSource::rewardFromDraw(0.0f), 23);
-    EXPECT_EQ(RandomSource::rewardFromDraw(0.5f), 29);
-    EXPECT_EQ(RandomSource::rewardFromDraw(justBelowOne), 35);
+    EXPECT_EQ(RandomSource::rewardFromDraw(0.0f), Pictures::firstReward);
+    EXPECT_EQ(RandomSource::rewardFromDraw(0.5f), Pictures::firstReward + 6);
+    EXPECT_EQ(RandomSource::rewardFromDraw(justBelowOne), Pictures::lastReward);
 
     FoldingGenerator generator;
     FixedTimeOfDay time;
@@ -122,11 +164,12 @@ TEST(RewardDraw, StaysWithinTheRewardPictures) {
     std::set<int> seen;
     for (int i = 0; i < 5000; ++i) {
         const int picture = random.rewardDraw();
-        ASSERT_GE(picture, 23);
-        ASSERT_LE(picture, 35);
+        ASSERT_GE(picture, Pictures::firstReward);
+        ASSERT_LE(picture, Pictures::lastReward);
         seen.insert(picture);
     }
-    EXPECT_EQ(seen.size(), 13u);
+    EXPECT_EQ(seen.size(),
+              static_cast<std::size_t>(Pictures::lastReward - Pictures::firstReward + 1));
 }
 
 } // namespace

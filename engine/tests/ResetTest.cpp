@@ -27,8 +27,8 @@ TEST(Reset, ClearsTheSessionButLeavesTheProblemAnswerable) {
     EXPECT_EQ(s.rightCount + s.wrongCount + s.probCount + s.tickCount, 0);
     EXPECT_EQ(s.elapsed, 0.0f);
     EXPECT_EQ(s.drillLog, "");
-    for (const OpType op : {OpType::Add, OpType::Minus, OpType::Multi}) {
-        for (const ScoreKind kind : {ScoreKind::Correct, ScoreKind::Wrong, ScoreKind::Assisted}) {
+    for (const OpType op : operations) {
+        for (const ScoreKind kind : scoreKinds) {
             EXPECT_EQ(h.engine.scoreboard().tally(op, kind), 0);
             EXPECT_EQ(h.view.tally(op, kind), "");
         }
@@ -83,8 +83,8 @@ TEST(Tallies, ShowPlainCountsAndTheOthersStayEmpty) {
         h.type("2\r");
         EXPECT_EQ(h.view.tally(OpType::Add, ScoreKind::Correct), std::to_string(i));
     }
-    for (const OpType op : {OpType::Add, OpType::Minus, OpType::Multi}) {
-        for (const ScoreKind kind : {ScoreKind::Correct, ScoreKind::Wrong, ScoreKind::Assisted}) {
+    for (const OpType op : operations) {
+        for (const ScoreKind kind : scoreKinds) {
             if (op != OpType::Add || kind != ScoreKind::Correct) {
                 EXPECT_EQ(h.view.tally(op, kind), "");
             }
@@ -92,24 +92,108 @@ TEST(Tallies, ShowPlainCountsAndTheOthersStayEmpty) {
     }
 }
 
+// An answer given when its counter already stands at 32767: the counter stays, everything
+// else that answer does still happens, and its tally goes on counting.
+struct PastTheCounterCase {
+    const char *name;
+    void (*answer)(EngineHarness &);
+    ScoreKind kind;
+    std::int16_t DrillSession::*counter; // nullptr: this answer has no counter
+    const char *message;
+    const char *logged;  // what the answer adds to the log
+    const char *nextRow; // the slots afterwards; "9x8" is the next problem drawn
+};
+
+class PastTheCounterLimit : public testing::TestWithParam<PastTheCounterCase> {};
+
+TEST_P(PastTheCounterLimit, TheTallyKeepsCountingAndTheAnswerStillFollows) {
+    const PastTheCounterCase &c = GetParam();
+    EngineHarness h;
+    h.pose("1x1"); // with nothing queued every later draw is 1 as well
+    for (int i = 0; i < 32767; ++i) {
+        c.answer(h);
+    }
+    ASSERT_EQ(h.view.tally(OpType::Multi, c.kind), "32767");
+    if (c.counter) {
+        ASSERT_EQ(h.engine.session().*c.counter, 32767);
+    }
+
+    h.view.labels[DrillLabel::Info] = "";
+    const std::size_t logBefore = h.engine.session().drillLog.size();
+    h.queueProblem("9x8");
+    c.answer(h);
+    const auto &s = h.engine.session();
+    EXPECT_EQ(h.view.tally(OpType::Multi, c.kind), "32768");
+    EXPECT_EQ(h.engine.scoreboard().tally(OpType::Multi, c.kind), 32768);
+    if (c.counter) {
+        EXPECT_EQ(s.*c.counter, 32767);
+    }
+    EXPECT_EQ(h.view.label(DrillLabel::Info), c.message);
+    EXPECT_EQ(s.drillLog.substr(logBefore), c.logged);
+    EXPECT_EQ(h.view.row(), c.nextRow);
+    EXPECT_EQ(s.ansText, "");
+    EXPECT_EQ(s.ansPos, s.ansStart);
+
+    h.pose("1x1");
+    c.answer(h);
+    EXPECT_EQ(h.view.tally(OpType::Multi, c.kind), "32769");
+    // Only the reset brings it back to nothing.
+    h.engine.cmdReset_Click();
+    EXPECT_EQ(h.view.tally(OpType::Multi, c.kind), "");
+    EXPECT_EQ(h.engine.scoreboard().tally(OpType::Multi, c.kind), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PastTheCounterLimit,
+    testing::Values(
+        PastTheCounterCase{"solved", [](EngineHarness &h) { h.engine.cmdSolve_Click(); },
+                           ScoreKind::Assisted, nullptr,
+                           "1 x 1 = 1\r\n\r\nNext one! Type the Answer and press the Enter key "
+                           "to continue",
+                           "", "_ _ 9 13 8 14 _ _ _ _ _ _"},
+        PastTheCounterCase{"correct", [](EngineHarness &h) { h.type("1\r"); }, ScoreKind::Correct,
+                           &DrillSession::rightCount,
+                           "Correct!!\r\n\r\nNext one! Type the Answer and press the Enter key "
+                           "to continue",
+                           "1 x 1 = 1\t\t - Correct\t\t Time: 00.00\r\n",
+                           "_ _ 9 13 8 14 _ _ _ _ _ _"},
+        PastTheCounterCase{"wrong", [](EngineHarness &h) { h.type("5\r"); }, ScoreKind::Wrong,
+                           &DrillSession::wrongCount,
+                           "Oops! You entered 5\r\n\r\n. Try again, or click the Solve button to "
+                           "skip this question",
+                           "1 x 1 = 5\t\t - Wrong\t\t Time: 00.00\r\n",
+                           "_ _ 1 13 1 14 _ _ _ _ _ _"}),
+    [](const testing::TestParamInfo<PastTheCounterCase> &info) {
+        return std::string(info.param.name);
+    });
+
+// Each operation button with the picture it shows once `chosen` is chosen.
+std::map<int, PictureIndex> shownButtons(OpType chosen) {
+    std::map<int, PictureIndex> shown;
+    for (const OpType op : operations) {
+        shown[operButtonIndex(op)] = op == chosen ? pressedPicture(op) : raisedPicture(op);
+    }
+    return shown;
+}
+
 TEST(OperationChoice, OnlyTheLeftButtonChoosesButEveryPressGivesTheFocusBack) {
     EngineHarness h;
     for (const int button : {DrillEngine::rightButton, DrillEngine::middleButton}) {
         const int focus = h.view.focusCalls;
-        h.engine.imgOper_MouseDown(17, button);
+        h.engine.imgOper_MouseDown(operButtonIndex(OpType::Minus), button);
         EXPECT_EQ(h.engine.session().opType, OpType::None);
         EXPECT_TRUE(h.view.operPictures.empty());
         EXPECT_FALSE(h.view.goVisible);
         EXPECT_EQ(h.view.focusCalls, focus + 1);
     }
-    h.engine.imgOper_MouseDown(17, DrillEngine::leftButton);
+    h.engine.imgOper_MouseDown(operButtonIndex(OpType::Minus), DrillEngine::leftButton);
     EXPECT_EQ(h.engine.session().opType, OpType::Minus);
-    EXPECT_EQ(h.view.operPictures, (std::map<int, PictureIndex>{{15, 15}, {17, 18}, {19, 19}}));
+    EXPECT_EQ(h.view.operPictures, shownButtons(OpType::Minus));
     EXPECT_TRUE(h.view.goVisible);
     EXPECT_EQ(h.view.label(DrillLabel::StartInfo), "Now click the GO button to START!");
 
-    h.engine.imgOper_MouseDown(19, DrillEngine::leftButton);
-    EXPECT_EQ(h.view.operPictures, (std::map<int, PictureIndex>{{15, 15}, {17, 17}, {19, 20}}));
+    h.engine.imgOper_MouseDown(operButtonIndex(OpType::Multi), DrillEngine::leftButton);
+    EXPECT_EQ(h.view.operPictures, shownButtons(OpType::Multi));
 }
 
 TEST(GoButton, ShowsItsPressedLookOnlyForTheLeftButton) {
@@ -117,9 +201,9 @@ TEST(GoButton, ShowsItsPressedLookOnlyForTheLeftButton) {
     h.engine.imgGo_MouseDown(DrillEngine::rightButton);
     EXPECT_EQ(h.view.goPicture, 0);
     h.engine.imgGo_MouseDown(DrillEngine::leftButton);
-    EXPECT_EQ(h.view.goPicture, 22);
+    EXPECT_EQ(h.view.goPicture, Pictures::goDown);
     h.engine.imgGo_MouseUp(DrillEngine::leftButton);
-    EXPECT_EQ(h.view.goPicture, 21);
+    EXPECT_EQ(h.view.goPicture, Pictures::goUp);
 }
 
 TEST(GoButton, DrawsAProblemAndSetsThePrompts) {
