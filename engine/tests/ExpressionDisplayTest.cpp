@@ -1,7 +1,6 @@
 #include "ExpressionLayout.h"
 #include "FakeDrillView.h"
 #include "FoldingGenerator.h"
-#include "Twips.h"
 
 #include <gtest/gtest.h>
 
@@ -179,8 +178,8 @@ TEST(AnswerSlotPlacement, EmptySlotsCountWithThePictureTheyShowedLast) {
     h.engine.imgGo_Click();
     const auto &l = h.view.lefts;
     EXPECT_EQ(l[6], 3780 + 540 + 100);
-    EXPECT_EQ(l[7], l[6] + 26 * Twips::perPixel);
-    EXPECT_EQ(l[8], l[7] + 26 * Twips::perPixel);
+    EXPECT_EQ(l[7], l[6] + 26 * FakeDrillView::twipsPerPixel);
+    EXPECT_EQ(l[8], l[7] + 26 * FakeDrillView::twipsPerPixel);
     EXPECT_EQ(l[9], l[8] + 450);
 }
 

@@ -1,7 +1,5 @@
 #include "FakeDrillView.h"
 
-#include "Twips.h"
-
 #include <cassert>
 #include <stdexcept>
 
@@ -24,13 +22,13 @@ int FakeDrillView::pictureWidthTwips(PictureIndex picture) {
     static constexpr std::array<int, Pictures::equalsSign> glyphWidths = {
         26, 26, 26, 32, 32, 29, 30, 30, 29, 32, 29, 27, 37, 36};
     if (picture >= Pictures::first && picture <= Pictures::equalsSign) {
-        return glyphWidths[static_cast<std::size_t>(picture - Pictures::first)] * Twips::perPixel;
+        return glyphWidths[static_cast<std::size_t>(picture - Pictures::first)] * twipsPerPixel;
     }
     if (picture >= raisedPicture(operations.front()) && picture <= Pictures::goDown) {
-        return 46 * Twips::perPixel;
+        return 46 * twipsPerPixel;
     }
     if (picture >= Pictures::firstReward && picture <= Pictures::lastReward) {
-        return 32 * Twips::perPixel;
+        return 32 * twipsPerPixel;
     }
     throw std::out_of_range("no such picture");
 }

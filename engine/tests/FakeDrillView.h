@@ -20,6 +20,8 @@
 class FakeDrillView final : public DrillView {
 public:
     static constexpr int slotCount = ExpressionLayout::slotCount;
+    // The window places slots in twips, 15 to a logical pixel.
+    static constexpr int twipsPerPixel = 15;
     static constexpr std::array<int, slotCount> layoutLefts = {900,  1440, 1920, 2580, 3360, 3780,
                                                                4320, 4800, 5280, 5760, 6240, 6720};
     static constexpr std::array<int, slotCount> layoutWidths = {480, 390, 390, 390, 420, 480,
