@@ -2,7 +2,9 @@
 
 #include "DrillEngine.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 class DrillSurface;
 class PictureControl;
@@ -17,8 +19,9 @@ class QToolButton;
 struct DrillWindowControls {
     DrillSurface *picMain = nullptr;
     std::array<PictureControl *, DrillEngine::slotCount> img{};
-    // imgOper(15), imgOper(17) and imgOper(19), in that order.
-    std::array<PictureControl *, 3> imgOper{};
+    // The operation buttons imgOper(15), imgOper(17) and imgOper(19), in
+    // the order of `operations`.
+    std::array<PictureControl *, operations.size()> imgOper{};
     PictureControl *imgGo = nullptr;
     PictureControl *imgReward = nullptr;
     QFrame *Picture1 = nullptr;
@@ -37,4 +40,15 @@ struct DrillWindowControls {
     QPushButton *cmdReport = nullptr;
     QPushButton *cmdConfig = nullptr;
     QToolButton *cmdExit = nullptr;
+
+    // The operation button of an operation; null for none.
+    PictureControl *operButton(OpType op) const {
+        const auto at = std::find(operations.begin(), operations.end(), op);
+        return at == operations.end() ? nullptr
+                                      : imgOper[static_cast<std::size_t>(at - operations.begin())];
+    }
+    PictureControl *&operButton(OpType op) {
+        const auto at = std::find(operations.begin(), operations.end(), op);
+        return imgOper.at(static_cast<std::size_t>(at - operations.begin()));
+    }
 };

@@ -153,15 +153,14 @@ struct PictureDesign {
 };
 
 struct OperDesign {
-    std::string_view name;
-    std::size_t position; // in imgOper
+    OpType op; // named imgOper_<its button index>
     Twips::Rect area;
 };
 
 constexpr OperDesign operDesigns[] = {
-    {"imgOper_15", 0, {420, 1020, 435, 435}},
-    {"imgOper_17", 1, {1200, 1020, 435, 435}},
-    {"imgOper_19", 2, {1980, 1020, 435, 435}},
+    {OpType::Add, {420, 1020, 435, 435}},
+    {OpType::Minus, {1200, 1020, 435, 435}},
+    {OpType::Multi, {1980, 1020, 435, 435}},
 };
 constexpr PictureDesign pictureDesigns[] = {
     {"imgGo", &Controls::imgGo, {3060, 1020, 435, 435}},
@@ -351,11 +350,13 @@ void createControls(QWidget &window, DrillWindowControls &controls,
     createScoreboard(controls);
 
     for (int slot = 0; slot < DrillEngine::slotCount; ++slot) {
+        const QString name = QStringLiteral("img_%1").arg(slot);
         controls.img[static_cast<std::size_t>(slot)] =
-            makePicture(QStringLiteral("img_%1").arg(slot).toStdString(), slotArea(slot), picMain);
+            makePicture(name.toStdString(), slotArea(slot), picMain);
     }
     for (const OperDesign &design : operDesigns) {
-        controls.imgOper.at(design.position) = makePicture(design.name, design.area, picMain);
+        const QString name = QStringLiteral("imgOper_%1").arg(operButtonIndex(design.op));
+        controls.operButton(design.op) = makePicture(name.toStdString(), design.area, picMain);
     }
     for (const PictureDesign &design : pictureDesigns) {
         controls.*design.member = makePicture(design.name, design.area, picMain);

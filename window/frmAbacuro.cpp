@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <exception>
 #include <initializer_list>
-#include <optional>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,18 +40,10 @@ QString labelText(const std::string &engineText) {
     return shown;
 }
 
-// The position of an operation button's index (15, 17, 19) in imgOper.
-std::optional<std::size_t> operSlot(int index) {
-    if (index != 15 && index != 17 && index != 19) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>((index - 15) / 2);
-}
-
 // A slot outside 0 to 11 is the caller's fault: caught in debug builds,
 // passed over in release ones.
 bool isSlot(int slot) {
-    const bool valid = slot >= 0 && slot < DrillEngine::slotCount;
+    const bool valid = ExpressionLayout::isSlot(slot);
     assert(valid && "expression slot out of range");
     return valid;
 }
@@ -109,9 +100,9 @@ void frmAbacuro::connectControls() {
         auto KeyAscii = static_cast<std::int16_t>(code);
         picMain_KeyPress(KeyAscii);
     });
-    for (const int index : operIndexes) {
-        connect(operButton(index), &PictureControl::mouseDown, this,
-                [this, index](Qt::MouseButton button) {
+    for (const OpType op : operations) {
+        connect(operButton(op), &PictureControl::mouseDown, this,
+                [this, index = operButtonIndex(op)](Qt::MouseButton button) {
                     imgOper_MouseDown(index, buttonCode(button));
                 });
     }
@@ -144,8 +135,8 @@ void frmAbacuro::Form_Load() {
     }
 
     // 2. The raised operation buttons and the Go button, still hidden.
-    for (const int index : operIndexes) {
-        operButton(index)->setPicture(imlNums.picture(index));
+    for (const OpType op : operations) {
+        operButton(op)->setPicture(imlNums.picture(raisedPicture(op)));
     }
     imgGo->setPicture(imlNums.picture(Pictures::goUp));
     imgGo->hide();
@@ -282,9 +273,9 @@ void frmAbacuro::tmr1_Timer() {
     drill.tmr1_Timer();
 }
 
-PictureControl *frmAbacuro::operButton(int index) const {
-    const auto slot = operSlot(index);
-    return slot ? imgOper[*slot] : nullptr;
+PictureControl *frmAbacuro::operButtonAt(int index) const {
+    const auto op = opTypeOfButton(index);
+    return op ? operButton(*op) : nullptr;
 }
 
 QLabel *frmAbacuro::labelFor(DrillLabel label) const {
@@ -379,7 +370,7 @@ void frmAbacuro::showRewardPicture(PictureIndex picture) {
 }
 
 void frmAbacuro::showOperButtonPicture(int buttonIndex, PictureIndex picture) {
-    if (PictureControl *button = operButton(buttonIndex)) {
+    if (PictureControl *button = operButtonAt(buttonIndex)) {
         button->setPicture(imlNums.picture(picture));
     }
 }

@@ -54,8 +54,6 @@ private Q_SLOTS:
     void tmr1_Timer();
 
 private:
-    static constexpr std::array<int, 3> operIndexes = {15, 17, 19};
-
     static qreal screenRatio();
 
     void createControls();
@@ -69,7 +67,8 @@ private:
     void imgGo_MouseUp(int Button);
     void imgGo_Click();
 
-    PictureControl *operButton(int index) const;
+    // The operation button with this index (15, 17 or 19), or null.
+    PictureControl *operButtonAt(int index) const;
     QLabel *labelFor(DrillLabel label) const;
     QLabel *tallyLabel(OpType op, ScoreKind kind) const;
     void placeSlot(int slot);
