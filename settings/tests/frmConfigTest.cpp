@@ -2,15 +2,20 @@
 #include "DrillRanges.h"
 #include "SettingsStore.h"
 
+#include <cmath>
 #include <functional>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,6 +26,104 @@ namespace {
 
 const char *const valueNames[] = {"lblAl", "lblAh", "lblSl", "lblSh", "lblMl", "lblMh"};
 const char *const barNames[] = {"hsAl", "hsAh", "hsSl", "hsSh", "hsMl", "hsMh"};
+
+const QString caption =
+    QStringLiteral("Abacuro - Configure the Range for the numbers (between 1 and 999)");
+
+// The controls as designed: places in twips inside their container, captions with their
+// access keys. Image1 is as big as its picture; this is its place with no picture.
+struct DesignRow {
+    const char *name;
+    const char *kind;
+    const char *inside;
+    QRect twips;
+    const char *caption; // nullptr: the control shows no caption of its own
+};
+
+const DesignRow designRows[] = {
+    {"Frame1", "QGroupBox", "frmConfig", {120, 120, 2355, 1575}, "Add"},
+    {"lbl_0", "QLabel", "Frame1", {360, 300, 1155, 195}, "Lowest number"},
+    {"lblAl", "QLabel", "Frame1", {1560, 300, 495, 195}, nullptr},
+    {"hsAl", "QScrollBar", "Frame1", {240, 540, 1875, 195}, nullptr},
+    {"lbl_1", "QLabel", "Frame1", {420, 840, 1155, 195}, "Highest number"},
+    {"lblAh", "QLabel", "Frame1", {1560, 840, 495, 195}, nullptr},
+    {"hsAh", "QScrollBar", "Frame1", {240, 1080, 1875, 195}, nullptr},
+    {"Frame2", "QGroupBox", "frmConfig", {2640, 120, 2355, 1575}, "Subtract"},
+    {"lbl_3", "QLabel", "Frame2", {360, 300, 1155, 195}, "Lowest number"},
+    {"lblSl", "QLabel", "Frame2", {1500, 300, 495, 195}, nullptr},
+    {"hsSl", "QScrollBar", "Frame2", {240, 540, 1875, 195}, nullptr},
+    {"lbl_2", "QLabel", "Frame2", {360, 840, 1155, 195}, "Highest number"},
+    {"lblSh", "QLabel", "Frame2", {1560, 840, 495, 195}, nullptr},
+    {"hsSh", "QScrollBar", "Frame2", {240, 1080, 1875, 195}, nullptr},
+    {"Frame3", "QGroupBox", "frmConfig", {5160, 120, 2355, 1575}, "Multiply"},
+    {"lbl_5", "QLabel", "Frame3", {360, 300, 1155, 195}, "Lowest number"},
+    {"lblMl", "QLabel", "Frame3", {1500, 300, 495, 195}, nullptr},
+    {"hsMl", "QScrollBar", "Frame3", {240, 540, 1875, 195}, nullptr},
+    {"lbl_4", "QLabel", "Frame3", {360, 840, 1155, 195}, "Highest number"},
+    {"lblMh", "QLabel", "Frame3", {1500, 840, 495, 195}, nullptr},
+    {"hsMh", "QScrollBar", "Frame3", {240, 1080, 1875, 195}, nullptr},
+    {"lbl_6",
+     "QLabel",
+     "frmConfig",
+     {180, 1740, 4875, 435},
+     "Abacuro will use the above settings to generate the numbers used in the math "
+     "expressions."},
+    {"lbl_7",
+     "QLabel",
+     "frmConfig",
+     {180, 2220, 4875, 435},
+     "To change the range, use the slider bars - the adjacent numbers will change. Click OK "
+     "to save the changes, or Cancel to discard."},
+    {"Image1", "QLabel", "frmConfig", {5520, 1920, 480, 480}, nullptr},
+    {"cmdOk", "QPushButton", "frmConfig", {6540, 1800, 975, 375}, "&OK"},
+    {"cmdCancel", "QPushButton", "frmConfig", {6540, 2220, 975, 375}, "&Cancel"},
+};
+
+// How each control with text looks: all in the dialog's face at 8.25 points.
+struct LookRow {
+    const char *name;
+    bool bold;
+    bool purple;  // RGB(128, 0, 128), else the dialog's own text colour
+    bool centred; // a value label
+    bool wrapped; // a long text over two lines
+};
+
+const LookRow lookRows[] = {
+    {"Frame1", true, true, false, false},      {"Frame2", true, true, false, false},
+    {"Frame3", true, true, false, false},      {"lbl_0", false, false, false, false},
+    {"lbl_1", false, false, false, false},     {"lbl_2", false, false, false, false},
+    {"lbl_3", false, false, false, false},     {"lbl_4", false, false, false, false},
+    {"lbl_5", false, false, false, false},     {"lblAl", true, false, true, false},
+    {"lblAh", true, false, true, false},       {"lblSl", true, false, true, false},
+    {"lblSh", true, false, true, false},       {"lblMl", true, false, true, false},
+    {"lblMh", true, false, true, false},       {"lbl_6", false, false, false, true},
+    {"lbl_7", false, false, false, true},      {"cmdOk", false, false, false, false},
+    {"cmdCancel", false, false, false, false},
+};
+
+const QColor purple(128, 0, 128);
+
+// Twips to pixels, 15 to a pixel, halves away from zero.
+int pixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect pixels(const QRect &twips) {
+    return {pixels(twips.x()), pixels(twips.y()), pixels(twips.width()), pixels(twips.height())};
+}
+
+// How many pixels of a picture are purple or a lighter shade of it, as the edges of
+// smoothed purple letters are.
+int purplePixels(const QImage &image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - c.blue()) <= 3 && c.green() < c.red() - 40 ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 // What a message box said, once it has been answered.
 struct SeenBox {
@@ -104,6 +207,195 @@ private Q_SLOTS:
     void cleanup() {
         delete config;
         config = nullptr;
+    }
+
+    void windowIsAFixedDialogWithoutControlBox() {
+        frmConfig dialog(ranges, store, QPixmap());
+        QCOMPARE(dialog.objectName(), QStringLiteral("frmConfig"));
+        QCOMPARE(dialog.windowTitle(), caption);
+        QCOMPARE(dialog.minimumSize(), QSize(510, 179));
+        QCOMPARE(dialog.maximumSize(), QSize(510, 179));
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(dialog.isModal());
+    }
+
+    void opensCentredOnTheScreen() {
+        runDialog([](frmConfig &d) {
+            QCOMPARE(d.frameGeometry().center(), d.screen()->availableGeometry().center());
+        });
+    }
+
+    void controlsFollowTheDesign_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("caption");
+        for (const DesignRow &row : designRows) {
+            QTest::newRow(row.name)
+                << QString::fromLatin1(row.name) << QString::fromLatin1(row.kind)
+                << QString::fromLatin1(row.inside) << row.twips
+                << (row.caption ? QString::fromUtf8(row.caption) : QString());
+        }
+    }
+
+    void controlsFollowTheDesign() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, inside);
+        QFETCH(QRect, twips);
+        QFETCH(QString, caption);
+        frmConfig dialog(ranges, store, QPixmap());
+        const QList<QWidget *> found = dialog.findChildren<QWidget *>(name);
+        QCOMPARE(found.size(), 1);
+        QWidget *control = found.first();
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+        QCOMPARE(control->parentWidget()->objectName(), inside);
+        QCOMPARE(control->geometry(), pixels(twips));
+        if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+            QCOMPARE(frame->title(), caption);
+        } else if (auto *label = qobject_cast<QLabel *>(control); label && !caption.isNull()) {
+            QCOMPARE(label->text(), caption);
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        } else if (auto *bar = qobject_cast<QScrollBar *>(control)) {
+            QCOMPARE(bar->orientation(), Qt::Horizontal);
+            QCOMPARE(bar->minimum(), 1);
+            QCOMPARE(bar->maximum(), 999);
+            QCOMPARE(bar->singleStep(), 1);
+            QCOMPARE(bar->pageStep(), 10);
+        }
+    }
+
+    void theDialogHasNoOtherControls() {
+        frmConfig dialog(ranges, store, QPixmap());
+        QStringList names;
+        for (const QWidget *w : dialog.findChildren<QWidget *>()) {
+            // The scroll bars' and buttons' own parts are not controls of the dialog.
+            if (!w->objectName().startsWith(QLatin1String("qt_"))) {
+                names << w->objectName();
+            }
+        }
+        QStringList designed;
+        for (const DesignRow &row : designRows) {
+            designed << QString::fromLatin1(row.name);
+        }
+        names.sort();
+        designed.sort();
+        QCOMPARE(names, designed);
+    }
+
+    void controlsLookAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("purple");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("wrapped");
+        for (const LookRow &row : lookRows) {
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.bold << row.purple
+                                    << row.centred << row.wrapped;
+        }
+    }
+
+    void controlsLookAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(bool, bold);
+        QFETCH(bool, purple);
+        QFETCH(bool, centred);
+        QFETCH(bool, wrapped);
+        frmConfig dialog(ranges, store, QPixmap());
+        auto *control = dialog.findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->font().family(), QApplication::font().family());
+        QCOMPARE(control->font().pointSizeF(), 8.25);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->palette().color(QPalette::WindowText),
+                 purple ? ::purple : dialog.palette().color(QPalette::WindowText));
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            QCOMPARE(label->alignment() == Qt::AlignCenter, centred);
+            QCOMPARE(label->wordWrap(), wrapped);
+            if (wrapped) {
+                const QRect needed = label->fontMetrics().boundingRect(
+                    QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text());
+                QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
+                         qPrintable(QStringLiteral("%1 x %2 px of text")
+                                        .arg(needed.width())
+                                        .arg(needed.height())));
+            }
+        }
+    }
+
+    void frameCaptionsAreDrawnPurpleAndNothingElse() {
+        runDialog([](frmConfig &d) {
+            for (const char *name : {"Frame1", "Frame2", "Frame3"}) {
+                auto *frame = d.findChild<QGroupBox *>(QLatin1String(name));
+                const QImage title = frame->grab(QRect(0, 0, frame->width(), 13))
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_RGB32);
+                QVERIFY2(purplePixels(title) > 10, name);
+            }
+            for (const char *name : {"lbl_0", "lblAl", "lbl_6", "cmdOk"}) {
+                const QImage image = d.findChild<QWidget *>(QLatin1String(name))
+                                         ->grab()
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_RGB32);
+                QCOMPARE(purplePixels(image), 0);
+            }
+        });
+    }
+
+    void thePictureKeepsItsOwnSize_data() {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("no picture") << QSize() << 1.0 << QSize(32, 32);
+        QTest::newRow("24 x 28") << QSize(24, 28) << 1.0 << QSize(24, 28);
+        QTest::newRow("64 x 64 for a pixel ratio of 2") << QSize(64, 64) << 2.0 << QSize(32, 32);
+    }
+
+    void thePictureKeepsItsOwnSize() {
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, shown);
+        QPixmap pencil;
+        if (pixels.isValid()) {
+            pencil = QPixmap(pixels);
+            pencil.fill(Qt::darkYellow);
+            pencil.setDevicePixelRatio(ratio);
+        }
+        frmConfig dialog(ranges, store, pencil);
+        auto *image = dialog.findChild<QLabel *>(QStringLiteral("Image1"));
+        QCOMPARE(image->geometry(), QRect(QPoint(368, 128), shown));
+        QCOMPARE(image->pixmap().isNull(), pencil.isNull());
+    }
+
+    void accessKeysPressTheirButtons_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Alt+O presses OK") << int(Qt::Key_O) << int(QDialog::Accepted);
+        QTest::newRow("Alt+C presses Cancel") << int(Qt::Key_C) << int(QDialog::Rejected);
+    }
+
+    void accessKeysPressTheirButtons() {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        const int closedWith = runDialog([&](frmConfig &d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            bar(d, 0)->setValue(9);
+            QTest::keyClick(d.focusWidget(), Qt::Key(key), Qt::AltModifier);
+            QTRY_VERIFY(!d.isVisible());
+        });
+        QCOMPARE(closedWith, result);
+        QCOMPARE(ranges.addLow, result == QDialog::Accepted ? 9 : DrillRanges::defaultAddLow);
     }
 
     void opensOnTheCurrentRangesWithTheFirstBarFocused() {
