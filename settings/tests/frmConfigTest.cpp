@@ -1,5 +1,6 @@
 #include "frmConfig.h"
 #include "DrillRanges.h"
+#include "MessageBoxAnswerer.h"
 #include "SettingsStore.h"
 
 #include <cmath>
@@ -125,15 +126,6 @@ int purplePixels(const QImage &image) {
     return count;
 }
 
-// What a message box said, once it has been answered.
-struct SeenBox {
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool dialogStillOpen = false;
-};
-
 } // namespace
 
 class frmConfigTest : public QObject {
@@ -166,21 +158,13 @@ private:
         return dialog.findChild<QLabel *>(QLatin1String(valueNames[i]))->text();
     }
 
-    // Answers the next message box with its default button and records it.
-    static void answerNextBox(SeenBox &seen, QWidget *dialog) {
-        QTimer::singleShot(0, [&seen, dialog] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
-                answerNextBox(seen, dialog);
-                return;
-            }
-            seen.shown = true;
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            seen.icon = box->icon();
-            seen.dialogStillOpen = dialog->isVisible();
-            QTest::keyClick(box, Qt::Key_Enter);
-        });
+    // The six value labels in key order, as one line.
+    static QString valuesShown(frmConfig &dialog) {
+        QStringList labels;
+        for (int i = 0; i < 6; ++i) {
+            labels << value(dialog, i);
+        }
+        return labels.join(QLatin1Char(' '));
     }
 
     // Opens the dialog modally, runs the actions on it, and returns whether
@@ -414,92 +398,108 @@ private Q_SLOTS:
         });
     }
 
-    void okSavesOrdersOrRefuses_data() {
+    void okSavesThePairsInOrder_data() {
         QTest::addColumn<QList<int>>("values"); // bar values in key order
         QTest::addColumn<QString>("shownAfter");
-        QTest::addColumn<bool>("refused");
 
         QTest::newRow("unchanged saves the defaults")
-            << QList<int>{5, 25, 2, 30, 3, 12} << QStringLiteral("5 25 2 30 3 12") << false;
+            << QList<int>{5, 25, 2, 30, 3, 12} << QStringLiteral("5 25 2 30 3 12");
         QTest::newRow("addition 10 to 40 saved")
-            << QList<int>{10, 40, 2, 30, 3, 12} << QStringLiteral("10 40 2 30 3 12") << false;
+            << QList<int>{10, 40, 2, 30, 3, 12} << QStringLiteral("10 40 2 30 3 12");
         QTest::newRow("reversed addition exchanged")
-            << QList<int>{30, 10, 2, 30, 3, 12} << QStringLiteral("10 30 2 30 3 12") << false;
+            << QList<int>{30, 10, 2, 30, 3, 12} << QStringLiteral("10 30 2 30 3 12");
         QTest::newRow("two reversed pairs exchanged")
-            << QList<int>{5, 25, 900, 40, 12, 3} << QStringLiteral("5 25 40 900 3 12") << false;
+            << QList<int>{5, 25, 900, 40, 12, 3} << QStringLiteral("5 25 40 900 3 12");
         QTest::newRow("the widest range")
-            << QList<int>{1, 999, 999, 1, 1, 999} << QStringLiteral("1 999 1 999 1 999") << false;
-        QTest::newRow("equal bounds refused")
-            << QList<int>{7, 7, 2, 30, 3, 12} << QStringLiteral("7 7 2 30 3 12") << true;
-        QTest::newRow("equal multiplication refused before any exchange")
-            << QList<int>{30, 10, 2, 30, 6, 6} << QStringLiteral("30 10 2 30 6 6") << true;
+            << QList<int>{1, 999, 999, 1, 1, 999} << QStringLiteral("1 999 1 999 1 999");
     }
 
-    void okSavesOrdersOrRefuses() {
+    void okSavesThePairsInOrder() {
         QFETCH(QList<int>, values);
         QFETCH(QString, shownAfter);
-        QFETCH(bool, refused);
 
-        SeenBox seen;
+        MessageBoxAnswerer answerer;
         QString labelsAfter;
-        bool openAfterOk = false;
+        bool openAfterOk = true;
         const int result = runDialog([&](frmConfig &d) {
             for (int i = 0; i < 6; ++i) {
                 bar(d, i)->setValue(values[i]);
             }
-            if (refused) {
-                answerNextBox(seen, &d);
-            }
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
-            QStringList labels;
-            for (int i = 0; i < 6; ++i) {
-                labels << value(d, i);
-            }
-            labelsAfter = labels.join(QLatin1Char(' '));
+            labelsAfter = valuesShown(d);
             openAfterOk = d.isVisible();
-            if (refused) {
-                QCOMPARE(bar(d, 0)->value(), values[0]);
-            }
         });
         QCOMPARE(labelsAfter, shownAfter);
-        QCOMPARE(openAfterOk, refused);
-        QCOMPARE(seen.shown, refused);
+        QVERIFY(!openAfterOk);
+        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(result, int(QDialog::Accepted));
         const QStringList parts = shownAfter.split(QLatin1Char(' '));
-        if (refused) {
-            QCOMPARE(seen.title, QStringLiteral("Abacuro - NO RANGE??"));
-            QCOMPARE(seen.text, QStringLiteral("The Minimum and Maximum numbers are the same!\n"
-                                               "There is NO range to pick from. Please correct "
-                                               "this then click OK"));
-            QCOMPARE(seen.icon, QMessageBox::Question);
-            QVERIFY(seen.dialogStillOpen);
-            QVERIFY(storedValues().isEmpty());
-            QCOMPARE(ranges, DrillRanges::defaults());
-        } else {
-            QCOMPARE(result, int(QDialog::Accepted));
-            const QMap<QString, QString> stored = storedValues();
-            QCOMPARE(stored.value(QStringLiteral("Add-Low")), parts[0]);
-            QCOMPARE(stored.value(QStringLiteral("Add-High")), parts[1]);
-            QCOMPARE(stored.value(QStringLiteral("Minus-Low")), parts[2]);
-            QCOMPARE(stored.value(QStringLiteral("Minus-High")), parts[3]);
-            QCOMPARE(stored.value(QStringLiteral("Multi-Low")), parts[4]);
-            QCOMPARE(stored.value(QStringLiteral("Multi-High")), parts[5]);
-            QCOMPARE(stored.size(), 6);
-            const DrillRanges expected{static_cast<std::int16_t>(parts[1].toInt()),
-                                       static_cast<std::int16_t>(parts[0].toInt()),
-                                       static_cast<std::int16_t>(parts[3].toInt()),
-                                       static_cast<std::int16_t>(parts[2].toInt()),
-                                       static_cast<std::int16_t>(parts[5].toInt()),
-                                       static_cast<std::int16_t>(parts[4].toInt())};
-            QCOMPARE(ranges, expected);
+        const QMap<QString, QString> stored = storedValues();
+        QCOMPARE(stored.value(QStringLiteral("Add-Low")), parts[0]);
+        QCOMPARE(stored.value(QStringLiteral("Add-High")), parts[1]);
+        QCOMPARE(stored.value(QStringLiteral("Minus-Low")), parts[2]);
+        QCOMPARE(stored.value(QStringLiteral("Minus-High")), parts[3]);
+        QCOMPARE(stored.value(QStringLiteral("Multi-Low")), parts[4]);
+        QCOMPARE(stored.value(QStringLiteral("Multi-High")), parts[5]);
+        QCOMPARE(stored.size(), 6);
+        const auto bound = [&parts](int i) { return static_cast<std::int16_t>(parts[i].toInt()); };
+        const DrillRanges expected{.addHigh = bound(1),
+                                   .addLow = bound(0),
+                                   .minusHigh = bound(3),
+                                   .minusLow = bound(2),
+                                   .multiHigh = bound(5),
+                                   .multiLow = bound(4)};
+        QCOMPARE(ranges, expected);
+    }
+
+    void okRefusesEqualBounds_data() {
+        QTest::addColumn<QList<int>>("values"); // bar values in key order
+
+        QTest::newRow("equal addition bounds refused") << QList<int>{7, 7, 2, 30, 3, 12};
+        QTest::newRow("equal subtraction bounds refused") << QList<int>{5, 25, 40, 40, 3, 12};
+        QTest::newRow("equal multiplication refused before any exchange")
+            << QList<int>{30, 10, 2, 30, 6, 6};
+    }
+
+    void okRefusesEqualBounds() {
+        QFETCH(QList<int>, values);
+
+        MessageBoxAnswerer answerer;
+        QString labelsAfter;
+        bool openAfterOk = false;
+        runDialog([&](frmConfig &d) {
+            for (int i = 0; i < 6; ++i) {
+                bar(d, i)->setValue(values[i]);
+            }
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+            labelsAfter = valuesShown(d);
+            openAfterOk = d.isVisible();
+            QCOMPARE(bar(d, 0)->value(), values[0]);
+        });
+        // Nothing is exchanged, saved or applied.
+        QStringList unchanged;
+        for (const int v : values) {
+            unchanged << QString::number(v);
         }
+        QCOMPARE(labelsAfter, unchanged.join(QLatin1Char(' ')));
+        QVERIFY(openAfterOk);
+        QCOMPARE(answerer.seen().size(), 1);
+        const MessageBoxAnswerer::Seen &seen = answerer.seen().first();
+        QCOMPARE(seen.title, QStringLiteral("Abacuro - NO RANGE??"));
+        QCOMPARE(seen.text, QStringLiteral("The Minimum and Maximum numbers are the same!\n"
+                                           "There is NO range to pick from. Please correct "
+                                           "this then click OK"));
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QVERIFY(seen.parentVisible);
+        QVERIFY(storedValues().isEmpty());
+        QCOMPARE(ranges, DrillRanges::defaults());
     }
 
     void aRefusedOkCanBeMendedAndSaved() {
-        SeenBox seen;
+        MessageBoxAnswerer answerer;
         const int result = runDialog([&](frmConfig &d) {
             bar(d, 0)->setValue(7);
             bar(d, 1)->setValue(7);
-            answerNextBox(seen, &d);
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
             QVERIFY(d.isVisible());
             bar(d, 1)->setFocus();
@@ -510,7 +510,7 @@ private Q_SLOTS:
             QCOMPARE(value(d, 1), QStringLiteral("8"));
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
         });
-        QVERIFY(seen.shown);
+        QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(ranges.addLow, 7);
         QCOMPARE(ranges.addHigh, 8);
@@ -647,13 +647,13 @@ private Q_SLOTS:
 
     void aStoreThatCannotBeWrittenSaysSoAndTheRangesStillApply() {
         QVERIFY(QDir().mkpath(iniPath())); // a folder where the file must be
-        SeenBox seen;
+        MessageBoxAnswerer answerer;
         const int result = runDialog([&](frmConfig &d) {
             bar(d, 0)->setValue(11);
-            answerNextBox(seen, &d);
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
         });
-        QVERIFY(seen.shown);
+        QCOMPARE(answerer.seen().size(), 1);
+        const MessageBoxAnswerer::Seen &seen = answerer.seen().first();
         QCOMPARE(seen.title, QStringLiteral("Abacuro"));
         QVERIFY(seen.text.contains(QStringLiteral("could not save")));
         QCOMPARE(seen.icon, QMessageBox::Warning);
