@@ -563,6 +563,39 @@ private Q_SLOTS:
         QCOMPARE(ranges.addLow, 9);
     }
 
+    void enterPressesAFocusedButtonOnlyWithoutModifiers_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("result"); // -2: still open
+        QTest::newRow("keypad Enter on OK") << QStringLiteral("cmdOk") << int(Qt::Key_Enter)
+                                            << int(Qt::KeypadModifier) << int(QDialog::Accepted);
+        QTest::newRow("Return on Cancel") << QStringLiteral("cmdCancel") << int(Qt::Key_Return)
+                                          << int(Qt::NoModifier) << int(QDialog::Rejected);
+        QTest::newRow("Ctrl+Return on OK")
+            << QStringLiteral("cmdOk") << int(Qt::Key_Return) << int(Qt::ControlModifier) << -2;
+        QTest::newRow("Shift+Return on OK")
+            << QStringLiteral("cmdOk") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << -2;
+        QTest::newRow("Alt+keypad Enter on Cancel")
+            << QStringLiteral("cmdCancel") << int(Qt::Key_Enter)
+            << int(Qt::AltModifier | Qt::KeypadModifier) << -2;
+    }
+
+    void enterPressesAFocusedButtonOnlyWithoutModifiers() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, result);
+        const int closedWith = runDialog([&](frmConfig &d) {
+            bar(d, 0)->setValue(9);
+            auto *target = d.findChild<QPushButton *>(button);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        QCOMPARE(closedWith, result);
+        QCOMPARE(ranges.addLow, result == QDialog::Accepted ? 9 : DrillRanges::defaultAddLow);
+    }
+
     void tabVisitsTheBarsThenTheButtons() {
         runDialog([](frmConfig &d) {
             QStringList order;
