@@ -3,6 +3,7 @@
 #include "DrillRanges.h"
 #include "FocusedButtonKeys.h"
 #include "FormText.h"
+#include "PagingScrollBarStyle.h"
 #include "RangeDialogDesign.h"
 #include "RangeSettings.h"
 #include "ScreenCentre.h"
@@ -68,6 +69,7 @@ void frmConfig::createControls(const QPixmap &pencil) {
     const QPalette plain = textPalette(palette(), palette().color(QPalette::WindowText));
     const QPalette frameCaption = textPalette(palette(), QColor(Design::frameCaptionColour));
 
+    auto *barStyle = new PagingScrollBarStyle(this);
     std::size_t nextBound = 0;
     QWidget *previous = nullptr;
     // Bars and buttons take the focus, by Tab in the order they are made.
@@ -122,6 +124,8 @@ void frmConfig::createControls(const QPixmap &pencil) {
                            bar->setValue(Design::barMinimum);
                            // The value follows a dragged thumb only when it is let go.
                            bar->setTracking(false);
+                           // A click in the track moves by a large change on every desktop.
+                           bar->setStyle(barStyle);
                            // Left and Right come the wrong way round from Qt's horizontal scroll
                            // bar.
                            bar->installEventFilter(this);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +15,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -125,6 +127,33 @@ int purplePixels(const QImage &image) {
     }
     return count;
 }
+
+// While it lives, the application's style moves a scroll bar straight to the place
+// clicked in its track, as some desktops set it up to.
+class StyleThatJumpsToTheClick {
+public:
+    StyleThatJumpsToTheClick() : previous(QApplication::style()->name()) {
+        QApplication::setStyle(new Jumping(previous));
+    }
+    ~StyleThatJumpsToTheClick() { QApplication::setStyle(previous); }
+    StyleThatJumpsToTheClick(const StyleThatJumpsToTheClick &) = delete;
+    StyleThatJumpsToTheClick &operator=(const StyleThatJumpsToTheClick &) = delete;
+
+private:
+    class Jumping : public QProxyStyle {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returnData) const override {
+            if (hint == SH_ScrollBar_LeftClickAbsolutePosition) {
+                return 1;
+            }
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    };
+
+    const QString previous;
+};
 
 } // namespace
 
@@ -693,6 +722,44 @@ private Q_SLOTS:
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(ranges.addLow, 11);
         QVERIFY(QFileInfo(iniPath()).isDir());
+    }
+
+    void theScrollBarsStyleGoesWithTheDialog() {
+        auto dialog = std::make_unique<frmConfig>(ranges, store, QPixmap());
+        const QPointer<QStyle> style = bar(*dialog, 0)->style();
+        QVERIFY(style != QApplication::style());
+        for (int i = 1; i < 6; ++i) {
+            QCOMPARE(bar(*dialog, i)->style(), style.data());
+        }
+        dialog.reset();
+        QVERIFY(style.isNull());
+    }
+
+    // Last, as it changes the application's style (and puts it back after).
+    void aClickInTheTrackStepsByTenWhateverTheStyleSays_data() {
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<bool>("rightOfTheThumb");
+        QTest::addColumn<int>("after");
+        for (int i = 0; i < 6; ++i) {
+            QTest::addRow("%s, right of the thumb", barNames[i]) << i << true << 510;
+            QTest::addRow("%s, left of the thumb", barNames[i]) << i << false << 490;
+        }
+    }
+
+    void aClickInTheTrackStepsByTenWhateverTheStyleSays() {
+        QFETCH(int, pair);
+        QFETCH(bool, rightOfTheThumb);
+        QFETCH(int, after);
+        const StyleThatJumpsToTheClick jumping;
+        QVERIFY(QApplication::style()->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition));
+        runDialog([&](frmConfig &d) {
+            QScrollBar *b = bar(d, pair);
+            b->setValue(500);
+            const int x = rightOfTheThumb ? b->width() - 20 : 20;
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(x, b->height() / 2));
+            QCOMPARE(value(d, pair), QString::number(after));
+            QCOMPARE(b->value(), after);
+        });
     }
 };
 
