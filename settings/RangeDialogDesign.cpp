@@ -14,8 +14,8 @@ using Look = RangeDialogDesign::Look;
 template <typename Member>
 constexpr bool madeBefore(std::span<const Control> rows, std::size_t index, Member member) {
     for (std::size_t i = 0; i < index; ++i) {
-        if (const auto *filled = std::get_if<Member>(&rows[i].member);
-            filled != nullptr && *filled == member) {
+        if (std::holds_alternative<Member>(rows[i].member) &&
+            std::get<Member>(rows[i].member) == member) {
             return true;
         }
     }
