@@ -85,67 +85,66 @@ void frmConfig::createControls(const QPixmap &pencil) {
         QWidget *container =
             row.inside != nullptr ? this->*row.inside : static_cast<QWidget *>(this);
         const QString caption = row.caption != nullptr ? QString::fromUtf8(row.caption) : QString();
-        std::visit(Overloaded{
-                       [&](QGroupBox *frmConfig::*member) {
-                           auto *frame = placed(new QGroupBox(caption, container), row);
-                           frame->setFont(dialogFont(true));
-                           frame->setPalette(frameCaption);
-                           this->*member = frame;
-                       },
-                       [&](QLabel *frmConfig::*member) {
-                           auto *label = placed(new QLabel(caption, container), row);
-                           switch (row.look) {
-                           case Design::Look::Caption:
-                               label->setFont(dialogFont(false));
-                               label->setPalette(plain);
-                               break;
-                           case Design::Look::Value:
-                               label->setAlignment(Qt::AlignCenter);
-                               label->setFont(dialogFont(true));
-                               label->setPalette(plain);
-                               break;
-                           case Design::Look::Text:
-                               label->setWordWrap(true);
-                               break;
-                           case Design::Look::Picture:
-                               label->setPixmap(pencil);
-                               if (!pencil.isNull()) {
-                                   label->resize(pencil.deviceIndependentSize().toSize());
-                               }
-                               break;
-                           }
-                           this->*member = label;
-                       },
-                       [&](QScrollBar *frmConfig::*member) {
-                           auto *bar = placed(new QScrollBar(Qt::Horizontal, container), row);
-                           bar->setRange(Design::barMinimum, Design::barMaximum);
-                           bar->setSingleStep(Design::smallChange);
-                           bar->setPageStep(Design::largeChange);
-                           bar->setValue(Design::barMinimum);
-                           // The value follows a dragged thumb only when it is let go.
-                           bar->setTracking(false);
-                           // A click in the track moves by a large change on every desktop.
-                           bar->setStyle(barStyle);
-                           // Left and Right come the wrong way round from Qt's horizontal scroll
-                           // bar.
-                           bar->installEventFilter(this);
-                           takesFocus(bar);
-                           QLabel *value = this->*row.valueLabel;
-                           connect(bar, &QScrollBar::valueChanged, value,
-                                   [value](int v) { value->setText(QString::number(v)); });
-                           bounds.at(nextBound++) = {bar, value, row.bound};
-                           this->*member = bar;
-                       },
-                       [&](QPushButton *frmConfig::*member) {
-                           auto *button = placed(new QPushButton(caption, container), row);
-                           // Neither is a default button: Enter must not press one from elsewhere.
-                           button->setAutoDefault(false);
-                           button->setDefault(false);
-                           takesFocus(button);
-                           this->*member = button;
-                       },
-                   },
-                   row.member);
+        const Overloaded make{
+            [&](QGroupBox *frmConfig::*member) {
+                auto *frame = placed(new QGroupBox(caption, container), row);
+                frame->setFont(dialogFont(true));
+                frame->setPalette(frameCaption);
+                this->*member = frame;
+            },
+            [&](QLabel *frmConfig::*member) {
+                auto *label = placed(new QLabel(caption, container), row);
+                switch (row.look) {
+                case Design::Look::Caption:
+                    label->setFont(dialogFont(false));
+                    label->setPalette(plain);
+                    break;
+                case Design::Look::Value:
+                    label->setAlignment(Qt::AlignCenter);
+                    label->setFont(dialogFont(true));
+                    label->setPalette(plain);
+                    break;
+                case Design::Look::Text:
+                    label->setWordWrap(true);
+                    break;
+                case Design::Look::Picture:
+                    label->setPixmap(pencil);
+                    if (!pencil.isNull()) {
+                        label->resize(pencil.deviceIndependentSize().toSize());
+                    }
+                    break;
+                }
+                this->*member = label;
+            },
+            [&](QScrollBar *frmConfig::*member) {
+                auto *bar = placed(new QScrollBar(Qt::Horizontal, container), row);
+                bar->setRange(Design::barMinimum, Design::barMaximum);
+                bar->setSingleStep(Design::smallChange);
+                bar->setPageStep(Design::largeChange);
+                bar->setValue(Design::barMinimum);
+                // The value follows a dragged thumb only when it is let go.
+                bar->setTracking(false);
+                // A click in the track moves by a large change on every desktop.
+                bar->setStyle(barStyle);
+                // Left and Right come the wrong way round from Qt's horizontal scroll bar.
+                bar->installEventFilter(this);
+                takesFocus(bar);
+                QLabel *value = this->*row.valueLabel;
+                connect(bar, &QScrollBar::valueChanged, value,
+                        [value](int v) { value->setText(QString::number(v)); });
+                bounds.at(nextBound++) = {bar, value, row.bound};
+                this->*member = bar;
+            },
+            [&](QPushButton *frmConfig::*member) {
+                auto *button = placed(new QPushButton(caption, container), row);
+                // Neither is a default button: Enter must not press one from elsewhere.
+                button->setAutoDefault(false);
+                button->setDefault(false);
+                takesFocus(button);
+                this->*member = button;
+            },
+        };
+        std::visit(make, row.member);
     }
 
     connect(cmdOk, &QPushButton::clicked, this, &frmConfig::cmdOk_Click);
