@@ -1,26 +1,18 @@
 #include "frmReport.h"
 
+#include "FocusedButtonKeys.h"
+#include "ScreenCentre.h"
 #include "TextPrinter.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
-
-constexpr int px(int twips) {
-    return Twips::toPixels(twips);
-}
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent) {
     auto *button = new QPushButton(caption, parent);
@@ -39,11 +31,11 @@ frmReport::frmReport(QWidget *parent)
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(QStringLiteral("Abacuro  -  Today's Report"));
     setModal(true);
-    setFixedSize(px(7665), px(5730));
+    setFixedSize(Twips::toPixels(7665), Twips::toPixels(5730));
 
     txtReport = new QPlainTextEdit(this);
     txtReport->setObjectName(QStringLiteral("txtReport"));
-    txtReport->setGeometry(twipsRect(120, 120, 7395, 5055));
+    txtReport->setGeometry(Twips::toRect({120, 120, 7395, 5055}));
     txtReport->setReadOnly(true);
     txtReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtReport->setTabChangesFocus(true);
@@ -59,13 +51,13 @@ frmReport::frmReport(QWidget *parent)
     Label1 =
         new QLabel(QStringLiteral("Right-click inside the window for clipboard options."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(120, 5280, 4695, 315));
+    Label1->setGeometry(Twips::toRect({120, 5280, 4695, 315}));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdPrint = makeButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), this);
-    cmdPrint->setGeometry(twipsRect(5040, 5280, 915, 375));
+    cmdPrint->setGeometry(Twips::toRect({5040, 5280, 915, 375}));
     cmdClose = makeButton(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
-    cmdClose->setGeometry(twipsRect(6060, 5280, 915, 375));
+    cmdClose->setGeometry(Twips::toRect({6060, 5280, 915, 375}));
 
     setTabOrder(cmdClose, cmdPrint);
     setTabOrder(cmdPrint, txtReport);
@@ -73,6 +65,7 @@ frmReport::frmReport(QWidget *parent)
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmReport::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmReport::cmdClose_Click);
+    FocusedButtonKeys::install(this);
 }
 
 void frmReport::setText(const QString &text) {
@@ -80,25 +73,6 @@ void frmReport::setText(const QString &text) {
 }
 
 void frmReport::reject() {}
-
-void frmReport::keyPressEvent(QKeyEvent *event) {
-    // Key presses that no control took end here. Enter clicks the button that has the focus
-    // and nothing else; Escape and the rest do nothing.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
-            button != nullptr && button->isEnabled() && button->parentWidget() == this) {
-            button->click();
-        }
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-}
 
 void frmReport::closeEvent(QCloseEvent *event) {
     // There is no close button, but a close request from the window system acts as Close.
@@ -109,11 +83,7 @@ void frmReport::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (!centred) {
         centred = true;
-        if (const QScreen *target = screen(); target != nullptr) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(target->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
     cmdClose->setFocus();
 }

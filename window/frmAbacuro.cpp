@@ -3,9 +3,11 @@
 #include "BuildReport.h"
 #include "DrillSurface.h"
 #include "DrillWindowDesign.h"
+#include "FormText.h"
 #include "HelpText.h"
 #include "PictureControl.h"
 #include "RangeSettings.h"
+#include "ScreenCentre.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "WindowFonts.h"
@@ -32,13 +34,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The engine's line breaks are CR LF; a label breaks lines at LF.
-QString labelText(const std::string &engineText) {
-    QString shown = QString::fromStdString(engineText);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
 
 // A slot outside 0 to 11 is the caller's fault: caught in debug builds,
 // passed over in release ones.
@@ -130,9 +125,7 @@ void frmAbacuro::connectControls() {
 void frmAbacuro::Form_Load() {
     // 1. The window is exactly the picture area, centred on the screen.
     setFixedSize(picMain->size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(this);
 
     // 2. The raised operation buttons and the Go button, still hidden.
     for (const OpType op : operations) {
@@ -319,13 +312,13 @@ void frmAbacuro::placeSlot(int slot) {
 
 void frmAbacuro::showText(DrillLabel label, const std::string &text) {
     if (QLabel *target = labelFor(label)) {
-        target->setText(labelText(text));
+        target->setText(FormText::forDisplay(text));
     }
 }
 
 void frmAbacuro::showTally(OpType op, ScoreKind kind, const std::string &text) {
     if (QLabel *target = tallyLabel(op, kind)) {
-        target->setText(labelText(text));
+        target->setText(FormText::forDisplay(text));
     }
 }
 

@@ -1,16 +1,24 @@
 #include "frmConfig.h"
 #include "DrillRanges.h"
+#include "MessageBoxAnswerer.h"
 #include "SettingsStore.h"
 
+#include <cmath>
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,13 +30,129 @@ namespace {
 const char *const valueNames[] = {"lblAl", "lblAh", "lblSl", "lblSh", "lblMl", "lblMh"};
 const char *const barNames[] = {"hsAl", "hsAh", "hsSl", "hsSh", "hsMl", "hsMh"};
 
-// What a message box said, once it has been answered.
-struct SeenBox {
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool dialogStillOpen = false;
+const QString caption =
+    QStringLiteral("Abacuro - Configure the Range for the numbers (between 1 and 999)");
+
+// The controls as designed: places in twips inside their container, captions with their
+// access keys. Image1 is as big as its picture; this is its place with no picture.
+struct DesignRow {
+    const char *name;
+    const char *kind;
+    const char *inside;
+    QRect twips;
+    const char *caption; // nullptr: the control shows no caption of its own
+};
+
+const DesignRow designRows[] = {
+    {"Frame1", "QGroupBox", "frmConfig", {120, 120, 2355, 1575}, "Add"},
+    {"lbl_0", "QLabel", "Frame1", {360, 300, 1155, 195}, "Lowest number"},
+    {"lblAl", "QLabel", "Frame1", {1560, 300, 495, 195}, nullptr},
+    {"hsAl", "QScrollBar", "Frame1", {240, 540, 1875, 195}, nullptr},
+    {"lbl_1", "QLabel", "Frame1", {420, 840, 1155, 195}, "Highest number"},
+    {"lblAh", "QLabel", "Frame1", {1560, 840, 495, 195}, nullptr},
+    {"hsAh", "QScrollBar", "Frame1", {240, 1080, 1875, 195}, nullptr},
+    {"Frame2", "QGroupBox", "frmConfig", {2640, 120, 2355, 1575}, "Subtract"},
+    {"lbl_3", "QLabel", "Frame2", {360, 300, 1155, 195}, "Lowest number"},
+    {"lblSl", "QLabel", "Frame2", {1500, 300, 495, 195}, nullptr},
+    {"hsSl", "QScrollBar", "Frame2", {240, 540, 1875, 195}, nullptr},
+    {"lbl_2", "QLabel", "Frame2", {360, 840, 1155, 195}, "Highest number"},
+    {"lblSh", "QLabel", "Frame2", {1560, 840, 495, 195}, nullptr},
+    {"hsSh", "QScrollBar", "Frame2", {240, 1080, 1875, 195}, nullptr},
+    {"Frame3", "QGroupBox", "frmConfig", {5160, 120, 2355, 1575}, "Multiply"},
+    {"lbl_5", "QLabel", "Frame3", {360, 300, 1155, 195}, "Lowest number"},
+    {"lblMl", "QLabel", "Frame3", {1500, 300, 495, 195}, nullptr},
+    {"hsMl", "QScrollBar", "Frame3", {240, 540, 1875, 195}, nullptr},
+    {"lbl_4", "QLabel", "Frame3", {360, 840, 1155, 195}, "Highest number"},
+    {"lblMh", "QLabel", "Frame3", {1500, 840, 495, 195}, nullptr},
+    {"hsMh", "QScrollBar", "Frame3", {240, 1080, 1875, 195}, nullptr},
+    {"lbl_6",
+     "QLabel",
+     "frmConfig",
+     {180, 1740, 4875, 435},
+     "Abacuro will use the above settings to generate the numbers used in the math "
+     "expressions."},
+    {"lbl_7",
+     "QLabel",
+     "frmConfig",
+     {180, 2220, 4875, 435},
+     "To change the range, use the slider bars - the adjacent numbers will change. Click OK "
+     "to save the changes, or Cancel to discard."},
+    {"Image1", "QLabel", "frmConfig", {5520, 1920, 480, 480}, nullptr},
+    {"cmdOk", "QPushButton", "frmConfig", {6540, 1800, 975, 375}, "&OK"},
+    {"cmdCancel", "QPushButton", "frmConfig", {6540, 2220, 975, 375}, "&Cancel"},
+};
+
+// How each control with text looks: all in the dialog's face at 8.25 points.
+struct LookRow {
+    const char *name;
+    bool bold;
+    bool purple;  // RGB(128, 0, 128), else the dialog's own text colour
+    bool centred; // a value label
+    bool wrapped; // a long text over two lines
+};
+
+const LookRow lookRows[] = {
+    {"Frame1", true, true, false, false},      {"Frame2", true, true, false, false},
+    {"Frame3", true, true, false, false},      {"lbl_0", false, false, false, false},
+    {"lbl_1", false, false, false, false},     {"lbl_2", false, false, false, false},
+    {"lbl_3", false, false, false, false},     {"lbl_4", false, false, false, false},
+    {"lbl_5", false, false, false, false},     {"lblAl", true, false, true, false},
+    {"lblAh", true, false, true, false},       {"lblSl", true, false, true, false},
+    {"lblSh", true, false, true, false},       {"lblMl", true, false, true, false},
+    {"lblMh", true, false, true, false},       {"lbl_6", false, false, false, true},
+    {"lbl_7", false, false, false, true},      {"cmdOk", false, false, false, false},
+    {"cmdCancel", false, false, false, false},
+};
+
+const QColor purple(128, 0, 128);
+
+// Twips to pixels, 15 to a pixel, halves away from zero.
+int pixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect pixels(const QRect &twips) {
+    return {pixels(twips.x()), pixels(twips.y()), pixels(twips.width()), pixels(twips.height())};
+}
+
+// How many pixels of a picture are purple or a lighter shade of it, as the edges of
+// smoothed purple letters are.
+int purplePixels(const QImage &image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - c.blue()) <= 3 && c.green() < c.red() - 40 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// While it lives, the application's style moves a scroll bar straight to the place
+// clicked in its track, as some desktops set it up to.
+class StyleThatJumpsToTheClick {
+public:
+    StyleThatJumpsToTheClick() : previous(QApplication::style()->name()) {
+        QApplication::setStyle(new Jumping(previous));
+    }
+    ~StyleThatJumpsToTheClick() { QApplication::setStyle(previous); }
+    StyleThatJumpsToTheClick(const StyleThatJumpsToTheClick &) = delete;
+    StyleThatJumpsToTheClick &operator=(const StyleThatJumpsToTheClick &) = delete;
+
+private:
+    class Jumping : public QProxyStyle {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returnData) const override {
+            if (hint == SH_ScrollBar_LeftClickAbsolutePosition) {
+                return 1;
+            }
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    };
+
+    const QString previous;
 };
 
 } // namespace
@@ -63,21 +187,13 @@ private:
         return dialog.findChild<QLabel *>(QLatin1String(valueNames[i]))->text();
     }
 
-    // Answers the next message box with its default button and records it.
-    static void answerNextBox(SeenBox &seen, QWidget *dialog) {
-        QTimer::singleShot(0, [&seen, dialog] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
-                answerNextBox(seen, dialog);
-                return;
-            }
-            seen.shown = true;
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            seen.icon = box->icon();
-            seen.dialogStillOpen = dialog->isVisible();
-            QTest::keyClick(box, Qt::Key_Enter);
-        });
+    // The six value labels in key order, as one line.
+    static QString valuesShown(frmConfig &dialog) {
+        QStringList labels;
+        for (int i = 0; i < 6; ++i) {
+            labels << value(dialog, i);
+        }
+        return labels.join(QLatin1Char(' '));
     }
 
     // Opens the dialog modally, runs the actions on it, and returns whether
@@ -106,6 +222,195 @@ private Q_SLOTS:
         config = nullptr;
     }
 
+    void windowIsAFixedDialogWithoutControlBox() {
+        frmConfig dialog(ranges, store, QPixmap());
+        QCOMPARE(dialog.objectName(), QStringLiteral("frmConfig"));
+        QCOMPARE(dialog.windowTitle(), caption);
+        QCOMPARE(dialog.minimumSize(), QSize(510, 179));
+        QCOMPARE(dialog.maximumSize(), QSize(510, 179));
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(dialog.isModal());
+    }
+
+    void opensCentredOnTheScreen() {
+        runDialog([](frmConfig &d) {
+            QCOMPARE(d.frameGeometry().center(), d.screen()->availableGeometry().center());
+        });
+    }
+
+    void controlsFollowTheDesign_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("caption");
+        for (const DesignRow &row : designRows) {
+            QTest::newRow(row.name)
+                << QString::fromLatin1(row.name) << QString::fromLatin1(row.kind)
+                << QString::fromLatin1(row.inside) << row.twips
+                << (row.caption ? QString::fromUtf8(row.caption) : QString());
+        }
+    }
+
+    void controlsFollowTheDesign() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, inside);
+        QFETCH(QRect, twips);
+        QFETCH(QString, caption);
+        frmConfig dialog(ranges, store, QPixmap());
+        const QList<QWidget *> found = dialog.findChildren<QWidget *>(name);
+        QCOMPARE(found.size(), 1);
+        QWidget *control = found.first();
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+        QCOMPARE(control->parentWidget()->objectName(), inside);
+        QCOMPARE(control->geometry(), pixels(twips));
+        if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+            QCOMPARE(frame->title(), caption);
+        } else if (auto *label = qobject_cast<QLabel *>(control); label && !caption.isNull()) {
+            QCOMPARE(label->text(), caption);
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        } else if (auto *bar = qobject_cast<QScrollBar *>(control)) {
+            QCOMPARE(bar->orientation(), Qt::Horizontal);
+            QCOMPARE(bar->minimum(), 1);
+            QCOMPARE(bar->maximum(), 999);
+            QCOMPARE(bar->singleStep(), 1);
+            QCOMPARE(bar->pageStep(), 10);
+        }
+    }
+
+    void theDialogHasNoOtherControls() {
+        frmConfig dialog(ranges, store, QPixmap());
+        QStringList names;
+        for (const QWidget *w : dialog.findChildren<QWidget *>()) {
+            // The scroll bars' and buttons' own parts are not controls of the dialog.
+            if (!w->objectName().startsWith(QLatin1String("qt_"))) {
+                names << w->objectName();
+            }
+        }
+        QStringList designed;
+        for (const DesignRow &row : designRows) {
+            designed << QString::fromLatin1(row.name);
+        }
+        names.sort();
+        designed.sort();
+        QCOMPARE(names, designed);
+    }
+
+    void controlsLookAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("purple");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("wrapped");
+        for (const LookRow &row : lookRows) {
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.bold << row.purple
+                                    << row.centred << row.wrapped;
+        }
+    }
+
+    void controlsLookAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(bool, bold);
+        QFETCH(bool, purple);
+        QFETCH(bool, centred);
+        QFETCH(bool, wrapped);
+        frmConfig dialog(ranges, store, QPixmap());
+        auto *control = dialog.findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->font().family(), QApplication::font().family());
+        QCOMPARE(control->font().pointSizeF(), 8.25);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->palette().color(QPalette::WindowText),
+                 purple ? ::purple : dialog.palette().color(QPalette::WindowText));
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            QCOMPARE(label->alignment() == Qt::AlignCenter, centred);
+            QCOMPARE(label->wordWrap(), wrapped);
+            if (wrapped) {
+                const QRect needed = label->fontMetrics().boundingRect(
+                    QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text());
+                QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
+                         qPrintable(QStringLiteral("%1 x %2 px of text")
+                                        .arg(needed.width())
+                                        .arg(needed.height())));
+            }
+        }
+    }
+
+    void frameCaptionsAreDrawnPurpleAndNothingElse() {
+        runDialog([](frmConfig &d) {
+            for (const char *name : {"Frame1", "Frame2", "Frame3"}) {
+                auto *frame = d.findChild<QGroupBox *>(QLatin1String(name));
+                const QImage title = frame->grab(QRect(0, 0, frame->width(), 13))
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_RGB32);
+                QVERIFY2(purplePixels(title) > 10, name);
+            }
+            for (const char *name : {"lbl_0", "lblAl", "lbl_6", "cmdOk"}) {
+                const QImage image = d.findChild<QWidget *>(QLatin1String(name))
+                                         ->grab()
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_RGB32);
+                QCOMPARE(purplePixels(image), 0);
+            }
+        });
+    }
+
+    void thePictureKeepsItsOwnSize_data() {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("no picture") << QSize() << 1.0 << QSize(32, 32);
+        QTest::newRow("24 x 28") << QSize(24, 28) << 1.0 << QSize(24, 28);
+        QTest::newRow("64 x 64 for a pixel ratio of 2") << QSize(64, 64) << 2.0 << QSize(32, 32);
+    }
+
+    void thePictureKeepsItsOwnSize() {
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, shown);
+        QPixmap pencil;
+        if (pixels.isValid()) {
+            pencil = QPixmap(pixels);
+            pencil.fill(Qt::darkYellow);
+            pencil.setDevicePixelRatio(ratio);
+        }
+        frmConfig dialog(ranges, store, pencil);
+        auto *image = dialog.findChild<QLabel *>(QStringLiteral("Image1"));
+        QCOMPARE(image->geometry(), QRect(QPoint(368, 128), shown));
+        QCOMPARE(image->pixmap().isNull(), pencil.isNull());
+    }
+
+    void accessKeysPressTheirButtons_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Alt+O presses OK") << int(Qt::Key_O) << int(QDialog::Accepted);
+        QTest::newRow("Alt+C presses Cancel") << int(Qt::Key_C) << int(QDialog::Rejected);
+    }
+
+    void accessKeysPressTheirButtons() {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        const int closedWith = runDialog([&](frmConfig &d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            bar(d, 0)->setValue(9);
+            QTest::keyClick(d.focusWidget(), Qt::Key(key), Qt::AltModifier);
+            QTRY_VERIFY(!d.isVisible());
+        });
+        QCOMPARE(closedWith, result);
+        QCOMPARE(ranges.addLow, result == QDialog::Accepted ? 9 : DrillRanges::defaultAddLow);
+    }
+
     void opensOnTheCurrentRangesWithTheFirstBarFocused() {
         ranges.addHigh = 40;
         runDialog([](frmConfig &d) {
@@ -122,92 +427,108 @@ private Q_SLOTS:
         });
     }
 
-    void okSavesOrdersOrRefuses_data() {
+    void okSavesThePairsInOrder_data() {
         QTest::addColumn<QList<int>>("values"); // bar values in key order
         QTest::addColumn<QString>("shownAfter");
-        QTest::addColumn<bool>("refused");
 
         QTest::newRow("unchanged saves the defaults")
-            << QList<int>{5, 25, 2, 30, 3, 12} << QStringLiteral("5 25 2 30 3 12") << false;
+            << QList<int>{5, 25, 2, 30, 3, 12} << QStringLiteral("5 25 2 30 3 12");
         QTest::newRow("addition 10 to 40 saved")
-            << QList<int>{10, 40, 2, 30, 3, 12} << QStringLiteral("10 40 2 30 3 12") << false;
+            << QList<int>{10, 40, 2, 30, 3, 12} << QStringLiteral("10 40 2 30 3 12");
         QTest::newRow("reversed addition exchanged")
-            << QList<int>{30, 10, 2, 30, 3, 12} << QStringLiteral("10 30 2 30 3 12") << false;
+            << QList<int>{30, 10, 2, 30, 3, 12} << QStringLiteral("10 30 2 30 3 12");
         QTest::newRow("two reversed pairs exchanged")
-            << QList<int>{5, 25, 900, 40, 12, 3} << QStringLiteral("5 25 40 900 3 12") << false;
+            << QList<int>{5, 25, 900, 40, 12, 3} << QStringLiteral("5 25 40 900 3 12");
         QTest::newRow("the widest range")
-            << QList<int>{1, 999, 999, 1, 1, 999} << QStringLiteral("1 999 1 999 1 999") << false;
-        QTest::newRow("equal bounds refused")
-            << QList<int>{7, 7, 2, 30, 3, 12} << QStringLiteral("7 7 2 30 3 12") << true;
-        QTest::newRow("equal multiplication refused before any exchange")
-            << QList<int>{30, 10, 2, 30, 6, 6} << QStringLiteral("30 10 2 30 6 6") << true;
+            << QList<int>{1, 999, 999, 1, 1, 999} << QStringLiteral("1 999 1 999 1 999");
     }
 
-    void okSavesOrdersOrRefuses() {
+    void okSavesThePairsInOrder() {
         QFETCH(QList<int>, values);
         QFETCH(QString, shownAfter);
-        QFETCH(bool, refused);
 
-        SeenBox seen;
+        MessageBoxAnswerer answerer;
         QString labelsAfter;
-        bool openAfterOk = false;
+        bool openAfterOk = true;
         const int result = runDialog([&](frmConfig &d) {
             for (int i = 0; i < 6; ++i) {
                 bar(d, i)->setValue(values[i]);
             }
-            if (refused) {
-                answerNextBox(seen, &d);
-            }
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
-            QStringList labels;
-            for (int i = 0; i < 6; ++i) {
-                labels << value(d, i);
-            }
-            labelsAfter = labels.join(QLatin1Char(' '));
+            labelsAfter = valuesShown(d);
             openAfterOk = d.isVisible();
-            if (refused) {
-                QCOMPARE(bar(d, 0)->value(), values[0]);
-            }
         });
         QCOMPARE(labelsAfter, shownAfter);
-        QCOMPARE(openAfterOk, refused);
-        QCOMPARE(seen.shown, refused);
+        QVERIFY(!openAfterOk);
+        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(result, int(QDialog::Accepted));
         const QStringList parts = shownAfter.split(QLatin1Char(' '));
-        if (refused) {
-            QCOMPARE(seen.title, QStringLiteral("Abacuro - NO RANGE??"));
-            QCOMPARE(seen.text, QStringLiteral("The Minimum and Maximum numbers are the same!\n"
-                                               "There is NO range to pick from. Please correct "
-                                               "this then click OK"));
-            QCOMPARE(seen.icon, QMessageBox::Question);
-            QVERIFY(seen.dialogStillOpen);
-            QVERIFY(storedValues().isEmpty());
-            QCOMPARE(ranges, DrillRanges::defaults());
-        } else {
-            QCOMPARE(result, int(QDialog::Accepted));
-            const QMap<QString, QString> stored = storedValues();
-            QCOMPARE(stored.value(QStringLiteral("Add-Low")), parts[0]);
-            QCOMPARE(stored.value(QStringLiteral("Add-High")), parts[1]);
-            QCOMPARE(stored.value(QStringLiteral("Minus-Low")), parts[2]);
-            QCOMPARE(stored.value(QStringLiteral("Minus-High")), parts[3]);
-            QCOMPARE(stored.value(QStringLiteral("Multi-Low")), parts[4]);
-            QCOMPARE(stored.value(QStringLiteral("Multi-High")), parts[5]);
-            QCOMPARE(stored.size(), 6);
-            const DrillRanges expected{static_cast<std::int16_t>(parts[1].toInt()),
-                                       static_cast<std::int16_t>(parts[0].toInt()),
-                                       static_cast<std::int16_t>(parts[3].toInt()),
-                                       static_cast<std::int16_t>(parts[2].toInt()),
-                                       static_cast<std::int16_t>(parts[5].toInt()),
-                                       static_cast<std::int16_t>(parts[4].toInt())};
-            QCOMPARE(ranges, expected);
+        const QMap<QString, QString> stored = storedValues();
+        QCOMPARE(stored.value(QStringLiteral("Add-Low")), parts[0]);
+        QCOMPARE(stored.value(QStringLiteral("Add-High")), parts[1]);
+        QCOMPARE(stored.value(QStringLiteral("Minus-Low")), parts[2]);
+        QCOMPARE(stored.value(QStringLiteral("Minus-High")), parts[3]);
+        QCOMPARE(stored.value(QStringLiteral("Multi-Low")), parts[4]);
+        QCOMPARE(stored.value(QStringLiteral("Multi-High")), parts[5]);
+        QCOMPARE(stored.size(), 6);
+        const auto bound = [&parts](int i) { return static_cast<std::int16_t>(parts[i].toInt()); };
+        const DrillRanges expected{.addHigh = bound(1),
+                                   .addLow = bound(0),
+                                   .minusHigh = bound(3),
+                                   .minusLow = bound(2),
+                                   .multiHigh = bound(5),
+                                   .multiLow = bound(4)};
+        QCOMPARE(ranges, expected);
+    }
+
+    void okRefusesEqualBounds_data() {
+        QTest::addColumn<QList<int>>("values"); // bar values in key order
+
+        QTest::newRow("equal addition bounds refused") << QList<int>{7, 7, 2, 30, 3, 12};
+        QTest::newRow("equal subtraction bounds refused") << QList<int>{5, 25, 40, 40, 3, 12};
+        QTest::newRow("equal multiplication refused before any exchange")
+            << QList<int>{30, 10, 2, 30, 6, 6};
+    }
+
+    void okRefusesEqualBounds() {
+        QFETCH(QList<int>, values);
+
+        MessageBoxAnswerer answerer;
+        QString labelsAfter;
+        bool openAfterOk = false;
+        runDialog([&](frmConfig &d) {
+            for (int i = 0; i < 6; ++i) {
+                bar(d, i)->setValue(values[i]);
+            }
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+            labelsAfter = valuesShown(d);
+            openAfterOk = d.isVisible();
+            QCOMPARE(bar(d, 0)->value(), values[0]);
+        });
+        // Nothing is exchanged, saved or applied.
+        QStringList unchanged;
+        for (const int v : values) {
+            unchanged << QString::number(v);
         }
+        QCOMPARE(labelsAfter, unchanged.join(QLatin1Char(' ')));
+        QVERIFY(openAfterOk);
+        QCOMPARE(answerer.seen().size(), 1);
+        const MessageBoxAnswerer::Seen &seen = answerer.seen().first();
+        QCOMPARE(seen.title, QStringLiteral("Abacuro - NO RANGE??"));
+        QCOMPARE(seen.text, QStringLiteral("The Minimum and Maximum numbers are the same!\n"
+                                           "There is NO range to pick from. Please correct "
+                                           "this then click OK"));
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QVERIFY(seen.parentVisible);
+        QVERIFY(storedValues().isEmpty());
+        QCOMPARE(ranges, DrillRanges::defaults());
     }
 
     void aRefusedOkCanBeMendedAndSaved() {
-        SeenBox seen;
+        MessageBoxAnswerer answerer;
         const int result = runDialog([&](frmConfig &d) {
             bar(d, 0)->setValue(7);
             bar(d, 1)->setValue(7);
-            answerNextBox(seen, &d);
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
             QVERIFY(d.isVisible());
             bar(d, 1)->setFocus();
@@ -218,7 +539,7 @@ private Q_SLOTS:
             QCOMPARE(value(d, 1), QStringLiteral("8"));
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
         });
-        QVERIFY(seen.shown);
+        QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(ranges.addLow, 7);
         QCOMPARE(ranges.addHigh, 8);
@@ -269,6 +590,39 @@ private Q_SLOTS:
         });
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(ranges.addLow, 9);
+    }
+
+    void enterPressesAFocusedButtonOnlyWithoutModifiers_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("result"); // -2: still open
+        QTest::newRow("keypad Enter on OK") << QStringLiteral("cmdOk") << int(Qt::Key_Enter)
+                                            << int(Qt::KeypadModifier) << int(QDialog::Accepted);
+        QTest::newRow("Return on Cancel") << QStringLiteral("cmdCancel") << int(Qt::Key_Return)
+                                          << int(Qt::NoModifier) << int(QDialog::Rejected);
+        QTest::newRow("Ctrl+Return on OK")
+            << QStringLiteral("cmdOk") << int(Qt::Key_Return) << int(Qt::ControlModifier) << -2;
+        QTest::newRow("Shift+Return on OK")
+            << QStringLiteral("cmdOk") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << -2;
+        QTest::newRow("Alt+keypad Enter on Cancel")
+            << QStringLiteral("cmdCancel") << int(Qt::Key_Enter)
+            << int(Qt::AltModifier | Qt::KeypadModifier) << -2;
+    }
+
+    void enterPressesAFocusedButtonOnlyWithoutModifiers() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, result);
+        const int closedWith = runDialog([&](frmConfig &d) {
+            bar(d, 0)->setValue(9);
+            auto *target = d.findChild<QPushButton *>(button);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        QCOMPARE(closedWith, result);
+        QCOMPARE(ranges.addLow, result == QDialog::Accepted ? 9 : DrillRanges::defaultAddLow);
     }
 
     void tabVisitsTheBarsThenTheButtons() {
@@ -355,19 +709,57 @@ private Q_SLOTS:
 
     void aStoreThatCannotBeWrittenSaysSoAndTheRangesStillApply() {
         QVERIFY(QDir().mkpath(iniPath())); // a folder where the file must be
-        SeenBox seen;
+        MessageBoxAnswerer answerer;
         const int result = runDialog([&](frmConfig &d) {
             bar(d, 0)->setValue(11);
-            answerNextBox(seen, &d);
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
         });
-        QVERIFY(seen.shown);
+        QCOMPARE(answerer.seen().size(), 1);
+        const MessageBoxAnswerer::Seen &seen = answerer.seen().first();
         QCOMPARE(seen.title, QStringLiteral("Abacuro"));
         QVERIFY(seen.text.contains(QStringLiteral("could not save")));
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(ranges.addLow, 11);
         QVERIFY(QFileInfo(iniPath()).isDir());
+    }
+
+    void theScrollBarsStyleGoesWithTheDialog() {
+        auto dialog = std::make_unique<frmConfig>(ranges, store, QPixmap());
+        const QPointer<QStyle> style = bar(*dialog, 0)->style();
+        QVERIFY(style != QApplication::style());
+        for (int i = 1; i < 6; ++i) {
+            QCOMPARE(bar(*dialog, i)->style(), style.data());
+        }
+        dialog.reset();
+        QVERIFY(style.isNull());
+    }
+
+    // Last, as it changes the application's style (and puts it back after).
+    void aClickInTheTrackStepsByTenWhateverTheStyleSays_data() {
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<bool>("rightOfTheThumb");
+        QTest::addColumn<int>("after");
+        for (int i = 0; i < 6; ++i) {
+            QTest::addRow("%s, right of the thumb", barNames[i]) << i << true << 510;
+            QTest::addRow("%s, left of the thumb", barNames[i]) << i << false << 490;
+        }
+    }
+
+    void aClickInTheTrackStepsByTenWhateverTheStyleSays() {
+        QFETCH(int, pair);
+        QFETCH(bool, rightOfTheThumb);
+        QFETCH(int, after);
+        const StyleThatJumpsToTheClick jumping;
+        QVERIFY(QApplication::style()->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition));
+        runDialog([&](frmConfig &d) {
+            QScrollBar *b = bar(d, pair);
+            b->setValue(500);
+            const int x = rightOfTheThumb ? b->width() - 20 : 20;
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(x, b->height() / 2));
+            QCOMPARE(value(d, pair), QString::number(after));
+            QCOMPARE(b->value(), after);
+        });
     }
 };
 

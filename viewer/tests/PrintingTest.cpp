@@ -4,6 +4,7 @@
 #include "HelpText.h"
 #include "MessageBoxAnswerer.h"
 #include "PrintServer.h"
+#include "TestText.h"
 #include "TextPrinter.h"
 #include "frmReport.h"
 
@@ -27,10 +28,6 @@ Q_DECLARE_METATYPE(TextPrinter::Outcome)
     } while (false)
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A report with lines judged answers, some of them wrong, as the drill logs them.
 QString reportOf(int lines) {
@@ -128,7 +125,7 @@ QByteArray PrintingTest::waitForOutput() {
 void PrintingTest::layoutKeepsEveryLineInOrderOverPages_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("minimumPages");
-    QTest::newRow("help text") << fromUtf8(HelpText) << 1;
+    QTest::newRow("help text") << TestText::fromUtf8(HelpText) << 1;
     QTest::newRow("report of 400 answers") << reportOf(400) << 5;
     QTest::newRow("a line too long for the page wraps")
         << QStringLiteral("start ") + QStringLiteral("12 + 7 = 19 ").repeated(40) +
@@ -173,7 +170,8 @@ void PrintingTest::printYesSendsTheWholeTextToTheDefaultPrinter_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("minimumPages");
     QTest::newRow("report of 300 answers") << reportOf(300) << QString() << 4;
-    QTest::newRow("help text") << fromUtf8(HelpText) << QStringLiteral("How to use Abacuro") << 1;
+    QTest::newRow("help text") << TestText::fromUtf8(HelpText)
+                               << QStringLiteral("How to use Abacuro") << 1;
 }
 
 void PrintingTest::printYesSendsTheWholeTextToTheDefaultPrinter() {
@@ -211,8 +209,7 @@ void PrintingTest::printYesSendsTheWholeTextToTheDefaultPrinter() {
     const QString missing = PrintServer::missingLines(text, printed);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(pageCount(printed) >= minimumPages);
-    QCOMPARE(text_box->toPlainText(),
-             QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(text_box->toPlainText(), TestText::asShown(text));
 }
 
 void PrintingTest::printNoPrintsNothing() {
@@ -332,7 +329,7 @@ void PrintingTest::printFailureIsToldAndTheViewerStaysOpen() {
     // The viewer stays open with its text, and the program goes on: Close still closes it.
     QVERIFY(viewer.isVisible());
     QCOMPARE(viewer.findChild<QPlainTextEdit *>(QStringLiteral("txtReport"))->toPlainText(),
-             QString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+             TestText::asShown(report));
     viewer.findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
     QVERIFY(!viewer.isVisible());
 }

@@ -1,6 +1,7 @@
 // The report text and the help text, byte for byte.
 #include "BuildReport.h"
 #include "HelpText.h"
+#include "TestText.h"
 
 #include <chrono>
 #include <string>
@@ -136,7 +137,7 @@ void ReportTextTest::headerShowsEnglishMonthAndTwoDigitDay() {
     const std::string report = BuildReport(
         year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}},
         "1 + 1 = 2\t\t - Correct\t\t Time: 00.01\r\n", 2, 1, 0, "100 %", "00.02");
-    const QString text = QString::fromUtf8(report.data(), static_cast<qsizetype>(report.size()));
+    const QString text = TestText::fromUtf8(report);
     QCOMPARE(text.section(QStringLiteral("\r\n"), 0, 0),
              QStringLiteral("Abacuro\u00ae\tToday's Report\tDate: ") + date);
 }
@@ -198,16 +199,13 @@ void ReportTextTest::helpTextHasItsTwentyTwoLines() {
     QFETCH(int, line);
     QFETCH(QString, text);
 
-    const QStringList lines =
-        QString::fromUtf8(HelpText.data(), static_cast<qsizetype>(HelpText.size()))
-            .split(QStringLiteral("\r\n"));
+    const QStringList lines = TestText::fromUtf8(HelpText).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 22);
     QCOMPARE(lines.at(line - 1), text);
 }
 
 void ReportTextTest::helpTextIsJoinedByCrLfWithoutTrailingBreak() {
-    const QString text =
-        QString::fromUtf8(HelpText.data(), static_cast<qsizetype>(HelpText.size()));
+    const QString text = TestText::fromUtf8(HelpText);
     QCOMPARE(text.count(QStringLiteral("\r\n")), 21);
     QCOMPARE(text.count(QLatin1Char('\r')), 21);
     QCOMPARE(text.count(QLatin1Char('\n')), 21);

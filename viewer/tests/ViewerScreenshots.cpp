@@ -3,6 +3,7 @@
 // Usage: viewer_screenshots OUTPUT_FOLDER
 #include "BuildReport.h"
 #include "HelpText.h"
+#include "TestText.h"
 #include "frmReport.h"
 
 #include <chrono>
@@ -64,8 +65,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const QString help =
-        QString::fromUtf8(HelpText.data(), static_cast<qsizetype>(HelpText.size()));
+    const QString help = TestText::fromUtf8(HelpText);
     const QString helpCaption = QStringLiteral("How to use Abacuro");
 
     bool ok = shoot(sampleReport(), {}, folder.filePath(QStringLiteral("report-default-font.png")));

@@ -3,6 +3,7 @@
 #include "BuildReport.h"
 #include "HelpText.h"
 #include "MessageBoxAnswerer.h"
+#include "TestText.h"
 
 #include <chrono>
 #include <functional>
@@ -24,20 +25,12 @@ namespace {
 
 const QString designCaption = QStringLiteral("Abacuro  -  Today's Report");
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString sampleReport() {
     return QString::fromStdString(BuildReport(
         std::chrono::year_month_day{std::chrono::year{2001}, std::chrono::month{3},
                                     std::chrono::day{5}},
         "5 + 3 = 9\t\t - Wrong\t\t Time: 00.04\r\n5 + 3 = 8\t\t - Correct\t\t Time: 00.09\r\n", 2,
         1, 1, "50 %", "00.12"));
-}
-
-QString plain(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 template <typename T> T *child(frmReport &viewer, const char *name) {
@@ -196,13 +189,13 @@ void frmReportTest::crLfInTheTextBecomesLineBreaks() {
     auto *text = child<QPlainTextEdit>(viewer, "txtReport");
     const QString report = sampleReport();
     viewer.setText(report);
-    QCOMPARE(text->toPlainText(), plain(report));
+    QCOMPARE(text->toPlainText(), TestText::asShown(report));
     QCOMPARE(text->blockCount(), 10);
     QCOMPARE(text->document()->firstBlock().text(),
              QStringLiteral("Abacuro\u00ae\tToday's Report\tDate: Mar 05 2001"));
     QVERIFY(!text->toPlainText().contains(QLatin1Char('\r')));
 
-    viewer.setText(fromUtf8(HelpText));
+    viewer.setText(TestText::fromUtf8(HelpText));
     QCOMPARE(text->blockCount(), 22);
 }
 
@@ -221,7 +214,7 @@ void frmReportTest::longReportScrollsVerticallyAndWrapsLongLines() {
 
 void frmReportTest::captionOfOneViewerDoesNotCarryOverToTheNext() {
     {
-        auto help = openViewer(fromUtf8(HelpText));
+        auto help = openViewer(TestText::fromUtf8(HelpText));
         help->setWindowTitle(QStringLiteral("How to use Abacuro"));
         QCOMPARE(help->windowTitle(), QStringLiteral("How to use Abacuro"));
         child<QPushButton>(*help, "cmdClose")->click();
@@ -318,7 +311,7 @@ void frmReportTest::enterInTheTextBoxDoesNothing() {
     QTest::qWait(50);
     QVERIFY(viewer->isVisible());
     QVERIFY(answerer.seen().isEmpty());
-    QCOMPARE(text->toPlainText(), plain(report));
+    QCOMPARE(text->toPlainText(), TestText::asShown(report));
 }
 
 void frmReportTest::enterOnFocusedPrintAsksBeforePrinting() {
@@ -346,7 +339,7 @@ void frmReportTest::typingIntoTheTextChangesNothing() {
     QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(text, Qt::Key_Delete);
-    QCOMPARE(text->toPlainText(), plain(report));
+    QCOMPARE(text->toPlainText(), TestText::asShown(report));
     QVERIFY(viewer->isVisible());
 }
 
@@ -369,8 +362,8 @@ void frmReportTest::contextMenuCopiesAndSelectsAll() {
     QAction *copy = menu->findChild<QAction *>(QStringLiteral("edit-copy"));
     QVERIFY(copy != nullptr && copy->isEnabled());
     copy->trigger();
-    QCOMPARE(QApplication::clipboard()->text(), plain(report));
-    QCOMPARE(text->toPlainText(), plain(report));
+    QCOMPARE(QApplication::clipboard()->text(), TestText::asShown(report));
+    QCOMPARE(text->toPlainText(), TestText::asShown(report));
 }
 
 void frmReportTest::printPromptAsksYesOrNoWithYesDefault() {
@@ -389,7 +382,7 @@ void frmReportTest::printPromptAsksYesOrNoWithYesDefault() {
     QCOMPARE(prompt.defaultButton, QMessageBox::Yes);
     QCOMPARE(prompt.parent, viewer.get());
     QVERIFY(viewer->isVisible());
-    QCOMPARE(child<QPlainTextEdit>(*viewer, "txtReport")->toPlainText(), plain(report));
+    QCOMPARE(child<QPlainTextEdit>(*viewer, "txtReport")->toPlainText(), TestText::asShown(report));
 }
 
 QTEST_MAIN(frmReportTest)

@@ -4,6 +4,7 @@
 
 #include "BuildReport.h"
 #include "HelpText.h"
+#include "TestText.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
 
@@ -25,18 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The text as the viewer's box holds it: lines break at LF.
-QString asShown(std::string_view text) {
-    return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-} // namespace
+namespace {} // namespace
 
 class DialogButtonsTest : public QObject {
     Q_OBJECT
@@ -133,12 +123,12 @@ private Q_SLOTS:
         QString caption, text;
         viewerShows("cmdReport", caption, text);
         QCOMPARE(caption, QStringLiteral("Abacuro  -  Today's Report"));
-        QCOMPARE(text, asShown(expected));
+        QCOMPARE(text, TestText::asShown(expected));
         QVERIFY(text.startsWith(QStringLiteral("Abacuro\u00AE\tToday's Report\tDate: ")));
 
         viewerShows("cmdWho", caption, text);
         QCOMPARE(caption, QStringLiteral("How to use Abacuro"));
-        QCOMPARE(text, asShown(HelpText));
+        QCOMPARE(text, TestText::asShown(HelpText));
 
         viewerShows("cmdReport", caption, text);
         QCOMPARE(caption, QStringLiteral("Abacuro  -  Today's Report"));

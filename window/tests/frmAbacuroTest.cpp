@@ -5,6 +5,7 @@
 #include "CharacterCode.h"
 #include "DrillTexts.h"
 #include "PictureCatalogue.h"
+#include "TestText.h"
 #include "WindowFonts.h"
 
 #include <memory>
@@ -30,15 +31,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// An engine text as a label shows it: lines break at LF.
-QString shown(const std::string &text) {
-    return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 // Whether a text laid out in a label's font, width and alignment leaves no
 // ink outside the label: every wrapped line fits the width, the lines fit
@@ -236,7 +228,7 @@ void frmAbacuroTest::startsBlankWithAPromptAndARewardPicture() {
     }
     QCOMPARE(label("lbltotDone")->text(), QStringLiteral("0"));
     QCOMPARE(label("lblTime")->text(), QStringLiteral("00.00"));
-    QCOMPARE(label("lblStartInfo")->text(), qs(DrillTexts::startPrompt));
+    QCOMPARE(label("lblStartInfo")->text(), TestText::fromUtf8(DrillTexts::startPrompt));
     QCOMPARE(label("lblInfo")->text(), QString());
     QCOMPARE(session().opType, OpType::None);
 
@@ -436,12 +428,14 @@ void frmAbacuroTest::everyCaptionAndMessageFitsItsControl() {
           DrillTexts::solveMessage(999, OpType::Multi, 999, 998001),
           DrillTexts::solveMessage(1, OpType::Minus, 999, -998),
           std::string(DrillTexts::typePrompt)}) {
-        QVERIFY2(fitsLabel(shown(message), info->font(), info->size()), message.c_str());
+        QVERIFY2(fitsLabel(TestText::asShown(message), info->font(), info->size()),
+                 message.c_str());
     }
     const QLabel *prompt = label("lblStartInfo");
-    QVERIFY(fitsLabel(qs(DrillTexts::goPrompt), prompt->font(), prompt->size()));
+    QVERIFY(fitsLabel(TestText::fromUtf8(DrillTexts::goPrompt), prompt->font(), prompt->size()));
     const QLabel *score = label("lblScore");
-    QVERIFY(fitsLabel(qs(DrillTexts::scoreText(100)), score->font(), score->size()));
+    QVERIFY(
+        fitsLabel(TestText::fromUtf8(DrillTexts::scoreText(100)), score->font(), score->size()));
     const QLabel *clock = label("lblTime");
     QVERIFY(fitsLabel(QStringLiteral("100.00"), clock->font(), clock->size()));
     const QLabel *tally = label("lblMult_1");
@@ -477,13 +471,13 @@ void frmAbacuroTest::aCorrectAnswerIsTalliedLoggedAndFollowedByANewProblem() {
     press("imgOper_15");
     QCOMPARE(shownPicture(label("imgOper_15")), 16);
     QVERIFY(label("imgGo")->isVisible());
-    QCOMPARE(label("lblStartInfo")->text(), qs(DrillTexts::goPrompt));
+    QCOMPARE(label("lblStartInfo")->text(), TestText::fromUtf8(DrillTexts::goPrompt));
     QCOMPARE(session().opType, OpType::Add);
 
     press("imgGo");
     QCOMPARE(label("lbltotDone")->text(), QStringLiteral("1"));
     QCOMPARE(label("lblStartInfo")->text(), QString());
-    QCOMPARE(label("lblInfo")->text(), qs(DrillTexts::typePrompt));
+    QCOMPARE(label("lblInfo")->text(), TestText::fromUtf8(DrillTexts::typePrompt));
     QVERIFY(find<QPushButton>(QStringLiteral("cmdSolve"))->isEnabled());
     QCOMPARE(QApplication::focusWidget(), picMain());
 
@@ -496,10 +490,10 @@ void frmAbacuroTest::aCorrectAnswerIsTalliedLoggedAndFollowedByANewProblem() {
     QCOMPARE(label("lblAdd_1")->text(), QString());
     QCOMPARE(label("lblScore")->text(), QStringLiteral("100 %"));
     QCOMPARE(label("lbltotDone")->text(), QStringLiteral("2"));
-    QCOMPARE(label("lblInfo")->text(), shown(DrillTexts::correctMessage()));
-    QCOMPARE(qs(session().drillLog),
-             qs(DrillTexts::logLine(num1, OpType::Add, num2, std::to_string(num1 + num2), true,
-                                    "00.00")));
+    QCOMPARE(label("lblInfo")->text(), TestText::asShown(DrillTexts::correctMessage()));
+    QCOMPARE(TestText::fromUtf8(session().drillLog),
+             TestText::fromUtf8(DrillTexts::logLine(num1, OpType::Add, num2,
+                                                    std::to_string(num1 + num2), true, "00.00")));
     QCOMPARE(session().ansText, std::string());
     QCOMPARE(session().ansPos, session().ansStart);
     QCOMPARE(QApplication::focusWidget(), picMain());
@@ -515,7 +509,7 @@ void frmAbacuroTest::aWrongAnswerWipesTheDigitsAndKeepsTheProblem() {
     QCOMPARE(shownPicture(find<QLabel>(QStringLiteral("img_%1").arg(first))), wrong[0] - '0');
 
     type("\r");
-    QCOMPARE(label("lblInfo")->text(), shown(DrillTexts::wrongMessage(wrong)));
+    QCOMPARE(label("lblInfo")->text(), TestText::asShown(DrillTexts::wrongMessage(wrong)));
     QCOMPARE(label("lblAdd_1")->text(), QStringLiteral("1"));
     QCOMPARE(label("lblAdd_0")->text(), QString());
     QCOMPARE(label("lblScore")->text(), QStringLiteral("0 %"));
@@ -541,7 +535,7 @@ void frmAbacuroTest::solveCountsAnAssistedProblemAndMovesOn() {
     click("cmdSolve");
     QCOMPARE(label("lblAdd_2")->text(), QStringLiteral("1"));
     QCOMPARE(label("lblInfo")->text(),
-             shown(DrillTexts::solveMessage(num1, OpType::Add, num2, num1 + num2)));
+             TestText::asShown(DrillTexts::solveMessage(num1, OpType::Add, num2, num1 + num2)));
     QCOMPARE(label("lbltotDone")->text(), QStringLiteral("2"));
     QCOMPARE(label("lblScore")->text(), QString());
     QCOMPARE(session().drillLog, std::string());
@@ -568,7 +562,7 @@ void frmAbacuroTest::resetClearsTheScoresButKeepsTheProblem() {
         QVERIFY2(label(tally)->text().isEmpty(), tally);
     }
     QCOMPARE(label("lbltotDone")->text(), QStringLiteral("0"));
-    QCOMPARE(label("lblInfo")->text(), qs(DrillTexts::typePrompt));
+    QCOMPARE(label("lblInfo")->text(), TestText::fromUtf8(DrillTexts::typePrompt));
     QCOMPARE(session().drillLog, std::string());
     // The problem and the digit typed stay, and can still be answered.
     QCOMPARE(session().num1, num1);
@@ -671,7 +665,7 @@ void frmAbacuroTest::onlyTheLeftButtonChoosesAnOperation() {
     QCOMPARE(shownPicture(label("imgOper_17")), chooses ? 18 : 17);
     QCOMPARE(label("imgGo")->isVisible(), chooses);
     QCOMPARE(label("lblStartInfo")->text(),
-             qs(chooses ? DrillTexts::goPrompt : DrillTexts::startPrompt));
+             TestText::fromUtf8(chooses ? DrillTexts::goPrompt : DrillTexts::startPrompt));
     QCOMPARE(QApplication::focusWidget(), picMain());
 
     // Choosing another operation raises the one chosen before.

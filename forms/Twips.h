@@ -25,8 +25,12 @@ struct Rect {
     int height;
 };
 
+// The same place and size in logical pixels, each of the four rounded on its own.
 constexpr QRect toRect(const Rect &r) {
     return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
 }
+
+static_assert(toRect({120, 120, 2355, 1575}) == QRect(8, 8, 157, 105) &&
+              toRect({7, 8, 22, 23}) == QRect(0, 1, 1, 2));
 
 } // namespace Twips

@@ -5,11 +5,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 MessageBoxAnswerer::MessageBoxAnswerer(QList<QMessageBox::StandardButton> answers)
     : answers(std::move(answers)) {
     connect(&timer, &QTimer::timeout, this, &MessageBoxAnswerer::poll);
     timer.start(10);
+}
+
+bool MessageBoxAnswerer::waitForBoxes(int count, int timeoutMs) {
+    return QTest::qWaitFor([this, count] { return boxes.size() >= count; }, timeoutMs);
 }
 
 void MessageBoxAnswerer::poll() {
@@ -28,6 +33,7 @@ void MessageBoxAnswerer::poll() {
         seen.defaultButton = box->standardButton(button);
     }
     seen.parent = box->parentWidget();
+    seen.parentVisible = seen.parent != nullptr && seen.parent->isVisible();
     boxes.append(seen);
 
     QAbstractButton *button = nullptr;
