@@ -73,7 +73,12 @@ TEST_F(RangeSettings, SavedRangesComeBackAtTheNextStart) {
     SettingsStore store;
     DrillRanges ranges = DrillRanges::defaults();
     ASSERT_TRUE(SaveRanges(store, ranges, dialogTexts));
-    EXPECT_EQ(ranges, (DrillRanges{40, 10, 30, 2, 12, 3}));
+    EXPECT_EQ(ranges, (DrillRanges{.addHigh = 40,
+                                   .addLow = 10,
+                                   .minusHigh = 30,
+                                   .minusLow = 2,
+                                   .multiHigh = 12,
+                                   .multiLow = 3}));
 
     SettingsStore next;
     const char *keys[] = {"Add-Low",    "Add-High",  "Minus-Low",
@@ -84,7 +89,12 @@ TEST_F(RangeSettings, SavedRangesComeBackAtTheNextStart) {
                   dialogTexts[i])
             << keys[i];
     }
-    EXPECT_EQ(load(), (DrillRanges{40, 10, 30, 2, 12, 3}));
+    EXPECT_EQ(load(), (DrillRanges{.addHigh = 40,
+                                   .addLow = 10,
+                                   .minusHigh = 30,
+                                   .minusLow = 2,
+                                   .multiHigh = 12,
+                                   .multiLow = 3}));
     EXPECT_TRUE(readFile().startsWith("[Settings]\n"));
 }
 
@@ -162,7 +172,12 @@ TEST_F(RangeSettings, AFileWhereTheFolderMustBeFailsToSaveButTheRangesApply) {
     SettingsStore store;
     DrillRanges ranges = DrillRanges::defaults();
     EXPECT_FALSE(SaveRanges(store, ranges, dialogTexts));
-    EXPECT_EQ(ranges, (DrillRanges{40, 10, 30, 2, 12, 3}));
+    EXPECT_EQ(ranges, (DrillRanges{.addHigh = 40,
+                                   .addLow = 10,
+                                   .minusHigh = 30,
+                                   .minusLow = 2,
+                                   .multiHigh = 12,
+                                   .multiLow = 3}));
     QFile after(folder());
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), "not a folder");
@@ -199,7 +214,12 @@ TEST_F(RangeSettings, AWriteCutShortLeavesTheOldFileAsItWas) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved_ok);
-    EXPECT_EQ(ranges, (DrillRanges{40, 10, 30, 2, 12, 3}));
+    EXPECT_EQ(ranges, (DrillRanges{.addHigh = 40,
+                                   .addLow = 10,
+                                   .minusHigh = 30,
+                                   .minusLow = 2,
+                                   .multiHigh = 12,
+                                   .multiLow = 3}));
     EXPECT_EQ(readFile(), old);
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Abacuro.ini")});
 }
@@ -210,7 +230,12 @@ TEST_F(RangeSettings, SavingOverAFileThatIsNotIniSucceeds) {
     SettingsStore store;
     DrillRanges ranges = DrillRanges::defaults();
     EXPECT_TRUE(SaveRanges(store, ranges, dialogTexts));
-    EXPECT_EQ(load(), (DrillRanges{40, 10, 30, 2, 12, 3}));
+    EXPECT_EQ(load(), (DrillRanges{.addHigh = 40,
+                                   .addLow = 10,
+                                   .minusHigh = 30,
+                                   .minusLow = 2,
+                                   .multiHigh = 12,
+                                   .multiLow = 3}));
 }
 
 } // namespace
