@@ -1,6 +1,7 @@
 #include "frmAbacuro.h"
 
 #include "BuildReport.h"
+#include "CommandButtonStyle.h"
 #include "DrillSurface.h"
 #include "HelpText.h"
 #include "PictureControl.h"
@@ -214,14 +215,6 @@ const ButtonDesign buttonDesigns[] = {
 const ButtonDesign exitDesign = {"cmdExit", "E&xit", {6780, 5100, 915, 975}, " Exit "};
 
 constexpr TwipsRect picMainArea = {0, 0, 8115, 6435};
-
-// The colour of the art's title band, given to every command button: a flat
-// face with a thin raised edge that sinks in while the button is held.
-const QString commandButtonStyle =
-    QStringLiteral("QPushButton, QToolButton { background-color: rgb(112, 191, 208); color: black;"
-                   " border: 2px outset rgb(112, 191, 208); padding: 0px; }"
-                   " QPushButton:pressed, QToolButton:pressed { border-style: inset; }"
-                   " QPushButton:disabled { color: rgb(64, 110, 120); }");
 
 QString text(const char *utf8) {
     return QString::fromUtf8(utf8);
@@ -505,10 +498,12 @@ void frmAbacuro::Form_Load() {
     // 3. The first reward picture.
     drill.showNewReward();
 
-    // 4. The command buttons' colour, in this order.
+    // 4. The command buttons' colour, in this order. The style is a child of
+    // the window, made after picMain, so it is deleted after the buttons.
+    auto *buttonStyle = new CommandButtonStyle(this);
     for (QWidget *button : std::initializer_list<QWidget *>{cmdExit, cmdConfig, cmdSolve, cmdReport,
                                                             cmdReset, cmdWho}) {
-        button->setStyleSheet(commandButtonStyle);
+        button->setStyle(buttonStyle);
     }
 
     // 5. A fresh session.
