@@ -3,6 +3,7 @@
 #include "ArtManifest.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -24,13 +25,24 @@ int drawnRatio(qreal devicePixelRatio) {
 
 QPixmap load(const ArtEntry &entry, int ratio) {
     const QResource resource(ArtManifest::resourcePath(entry, ratio));
-    QImage image(entry.size * ratio, ArtManifest::pixelFormat(entry));
+    const QSize size = entry.size * ratio;
+    const QImage::Format format = ArtManifest::pixelFormat(entry);
+    // Both formats have 32-bit pixels, so rows are packed and aligned alike.
+    const qsizetype bytesPerLine = size.width() * qsizetype{4};
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() != image.sizeInBytes()) {
+        resource.size() != bytesPerLine * size.height()) {
         return {};
     }
-    // Copied rather than wrapped: resource data carries no alignment promise.
-    std::memcpy(image.bits(), resource.data(), static_cast<std::size_t>(image.sizeInBytes()));
+    QImage image;
+    if (reinterpret_cast<std::uintptr_t>(resource.data()) % alignof(std::uint32_t) == 0) {
+        // The pixels stay in the program's resources and are read from there as they are
+        // drawn; nothing is copied, and only the pictures shown take memory.
+        image = QImage(resource.data(), size.width(), size.height(), bytesPerLine, format);
+    } else {
+        // Resource data carries no alignment promise; pixels out of line are copied.
+        image = QImage(size, format);
+        std::memcpy(image.bits(), resource.data(), static_cast<std::size_t>(image.sizeInBytes()));
+    }
     image.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(std::move(image));
 }
@@ -39,21 +51,21 @@ QPixmap load(const ArtEntry &entry, int ratio) {
 
 PictureCatalogue::PictureCatalogue(qreal devicePixelRatio) : m_ratio(drawnRatio(devicePixelRatio)) {
     [[maybe_unused]] static const bool registered = registerArtResources();
-    for (int index = firstIndex; index <= lastIndex; ++index) {
-        m_pictures[static_cast<std::size_t>(index - firstIndex)] =
-            load(*ArtManifest::indexed(index), m_ratio);
+}
+
+QPixmap PictureCatalogue::cached(const ArtEntry &entry, QPixmap &slot) const {
+    if (slot.isNull()) {
+        slot = load(entry, m_ratio);
     }
-    m_background = load(ArtManifest::background(), m_ratio);
-    m_windowIcon = load(ArtManifest::windowIcon(), m_ratio);
-    m_exitPicture = load(ArtManifest::exitPicture(), m_ratio);
-    m_pencilPicture = load(ArtManifest::pencilPicture(), m_ratio);
+    return slot;
 }
 
 QPixmap PictureCatalogue::picture(int index) const {
-    if (index < firstIndex || index > lastIndex) {
+    const ArtEntry *entry = ArtManifest::indexed(index);
+    if (!entry) {
         return {};
     }
-    return m_pictures[static_cast<std::size_t>(index - firstIndex)];
+    return cached(*entry, m_pictures[static_cast<std::size_t>(index - firstIndex)]);
 }
 
 QSize PictureCatalogue::logicalSize(int index) {
@@ -70,16 +82,16 @@ QString PictureCatalogue::role(int index) {
 }
 
 QPixmap PictureCatalogue::background() const {
-    return m_background;
+    return cached(ArtManifest::background(), m_background);
 }
 QPixmap PictureCatalogue::windowIcon() const {
-    return m_windowIcon;
+    return cached(ArtManifest::windowIcon(), m_windowIcon);
 }
 QPixmap PictureCatalogue::exitPicture() const {
-    return m_exitPicture;
+    return cached(ArtManifest::exitPicture(), m_exitPicture);
 }
 QPixmap PictureCatalogue::pencilPicture() const {
-    return m_pencilPicture;
+    return cached(ArtManifest::pencilPicture(), m_pencilPicture);
 }
 qreal PictureCatalogue::devicePixelRatio() const {
     return m_ratio;

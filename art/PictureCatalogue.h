@@ -8,11 +8,14 @@
 #include <QSize>
 #include <QString>
 
+struct ArtEntry;
+
 // Every picture of the game, ready to show: the indexed pictures of PictureIndex.h
 // (digits and signs, operation and Go buttons, rewards), the background art and
 // three icons.
 // Pictures are drawn for one device pixel ratio and always report their logical
-// size, so a 2x screen gets crisp art at the same layout.
+// size, so a 2x screen gets crisp art at the same layout. Each picture is made the
+// first time it is asked for, so a window pays only for the pictures it shows.
 class PictureCatalogue {
 public:
     static constexpr int firstIndex = Pictures::first;
@@ -34,10 +37,13 @@ public:
     qreal devicePixelRatio() const;
 
 private:
+    // The entry's picture, made into the slot if it is not there yet.
+    QPixmap cached(const ArtEntry &entry, QPixmap &slot) const;
+
     int m_ratio = 1;
-    std::array<QPixmap, lastIndex - firstIndex + 1> m_pictures;
-    QPixmap m_background;
-    QPixmap m_windowIcon;
-    QPixmap m_exitPicture;
-    QPixmap m_pencilPicture;
+    mutable std::array<QPixmap, lastIndex - firstIndex + 1> m_pictures;
+    mutable QPixmap m_background;
+    mutable QPixmap m_windowIcon;
+    mutable QPixmap m_exitPicture;
+    mutable QPixmap m_pencilPicture;
 };

@@ -1,7 +1,8 @@
-// How long the window waits for its pictures at start-up: the time to build a picture
-// catalogue, which loads every picture, in a fresh process (nothing cached, resources not yet
-// touched), at 1x and at 2x. Without arguments it runs itself a number of times for each ratio
-// and prints the median and the worst; with "--once <ratio>" it times a single load.
+// How long the whole art set takes to load: the time to build a picture catalogue and ask it
+// for every picture once (the catalogue makes each picture when first asked for), in a fresh
+// process (nothing cached, resources not yet touched), at 1x and at 2x. Without arguments it runs
+// itself a number of times for each ratio and prints the median and the worst; with "--once
+// <ratio>" it times a single load.
 
 #include "PictureCatalogue.h"
 
@@ -19,9 +20,16 @@ namespace {
 int timeOneLoad(qreal ratio) {
     const auto start = std::chrono::steady_clock::now();
     const PictureCatalogue catalogue(ratio);
+    bool complete = true;
+    for (int index = PictureCatalogue::firstIndex; index <= PictureCatalogue::lastIndex; ++index) {
+        complete = !catalogue.picture(index).isNull() && complete;
+    }
+    for (const QPixmap &single : {catalogue.background(), catalogue.windowIcon(),
+                                  catalogue.exitPicture(), catalogue.pencilPicture()}) {
+        complete = !single.isNull() && complete;
+    }
     const auto end = std::chrono::steady_clock::now();
-    if (catalogue.background().isNull() ||
-        catalogue.picture(PictureCatalogue::lastIndex).isNull()) {
+    if (!complete) {
         std::fprintf(stderr, "bench_art_load: pictures missing\n");
         return 1;
     }

@@ -2,8 +2,9 @@
 // window of the same size, borderless, showing one picture and nothing else.
 // With ABACURO_BENCH_FIRST_PAINT set it stamps its first paint and quits,
 // exactly as the game does. With the argument --with-text it also shows one
-// line of text in the game's face, so that the cost of the font set-up that
-// any text brings is on both sides.
+// line of text and two push buttons in the game's face, so that what any
+// window with text and buttons pays (the fonts, the style, a QPushButton) is
+// on both sides.
 
 #include "FirstPaintProbe.h"
 #include "WindowFonts.h"
@@ -13,10 +14,17 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QString>
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    const bool withText =
+        argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--with-text");
+    if (withText) {
+        // As the game does: every control draws with the window's face.
+        QApplication::setFont(WindowFonts::font());
+    }
     QPixmap picture(541, 430);
     {
         QPainter painter(&picture);
@@ -30,10 +38,13 @@ int main(int argc, char *argv[]) {
     window.setPixmap(picture);
     window.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     window.setFixedSize(541, 429);
-    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--with-text")) {
+    if (withText) {
         auto *caption = new QLabel(QStringLiteral("Abacuro"), &window);
-        caption->setFont(WindowFonts::font());
         caption->move(20, 20);
+        auto *info = new QPushButton(QStringLiteral("&Info"), &window);
+        info->setGeometry(24, 260, 45, 21);
+        auto *exit = new QPushButton(QStringLiteral("E&xit"), &window);
+        exit->setGeometry(452, 340, 61, 65);
     }
     if (qEnvironmentVariableIsSet("ABACURO_BENCH_FIRST_PAINT")) {
         FirstPaintProbe::watchApplication();

@@ -2,16 +2,28 @@
 # The drill window's benchmarks, with the figures printed at the end:
 #  1. a digit key typed on picMain, handled and repainted (in process, offscreen);
 #  2. time from exec to the first painted frame and peak memory (RSS), under
-#     Xvfb, side by side with a bare Qt window of the same size with one
-#     picture (the floor);
+#     Xvfb with a session bus of the bench's own, as a new user's desktop has
+#     them. The game and two floors start in turn: a bare Qt window of the same
+#     size with one picture, and the same window with a line of text and two
+#     push buttons in the game's face (the floor the targets are set against);
 #  3. idle CPU of the running game over 10 seconds.
-# Usage: bash bench/run-window-bench.sh [build folder, default: build]
-# Needs Xvfb (package xvfb) and GNU time (package time).
+# Usage: [RUNS=21] [BEFORE=/path/to/abacuro] bash bench/run-window-bench.sh [build folder]
+#  RUNS     starts of each program in part 2 (default 21);
+#  BEFORE   another game binary, e.g. one of an older commit, timed in the same
+#           interleaved run and printed as a row of its own.
+# Needs Xvfb (package xvfb), dbus-daemon (package dbus-daemon) and GNU time
+# (package time).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
-runs=${RUNS:-15}
+runs=${RUNS:-21}
+before=${BEFORE:-}
+target=1.15
 
+if [ -n "$before" ] && [ ! -x "$before" ]; then
+    echo "BEFORE=$before is not an executable" >&2
+    exit 2
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
@@ -22,9 +34,11 @@ floor=$build/bench/bench_floor_window
 
 scratch=$(mktemp -d)
 xvfb_pid=
+bus_pid=
 game_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$scratch"
 }
@@ -40,14 +54,25 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 echo "== 1. digit key, handled and repainted (offscreen, in process)"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_window_keys" 2>/dev/null
 
-echo "== 2. start-up under Xvfb: exec to first painted frame, peak RSS ($runs runs each)"
+echo "== 2. start-up under Xvfb and a session bus: exec to first painted frame, peak RSS ($runs starts each, interleaved)"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 xvfb_pid=$!
+# A desktop session has its bus running; without one, D-Bus would start one
+# on the fly inside the measured process tree.
+dbus-daemon --session --nofork --address="unix:path=$scratch/session-bus" \
+    --print-address=4 4>"$scratch/bus-address" 2>/dev/null &
+bus_pid=$!
 for _ in $(seq 50); do
-    [ -s "$scratch/display" ] && break
+    [ -s "$scratch/display" ] && [ -s "$scratch/bus-address" ] && break
     sleep 0.1
 done
+if [ ! -s "$scratch/display" ] || [ ! -s "$scratch/bus-address" ]; then
+    echo "Xvfb or the session bus did not start" >&2
+    exit 1
+fi
 export DISPLAY=:$(cat "$scratch/display")
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
 
 # One start: prints "<microseconds to first paint> <peak RSS in kB>".
@@ -59,25 +84,44 @@ start_once() {
     echo "$((painted - start)) $(awk -F': ' '/Maximum resident set size/ { print $2 }' "$scratch/time.txt")"
 }
 
-: >"$scratch/floor.txt"
-: >"$scratch/text.txt"
-: >"$scratch/game.txt"
-start_once "$floor" >/dev/null # warm the file cache for all three
-start_once "$floor" --with-text >/dev/null
-start_once "$game" >/dev/null
-for _ in $(seq "$runs"); do
-    start_once "$floor" >>"$scratch/floor.txt"
-    start_once "$floor" --with-text >>"$scratch/text.txt"
-    start_once "$game" >>"$scratch/game.txt"
+# The programs of the run, each with the name of its row and its command.
+names=(floor text game)
+commands=("$floor" "$floor --with-text" "$game")
+if [ -n "$before" ]; then
+    names+=(before)
+    commands+=("$before")
+fi
+count=${#names[@]}
+for i in "${!names[@]}"; do
+    : >"$scratch/${names[$i]}.txt"
+    # shellcheck disable=SC2086 # a command is a program and its arguments
+    start_once ${commands[$i]} >/dev/null # warms the file cache
 done
-floor_ms=$(awk '{ print $1 / 1000 }' "$scratch/floor.txt" | median)
-game_ms=$(awk '{ print $1 / 1000 }' "$scratch/game.txt" | median)
-floor_kb=$(awk '{ print $2 }' "$scratch/floor.txt" | median)
-game_kb=$(awk '{ print $2 }' "$scratch/game.txt" | median)
-awk -v f="$floor_ms" -v g="$game_ms" 'BEGIN { printf "first frame: game %.1f ms, floor %.1f ms, ratio %.2f (target 1.3)\n", g, f, g / f }'
-awk -v f="$floor_kb" -v g="$game_kb" 'BEGIN { printf "peak RSS:    game %.1f MB, floor %.1f MB, ratio %.2f (target 1.3)\n", g / 1024, f / 1024, g / f }'
-text_ms=$(awk '{ print $1 / 1000 }' "$scratch/text.txt" | median)
-awk -v f="$text_ms" -v g="$game_ms" 'BEGIN { printf "for reference, against the floor with one line of text: %.1f ms, ratio %.2f\n", f, g / f }'
+# Each round starts with the next program, so that none always follows the same one.
+for round in $(seq 0 $((runs - 1))); do
+    for step in $(seq 0 $((count - 1))); do
+        i=$(((round + step) % count))
+        # shellcheck disable=SC2086
+        start_once ${commands[$i]} >>"$scratch/${names[$i]}.txt"
+    done
+done
+
+ms() { awk '{ print $1 / 1000 }' "$scratch/$1.txt" | median; }
+kb() { awk '{ print $2 }' "$scratch/$1.txt" | median; }
+text_ms=$(ms text)
+text_kb=$(kb text)
+printf '%-44s %10s %8s %11s %8s\n' "median of $runs starts" "first frame" "ratio" "peak RSS" "ratio"
+row() {
+    awk -v label="$1" -v ms="$2" -v kb="$3" -v fms="$text_ms" -v fkb="$text_kb" 'BEGIN {
+        printf "%-44s %8.1f ms %8.2f %8.1f MB %8.2f\n", label, ms, ms / fms, kb / 1024, kb / fkb }'
+}
+row "floor, bare window with one picture" "$(ms floor)" "$(kb floor)"
+row "floor with text and buttons (the reference)" "$text_ms" "$text_kb"
+row "game ($game)" "$(ms game)" "$(kb game)"
+if [ -n "$before" ]; then
+    row "before ($before)" "$(ms before)" "$(kb before)"
+fi
+echo "target: game at most $target times the floor with text and buttons, for both"
 
 echo "== 3. idle CPU of the running game over 10 s (under Xvfb, clock ticking)"
 "$game" >/dev/null 2>&1 &

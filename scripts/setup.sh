@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev
   fonts-liberation2
-  xvfb xauth
+  xvfb xauth dbus-daemon
   libcups2-dev cups cups-client cups-filters poppler-utils
   desktop-file-utils appstream dpkg-dev file time
   locales # localedef and its sources, for the engine's comma-locale clock test

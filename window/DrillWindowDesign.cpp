@@ -191,14 +191,6 @@ constexpr std::string_view exitCaption = "E&xit";
 constexpr Twips::Rect exitArea = {6780, 5100, 915, 975};
 constexpr std::string_view exitToolTip = " Exit ";
 
-// The colour of the art's title band, given to every command button: a flat
-// face with a thin raised edge that sinks in while the button is held.
-const QString commandButtonStyle =
-    QStringLiteral("QPushButton, QToolButton { background-color: rgb(112, 191, 208); color: black;"
-                   " border: 2px outset rgb(112, 191, 208); padding: 0px; }"
-                   " QPushButton:pressed, QToolButton:pressed { border-style: inset; }"
-                   " QPushButton:disabled { color: rgb(64, 110, 120); }");
-
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -363,10 +355,6 @@ void createControls(QWidget &window, DrillWindowControls &controls,
     }
 
     createCommandButtons(controls, pictures);
-}
-
-void colourCommandButton(QWidget &button) {
-    button.setStyleSheet(commandButtonStyle);
 }
 
 } // namespace DrillWindowDesign

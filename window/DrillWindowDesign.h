@@ -22,7 +22,4 @@ Twips::Rect slotArea(int slot);
 void createControls(QWidget &window, DrillWindowControls &controls,
                     const PictureCatalogue &pictures);
 
-// The flat colour of the art's title band on a command button.
-void colourCommandButton(QWidget &button);
-
 } // namespace DrillWindowDesign

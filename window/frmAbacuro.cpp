@@ -1,6 +1,7 @@
 #include "frmAbacuro.h"
 
 #include "BuildReport.h"
+#include "CommandButtonStyle.h"
 #include "DrillSurface.h"
 #include "DrillWindowDesign.h"
 #include "FormText.h"
@@ -137,10 +138,12 @@ void frmAbacuro::Form_Load() {
     // 3. The first reward picture.
     drill.showNewReward();
 
-    // 4. The command buttons' colour, in this order.
+    // 4. The command buttons' colour, in this order. The style is a child of
+    // the window, made after picMain, so it is deleted after the buttons.
+    auto *buttonStyle = new CommandButtonStyle(this);
     for (QWidget *button : std::initializer_list<QWidget *>{cmdExit, cmdConfig, cmdSolve, cmdReport,
                                                             cmdReset, cmdWho}) {
-        DrillWindowDesign::colourCommandButton(*button);
+        button->setStyle(buttonStyle);
     }
 
     // 5. A fresh session.
