@@ -53,11 +53,16 @@ PictureCatalogue::PictureCatalogue(qreal devicePixelRatio) : m_ratio(drawnRatio(
     [[maybe_unused]] static const bool registered = registerArtResources();
 }
 
-QPixmap PictureCatalogue::cached(const ArtEntry &entry, QPixmap &slot) const {
-    if (slot.isNull()) {
-        slot = load(entry, m_ratio);
+QPixmap PictureCatalogue::cached(const ArtEntry &entry, int index, Slot &slot) const {
+    if (!slot.tried) {
+        slot.tried = true;
+        slot.pixmap = load(entry, m_ratio);
+        if (slot.pixmap.isNull()) {
+            qWarning("Abacuro: picture %d (%.*s) could not be loaded", index,
+                     static_cast<int>(entry.role.size()), entry.role.data());
+        }
     }
-    return slot;
+    return slot.pixmap;
 }
 
 QPixmap PictureCatalogue::picture(int index) const {
@@ -65,7 +70,7 @@ QPixmap PictureCatalogue::picture(int index) const {
     if (!entry) {
         return {};
     }
-    return cached(*entry, m_pictures[static_cast<std::size_t>(index - firstIndex)]);
+    return cached(*entry, index, m_pictures[static_cast<std::size_t>(index - firstIndex)]);
 }
 
 QSize PictureCatalogue::logicalSize(int index) {
@@ -82,16 +87,16 @@ QString PictureCatalogue::role(int index) {
 }
 
 QPixmap PictureCatalogue::background() const {
-    return cached(ArtManifest::background(), m_background);
+    return cached(ArtManifest::background(), 0, m_background);
 }
 QPixmap PictureCatalogue::windowIcon() const {
-    return cached(ArtManifest::windowIcon(), m_windowIcon);
+    return cached(ArtManifest::windowIcon(), 0, m_windowIcon);
 }
 QPixmap PictureCatalogue::exitPicture() const {
-    return cached(ArtManifest::exitPicture(), m_exitPicture);
+    return cached(ArtManifest::exitPicture(), 0, m_exitPicture);
 }
 QPixmap PictureCatalogue::pencilPicture() const {
-    return cached(ArtManifest::pencilPicture(), m_pencilPicture);
+    return cached(ArtManifest::pencilPicture(), 0, m_pencilPicture);
 }
 qreal PictureCatalogue::devicePixelRatio() const {
     return m_ratio;

@@ -37,13 +37,20 @@ public:
     qreal devicePixelRatio() const;
 
 private:
-    // The entry's picture, made into the slot if it is not there yet.
-    QPixmap cached(const ArtEntry &entry, QPixmap &slot) const;
+    // A picture once made, or the note that it could not be.
+    struct Slot {
+        QPixmap pixmap;
+        bool tried = false;
+    };
+
+    // The entry's picture, made into the slot if it has not been tried yet. A picture that
+    // cannot be made is said once on standard error, by its index (0 for the single ones).
+    QPixmap cached(const ArtEntry &entry, int index, Slot &slot) const;
 
     int m_ratio = 1;
-    mutable std::array<QPixmap, lastIndex - firstIndex + 1> m_pictures;
-    mutable QPixmap m_background;
-    mutable QPixmap m_windowIcon;
-    mutable QPixmap m_exitPicture;
-    mutable QPixmap m_pencilPicture;
+    mutable std::array<Slot, lastIndex - firstIndex + 1> m_pictures;
+    mutable Slot m_background;
+    mutable Slot m_windowIcon;
+    mutable Slot m_exitPicture;
+    mutable Slot m_pencilPicture;
 };

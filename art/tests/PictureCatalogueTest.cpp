@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegularExpression>
+#include <QResource>
 #include <QTest>
 
 namespace {
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void sharpPicturesAreDrawnAnewNotEnlarged_data();
     void sharpPicturesAreDrawnAnewNotEnlarged();
     void noTwoPicturesOfTheListAreAlike();
+    void aPictureThatCannotBeLoadedIsSaidOnce();
 };
 
 void PictureCatalogueTest::everyPictureHasItsOwnSizeAtEitherRatio_data() {
@@ -416,6 +419,29 @@ void PictureCatalogueTest::noTwoPicturesOfTheListAreAlike() {
             }
         }
     }
+}
+
+void PictureCatalogueTest::aPictureThatCannotBeLoadedIsSaidOnce() {
+    // Without the compiled-in art no picture can be made. The art is registered more than
+    // once (at load and by the catalogue), so it takes as many removals to be gone.
+    const QResource probe(QStringLiteral(":/abacuro/art/digit-7.pixels"));
+    int removed = 0;
+    for (; QResource(probe.fileName()).isValid() && removed < 8; ++removed) {
+        Q_CLEANUP_RESOURCE(abacuro_art);
+    }
+    QVERIFY(!QResource(probe.fileName()).isValid());
+    const PictureCatalogue pictures(1.0);
+    QTest::ignoreMessage(QtWarningMsg, "Abacuro: picture 7 (digit 7) could not be loaded");
+    QTest::ignoreMessage(QtWarningMsg, "Abacuro: picture 0 (background) could not be loaded");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("could not be loaded")));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QVERIFY(pictures.picture(7).isNull());
+        QVERIFY(pictures.background().isNull());
+    }
+    for (; removed > 0; --removed) {
+        Q_INIT_RESOURCE(abacuro_art);
+    }
+    QVERIFY(!PictureCatalogue(1.0).picture(7).isNull());
 }
 
 QTEST_MAIN(PictureCatalogueTest)
