@@ -101,7 +101,8 @@ for i in "${!names[@]}"; do
     # shellcheck disable=SC2086 # a command is a program and its arguments
     start_once ${commands[$i]} >/dev/null # warms the file cache
 done
-# Each round starts with the next program, so that none always follows the same one.
+# Each round starts one program further on, so that no program always comes
+# first in a round.
 for round in $(seq 0 $((runs - 1))); do
     for step in $(seq 0 $((count - 1))); do
         i=$(((round + step) % count))
