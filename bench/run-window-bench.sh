@@ -55,7 +55,11 @@ echo "== 1. digit key, handled and repainted (offscreen, in process)"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_window_keys" 2>/dev/null
 
 echo "== 2. start-up under Xvfb and a session bus: exec to first painted frame, peak RSS ($runs starts each, interleaved)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+# -noreset: an X server resets itself when its last client leaves, which a
+# desktop's server, with the session's clients always connected, never does.
+# Without it every start would meet the server still busy (some 15 ms) with
+# the reset after the program before.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 xvfb_pid=$!
 # A desktop session has its bus running; without one, D-Bus would start one
 # on the fly inside the measured process tree.
@@ -97,7 +101,8 @@ for i in "${!names[@]}"; do
     # shellcheck disable=SC2086 # a command is a program and its arguments
     start_once ${commands[$i]} >/dev/null # warms the file cache
 done
-# Each round starts with the next program, so that none always follows the same one.
+# Each round starts one program further on, so that no program always comes
+# first in a round.
 for round in $(seq 0 $((runs - 1))); do
     for step in $(seq 0 $((count - 1))); do
         i=$(((round + step) % count))
