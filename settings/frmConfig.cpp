@@ -1,5 +1,6 @@
 #include "frmConfig.h"
 
+#include "DialogFlags.h"
 #include "DrillRanges.h"
 #include "FocusedButtonKeys.h"
 #include "FormText.h"
@@ -52,8 +53,7 @@ template <typename... Make> struct Overloaded : Make... { using Make::operator()
 
 frmConfig::frmConfig(DrillRanges &ranges, SettingsStore &store, const QPixmap &pencil,
                      QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ranges(ranges),
-      store(store) {
+    : QDialog(parent, fixedDialogFlags), ranges(ranges), store(store) {
     createControls(pencil);
     FocusedButtonKeys::install(this);
     Form_Load();

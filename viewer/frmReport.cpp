@@ -1,5 +1,6 @@
 #include "frmReport.h"
 
+#include "DialogFlags.h"
 #include "FocusedButtonKeys.h"
 #include "ScreenCentre.h"
 #include "TextPrinter.h"
@@ -26,8 +27,7 @@ const QString printTitle = QStringLiteral("Abacuro - Print");
 
 } // namespace
 
-frmReport::frmReport(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmReport::frmReport(QWidget *parent) : QDialog(parent, fixedDialogFlags) {
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(QStringLiteral("Abacuro  -  Today's Report"));
     setModal(true);
