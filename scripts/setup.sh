@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+  libqt6sql6-sqlite # the practice journal's database driver
   libgtest-dev libgmock-dev
   fonts-liberation2
   xvfb xauth dbus-daemon

@@ -1,0 +1,848 @@
+#include "HistoryStore.h"
+
+#include "JournalCodes.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QThread>
+#include <QVariant>
+
+namespace {
+
+const QString fileName = QStringLiteral("history.sqlite");
+
+// Waits inside SQLite for another writer, then a few more tries on top: two
+// copies of the program on one account must both keep their answers.
+constexpr int busyTimeoutMs = 400;
+constexpr int busyRetries = 10;
+constexpr unsigned long busyPauseMs = 50;
+
+// The primary result codes of SQLite that change what we tell the caller.
+enum SqliteCode {
+    sqliteBusy = 5,
+    sqliteLocked = 6,
+    sqliteReadOnly = 8,
+    sqliteIoError = 10,
+    sqliteCorrupt = 11,
+    sqliteFull = 13,
+    sqliteNotADatabase = 26,
+};
+
+int sqliteCode(const QSqlError &error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
+}
+
+std::atomic<int> connectionCounter{0};
+
+// One list of statements per schema version: step i takes a file from
+// version i to version i + 1.
+const std::array<std::vector<const char *>, HistoryStore::schemaVersion> migrationSteps = {{
+    {
+        R"(CREATE TABLE sessions (
+            id INTEGER PRIMARY KEY,
+            started_at TEXT NOT NULL,
+            started_utc_ms INTEGER NOT NULL,
+            cause TEXT NOT NULL CHECK (cause IN ('start', 'reset')),
+            add_low INTEGER NOT NULL, add_high INTEGER NOT NULL,
+            minus_low INTEGER NOT NULL, minus_high INTEGER NOT NULL,
+            multi_low INTEGER NOT NULL, multi_high INTEGER NOT NULL))",
+        R"(CREATE TABLE range_changes (
+            id INTEGER PRIMARY KEY,
+            session INTEGER NOT NULL REFERENCES sessions (id),
+            at TEXT NOT NULL,
+            at_utc_ms INTEGER NOT NULL,
+            add_low INTEGER NOT NULL, add_high INTEGER NOT NULL,
+            minus_low INTEGER NOT NULL, minus_high INTEGER NOT NULL,
+            multi_low INTEGER NOT NULL, multi_high INTEGER NOT NULL))",
+        R"(CREATE TABLE problems (
+            id INTEGER PRIMARY KEY,
+            session INTEGER NOT NULL REFERENCES sessions (id),
+            at TEXT NOT NULL,
+            at_utc_ms INTEGER NOT NULL,
+            operation TEXT NOT NULL,
+            num1 INTEGER NOT NULL,
+            num2 INTEGER NOT NULL,
+            prob_count INTEGER NOT NULL))",
+        R"(CREATE TABLE answers (
+            id INTEGER PRIMARY KEY,
+            session INTEGER NOT NULL REFERENCES sessions (id),
+            at TEXT NOT NULL,
+            at_utc_ms INTEGER NOT NULL,
+            operation TEXT NOT NULL,
+            drawn_as TEXT NOT NULL,
+            num1 INTEGER NOT NULL,
+            num2 INTEGER NOT NULL,
+            typed TEXT,
+            expected INTEGER NOT NULL,
+            verdict TEXT NOT NULL CHECK (verdict IN ('correct', 'wrong', 'solved')),
+            try INTEGER,
+            clock TEXT NOT NULL,
+            think_ms INTEGER,
+            answer_ms INTEGER))",
+        "CREATE INDEX range_changes_by_session ON range_changes (session, id)",
+        "CREATE INDEX problems_by_session ON problems (session, id)",
+        "CREATE INDEX answers_by_session ON answers (session, id)",
+        "CREATE INDEX answers_by_time ON answers (at_utc_ms, id)",
+        "CREATE TABLE options (name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
+    },
+}};
+
+const QString enabledOption = QStringLiteral("enabled");
+const QString fluencyOption = QStringLiteral("fluency_threshold_ms");
+
+QString text(std::string_view code) {
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+}
+
+// "2026-12-22T08:15:03+01:00", with ".250" before the offset when withMs:
+// the offset is always written, "+00:00" included.
+QString isoWithOffset(const QDateTime &at, bool withMs) {
+    const int offset = at.offsetFromUtc();
+    const QDateTime local = at.toOffsetFromUtc(offset);
+    QString out = local.toString(withMs ? QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")
+                                        : QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    const int minutes = (offset < 0 ? -offset : offset) / 60;
+    out += QLatin1Char(offset < 0 ? '-' : '+');
+    out += QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return out;
+}
+
+QDateTime dateTimeOf(const QVariant &value) {
+    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+}
+
+OpType operationOf(const QVariant &value) {
+    return operationOfCode(value.toString().toStdString());
+}
+
+// Makes the missing folders of a path readable by their owner only.
+bool makeFolder(const QString &folder) {
+    if (QFileInfo(folder).isDir()) {
+        return true;
+    }
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder && !makeFolder(parent)) {
+        return false;
+    }
+    return ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) == 0 || errno == EEXIST;
+}
+
+void bindTime(QSqlQuery &query, const QDateTime &at) {
+    query.addBindValue(isoWithOffset(at, true));
+    query.addBindValue(at.toMSecsSinceEpoch());
+}
+
+void bindRanges(QSqlQuery &query, const DrillRanges &ranges) {
+    for (const OpType op : operations) {
+        const auto [low, high] = ranges.bounds(op);
+        query.addBindValue(low);
+        query.addBindValue(high);
+    }
+}
+
+// Reads six columns from `first` on, in the order bindRanges writes them.
+DrillRanges rangesOf(const QSqlQuery &query, int first) {
+    const auto value = [&](int i) {
+        return static_cast<std::int16_t>(query.value(first + i).toInt());
+    };
+    return {.addHigh = value(1),
+            .addLow = value(0),
+            .minusHigh = value(3),
+            .minusLow = value(2),
+            .multiHigh = value(5),
+            .multiLow = value(4)};
+}
+
+const QString rangeColumns =
+    QStringLiteral("add_low, add_high, minus_low, minus_high, multi_low, multi_high");
+
+// A field as RFC 4180 wants it: quoted when it holds a comma, a quote or a line
+// break, or when asText asks for it, with each quote doubled.
+QString csvField(const QString &value, bool asText = false) {
+    const bool quote = asText || value.contains(QLatin1Char(',')) ||
+                       value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\r')) ||
+                       value.contains(QLatin1Char('\n'));
+    if (!quote) {
+        return value;
+    }
+    QString doubled = value;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+} // namespace
+
+HistoryStore::HistoryStore() : HistoryStore(defaultFilePath()) {}
+
+HistoryStore::HistoryStore(const QString &filePath)
+    : path(filePath),
+      connectionName(QStringLiteral("abacuro-history-%1").arg(connectionCounter++)) {
+    open();
+}
+
+HistoryStore::~HistoryStore() {
+    closeConnection();
+}
+
+QString HistoryStore::defaultFilePath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName;
+}
+
+QString HistoryStore::problem() const {
+    const QString name = QDir::toNativeSeparators(path);
+    switch (lastStatus) {
+    case Status::Ok:
+        return {};
+    case Status::SwitchedOff:
+        return QStringLiteral("The practice journal is switched off, so this was not written "
+                              "down.");
+    case Status::SetAside:
+        return QStringLiteral("The practice journal was damaged. It was put aside as %1, and a "
+                              "new, empty journal was started.")
+            .arg(QDir::toNativeSeparators(damagedPath));
+    case Status::NewerSchema:
+        return QStringLiteral("The practice journal %1 was written by a newer Abacuro. It can be "
+                              "read, but nothing new is written into it.")
+            .arg(name);
+    case Status::ReadOnly:
+        return QStringLiteral("The practice journal %1 may not be changed, so new answers are not "
+                              "written down.")
+            .arg(name);
+    case Status::FolderInTheWay:
+        return QStringLiteral("There is a folder named %1 where the practice journal should be, "
+                              "so nothing is written down.")
+            .arg(name);
+    case Status::CannotOpen:
+        return QStringLiteral("The practice journal %1 could not be opened, so nothing is written "
+                              "down.")
+            .arg(name);
+    case Status::DiskFull:
+        return QStringLiteral("The disk is full or refused to write, so the last answer was not "
+                              "written down in the practice journal.");
+    case Status::Busy:
+        return QStringLiteral("Another Abacuro kept the practice journal busy for too long, so "
+                              "the last answer was not written down.");
+    case Status::Failed:
+        break;
+    }
+    return QStringLiteral("Something went wrong with the practice journal %1, so the last answer "
+                          "was not written down.")
+        .arg(name);
+}
+
+bool HistoryStore::isOpen() const {
+    return connected;
+}
+
+bool HistoryStore::canWrite() const {
+    return connected && !readOnly;
+}
+
+void HistoryStore::open() {
+    if (path.isEmpty()) {
+        openStatus = Status::CannotOpen;
+    } else if (QFileInfo(path).isDir()) {
+        openStatus = Status::FolderInTheWay;
+    } else if (!prepareFile()) {
+        openStatus = Status::CannotOpen;
+    } else {
+        openStatus = Status::Ok;
+        readOnly = !QFileInfo(path).isWritable();
+        if (!openConnection(readOnly)) {
+            openStatus = Status::CannotOpen;
+        } else {
+            QSqlQuery query(QSqlDatabase::database(connectionName, false));
+            int version = 0;
+            if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next()) {
+                version = query.value(0).toInt();
+            } else if (const int code = sqliteCode(query.lastError());
+                       (code == sqliteNotADatabase || code == sqliteCorrupt) && !readOnly) {
+                lastDetail = query.lastError().text();
+                query = QSqlQuery();
+                closeConnection();
+                if (setDamagedFileAside() && prepareFile() && openConnection(false)) {
+                    openStatus = Status::SetAside;
+                } else {
+                    openStatus = Status::CannotOpen;
+                }
+            } else {
+                lastDetail = query.lastError().text();
+                query = QSqlQuery();
+                closeConnection();
+                openStatus = Status::CannotOpen;
+            }
+            query = QSqlQuery();
+            if (version > schemaVersion) {
+                // Reopened read-only so that not even a pragma can change it.
+                closeConnection();
+                readOnly = true;
+                openStatus = openConnection(true) ? Status::NewerSchema : Status::CannotOpen;
+            } else if (connected && readOnly) {
+                openStatus = Status::ReadOnly;
+            } else if (connected && !migrate()) {
+                closeConnection();
+                openStatus = Status::CannotOpen;
+            }
+        }
+    }
+    report(openStatus);
+    if (openStatus != Status::Ok) {
+        qWarning("Practice journal: %s %s", qPrintable(problem()), qPrintable(lastDetail));
+    }
+}
+
+bool HistoryStore::openConnection(bool asReadOnly) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(path);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+        if (asReadOnly) {
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        }
+        db.setConnectOptions(options);
+        connected = db.open();
+        if (!connected) {
+            lastDetail = db.lastError().text();
+        }
+    }
+    if (!connected) {
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    return connected;
+}
+
+void HistoryStore::closeConnection() {
+    if (QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    connected = false;
+}
+
+// Makes the folder and an empty file, readable and writable by the owner only,
+// before SQLite sees it: SQLite would make it with the umask's permissions.
+bool HistoryStore::prepareFile() {
+    if (!makeFolder(QFileInfo(path).path())) {
+        lastDetail = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (QFileInfo::exists(path)) {
+        return true;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        lastDetail = QString::fromLocal8Bit(std::strerror(errno));
+        return errno == EEXIST;
+    }
+    const bool made = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    ::close(fd);
+    return made;
+}
+
+// Renames the file that is no database, with its write-ahead files, to
+// history.sqlite.damaged-2026-12-22T081503 beside it. Never deletes it.
+bool HistoryStore::setDamagedFileAside() {
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HHmmss"));
+    QString aside = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n) {
+        aside = path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    }
+    if (!QFile::rename(path, aside)) {
+        lastDetail = QStringLiteral("could not rename it to %1").arg(aside);
+        return false;
+    }
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(path + suffix)) {
+            QFile::rename(path + suffix, aside + suffix);
+        }
+    }
+    damagedPath = aside;
+    return true;
+}
+
+bool HistoryStore::migrate() {
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+
+    // The version is read again under the write lock: another copy of the
+    // program may have migrated the file in the meantime.
+    query.prepare(QStringLiteral("BEGIN IMMEDIATE"));
+    if (execWrite(query) != Status::Ok) {
+        return false;
+    }
+    int version = 0;
+    if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next()) {
+        version = query.value(0).toInt();
+    }
+    bool done = true;
+    for (int step = version; done && step < schemaVersion; ++step) {
+        for (const char *statement : migrationSteps[static_cast<std::size_t>(step)]) {
+            if (!query.exec(QString::fromLatin1(statement))) {
+                lastDetail = query.lastError().text();
+                done = false;
+                break;
+            }
+        }
+    }
+    if (done && version < schemaVersion) {
+        done = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+    }
+    done = done && query.exec(QStringLiteral("COMMIT"));
+    if (!done) {
+        lastDetail = query.lastError().text();
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+    return done;
+}
+
+HistoryStore::Status HistoryStore::writable(bool evenWhenOff) {
+    if (!connected || readOnly) {
+        return report(openStatus == Status::SetAside ? Status::CannotOpen : openStatus);
+    }
+    if (!evenWhenOff && !enabled()) {
+        return report(Status::SwitchedOff);
+    }
+    return Status::Ok;
+}
+
+HistoryStore::Status HistoryStore::execWrite(QSqlQuery &query) {
+    for (int attempt = 0;; ++attempt) {
+        if (query.exec()) {
+            return report(Status::Ok);
+        }
+        const int code = sqliteCode(query.lastError());
+        if ((code != sqliteBusy && code != sqliteLocked) || attempt == busyRetries) {
+            return fail(query);
+        }
+        QThread::msleep(busyPauseMs);
+    }
+}
+
+HistoryStore::Status HistoryStore::fail(const QSqlQuery &query) {
+    lastDetail = query.lastError().text();
+    Status status = Status::Failed;
+    switch (sqliteCode(query.lastError())) {
+    case sqliteBusy:
+    case sqliteLocked:
+        status = Status::Busy;
+        break;
+    case sqliteReadOnly:
+        status = Status::ReadOnly;
+        break;
+    case sqliteIoError:
+    case sqliteFull:
+        status = Status::DiskFull;
+        break;
+    default:
+        break;
+    }
+    report(status);
+    qWarning("Practice journal: %s %s", qPrintable(problem()), qPrintable(lastDetail));
+    return status;
+}
+
+HistoryStore::Status HistoryStore::report(Status status) {
+    lastStatus = status;
+    return status;
+}
+
+std::optional<std::int64_t> HistoryStore::beginSession(const QDateTime &startedAt,
+                                                       SessionCause cause,
+                                                       const DrillRanges &ranges) {
+    if (writable(false) != Status::Ok) {
+        return std::nullopt;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("INSERT INTO sessions (started_at, started_utc_ms, cause, ") +
+                  rangeColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    bindTime(query, startedAt);
+    query.addBindValue(text(causeCode(cause)));
+    bindRanges(query, ranges);
+    if (execWrite(query) != Status::Ok) {
+        return std::nullopt;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+HistoryStore::Status HistoryStore::recordRangeChange(const RangeChange &change) {
+    if (const Status status = writable(false); status != Status::Ok) {
+        return status;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("INSERT INTO range_changes (session, at, at_utc_ms, ") +
+                  rangeColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(static_cast<qint64>(change.session));
+    bindTime(query, change.at);
+    bindRanges(query, change.ranges);
+    return execWrite(query);
+}
+
+HistoryStore::Status HistoryStore::recordProblem(const DrawnProblem &problem) {
+    if (const Status status = writable(false); status != Status::Ok) {
+        return status;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("INSERT INTO problems (session, at, at_utc_ms, operation, num1, "
+                                 "num2, prob_count) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(static_cast<qint64>(problem.session));
+    bindTime(query, problem.at);
+    query.addBindValue(text(operationCode(problem.op)));
+    query.addBindValue(problem.num1);
+    query.addBindValue(problem.num2);
+    query.addBindValue(problem.probCount);
+    return execWrite(query);
+}
+
+namespace {
+
+const QString insertAnswer = QStringLiteral(
+    "INSERT INTO answers (session, at, at_utc_ms, operation, drawn_as, num1, num2, typed, "
+    "expected, verdict, try, clock, think_ms, answer_ms) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+const QString selectAnswers = QStringLiteral(
+    "SELECT session, at, operation, drawn_as, num1, num2, typed, expected, verdict, try, clock, "
+    "think_ms, answer_ms FROM answers ");
+
+QVariant nullInt() {
+    return QVariant(QMetaType::fromType<qlonglong>());
+}
+
+} // namespace
+
+HistoryStore::Status HistoryStore::recordAnswer(const JudgedAnswer &answer) {
+    if (const Status status = writable(false); status != Status::Ok) {
+        return status;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(insertAnswer);
+    query.addBindValue(static_cast<qint64>(answer.session));
+    bindTime(query, answer.at);
+    query.addBindValue(text(operationCode(answer.op)));
+    query.addBindValue(text(operationCode(answer.drawnAs)));
+    query.addBindValue(answer.num1);
+    query.addBindValue(answer.num2);
+    // An empty text, never NULL: NULL marks a solve, which has no typed answer.
+    query.addBindValue(answer.typed.isNull() ? QStringLiteral("") : answer.typed);
+    query.addBindValue(answer.expected);
+    query.addBindValue(text(answer.verdict == Verdict::Correct ? correctCode : wrongCode));
+    query.addBindValue(answer.tryNumber);
+    query.addBindValue(answer.clock);
+    query.addBindValue(answer.thinkMs ? QVariant(static_cast<qlonglong>(*answer.thinkMs))
+                                      : nullInt());
+    query.addBindValue(static_cast<qlonglong>(answer.answerMs));
+    return execWrite(query);
+}
+
+HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
+    if (const Status status = writable(false); status != Status::Ok) {
+        return status;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(insertAnswer);
+    query.addBindValue(static_cast<qint64>(solve.session));
+    bindTime(query, solve.at);
+    query.addBindValue(text(operationCode(solve.op)));
+    query.addBindValue(text(operationCode(solve.drawnAs)));
+    query.addBindValue(solve.num1);
+    query.addBindValue(solve.num2);
+    query.addBindValue(QVariant(QMetaType::fromType<QString>()));
+    query.addBindValue(solve.result);
+    query.addBindValue(text(solvedCode));
+    query.addBindValue(nullInt());
+    query.addBindValue(solve.clock);
+    query.addBindValue(nullInt());
+    query.addBindValue(nullInt());
+    return execWrite(query);
+}
+
+std::vector<JournalSession> HistoryStore::sessions() {
+    std::vector<JournalSession> found;
+    if (!connected) {
+        report(openStatus);
+        return found;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns +
+                    QStringLiteral(" FROM sessions ORDER BY id"))) {
+        fail(query);
+        return found;
+    }
+    while (query.next()) {
+        found.push_back({.id = query.value(0).toLongLong(),
+                         .startedAt = dateTimeOf(query.value(1)),
+                         .cause = causeOfCode(query.value(2).toString().toStdString()),
+                         .ranges = rangesOf(query, 3)});
+    }
+    report(Status::Ok);
+    return found;
+}
+
+std::vector<RangeChange> HistoryStore::rangeChanges(std::int64_t session) {
+    std::vector<RangeChange> found;
+    if (!connected) {
+        report(openStatus);
+        return found;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("SELECT session, at, ") + rangeColumns +
+                  QStringLiteral(" FROM range_changes WHERE session = ? ORDER BY id"));
+    query.addBindValue(static_cast<qint64>(session));
+    if (!query.exec()) {
+        fail(query);
+        return found;
+    }
+    while (query.next()) {
+        found.push_back({.session = query.value(0).toLongLong(),
+                         .at = dateTimeOf(query.value(1)),
+                         .ranges = rangesOf(query, 2)});
+    }
+    report(Status::Ok);
+    return found;
+}
+
+std::vector<DrawnProblem> HistoryStore::problems(std::int64_t session) {
+    std::vector<DrawnProblem> found;
+    if (!connected) {
+        report(openStatus);
+        return found;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("SELECT session, at, operation, num1, num2, prob_count FROM "
+                                 "problems WHERE session = ? ORDER BY id"));
+    query.addBindValue(static_cast<qint64>(session));
+    if (!query.exec()) {
+        fail(query);
+        return found;
+    }
+    while (query.next()) {
+        found.push_back({.session = query.value(0).toLongLong(),
+                         .at = dateTimeOf(query.value(1)),
+                         .op = operationOf(query.value(2)),
+                         .num1 = static_cast<std::int16_t>(query.value(3).toInt()),
+                         .num2 = static_cast<std::int16_t>(query.value(4).toInt()),
+                         .probCount = static_cast<std::int16_t>(query.value(5).toInt())});
+    }
+    report(Status::Ok);
+    return found;
+}
+
+std::vector<JournalEntry> HistoryStore::entries(std::int64_t session) {
+    if (!connected) {
+        report(openStatus);
+        return {};
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(selectAnswers + QStringLiteral("WHERE session = ? ORDER BY id"));
+    query.addBindValue(static_cast<qint64>(session));
+    return readEntries(query);
+}
+
+std::vector<JournalEntry> HistoryStore::entries(const QDateTime &from, const QDateTime &until) {
+    if (!connected) {
+        report(openStatus);
+        return {};
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(selectAnswers +
+                  QStringLiteral("WHERE at_utc_ms >= ? AND at_utc_ms < ? ORDER BY at_utc_ms, id"));
+    query.addBindValue(from.toMSecsSinceEpoch());
+    query.addBindValue(until.toMSecsSinceEpoch());
+    return readEntries(query);
+}
+
+std::vector<JournalEntry> HistoryStore::readEntries(QSqlQuery &query) {
+    std::vector<JournalEntry> found;
+    if (!query.exec()) {
+        fail(query);
+        return found;
+    }
+    while (query.next()) {
+        const auto int16 = [&](int column) {
+            return static_cast<std::int16_t>(query.value(column).toInt());
+        };
+        const QString verdict = query.value(8).toString();
+        if (verdict == text(solvedCode)) {
+            found.emplace_back(SolvedProblem{.session = query.value(0).toLongLong(),
+                                             .at = dateTimeOf(query.value(1)),
+                                             .op = operationOf(query.value(2)),
+                                             .drawnAs = operationOf(query.value(3)),
+                                             .num1 = int16(4),
+                                             .num2 = int16(5),
+                                             .result = query.value(7).toInt(),
+                                             .clock = query.value(10).toString()});
+            continue;
+        }
+        std::optional<std::int64_t> thinkMs;
+        if (!query.value(11).isNull()) {
+            thinkMs = query.value(11).toLongLong();
+        }
+        found.emplace_back(JudgedAnswer{.session = query.value(0).toLongLong(),
+                                        .at = dateTimeOf(query.value(1)),
+                                        .op = operationOf(query.value(2)),
+                                        .drawnAs = operationOf(query.value(3)),
+                                        .num1 = int16(4),
+                                        .num2 = int16(5),
+                                        .typed = query.value(6).toString(),
+                                        .expected = query.value(7).toInt(),
+                                        .verdict = verdict == text(correctCode) ? Verdict::Correct
+                                                                                : Verdict::Wrong,
+                                        .tryNumber = query.value(9).toInt(),
+                                        .clock = query.value(10).toString(),
+                                        .thinkMs = thinkMs,
+                                        .answerMs = query.value(12).toLongLong()});
+    }
+    report(Status::Ok);
+    return found;
+}
+
+QString HistoryStore::option(const QString &name, const QString &fallback) {
+    if (!connected) {
+        return fallback;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("SELECT value FROM options WHERE name = ?"));
+    query.addBindValue(name);
+    if (!query.exec()) {
+        fail(query);
+        return fallback;
+    }
+    return query.next() ? query.value(0).toString() : fallback;
+}
+
+HistoryStore::Status HistoryStore::setOption(const QString &name, const QString &value) {
+    if (const Status status = writable(true); status != Status::Ok) {
+        return status;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("INSERT INTO options (name, value) VALUES (?, ?) "
+                                 "ON CONFLICT (name) DO UPDATE SET value = excluded.value"));
+    query.addBindValue(name);
+    query.addBindValue(value);
+    return execWrite(query);
+}
+
+bool HistoryStore::enabled() {
+    return option(enabledOption, QString::number(defaultEnabled ? 1 : 0)) != QStringLiteral("0");
+}
+
+HistoryStore::Status HistoryStore::setEnabled(bool on) {
+    return setOption(enabledOption, QString::number(on ? 1 : 0));
+}
+
+int HistoryStore::fluencyThresholdMs() {
+    bool ok = false;
+    const int ms = option(fluencyOption, QString()).toInt(&ok);
+    return ok ? ms : defaultFluencyThresholdMs;
+}
+
+HistoryStore::Status HistoryStore::setFluencyThresholdMs(int ms) {
+    return setOption(fluencyOption, QString::number(ms));
+}
+
+HistoryStore::Status HistoryStore::erase() {
+    if (const Status status = writable(true); status != Status::Ok) {
+        return status;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("BEGIN IMMEDIATE"));
+    if (const Status status = execWrite(query); status != Status::Ok) {
+        return status;
+    }
+    for (const QString &table : {QStringLiteral("answers"), QStringLiteral("problems"),
+                                 QStringLiteral("range_changes"), QStringLiteral("sessions")}) {
+        if (!query.exec(QStringLiteral("DELETE FROM ") + table)) {
+            const Status status = fail(query);
+            query.exec(QStringLiteral("ROLLBACK"));
+            return status;
+        }
+    }
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        const Status status = fail(query);
+        query.exec(QStringLiteral("ROLLBACK"));
+        return status;
+    }
+    // The erased answers must not linger in free pages or the write-ahead log.
+    if (!query.exec(QStringLiteral("VACUUM")) ||
+        !query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"))) {
+        qWarning("Practice journal: the erased space was not given back: %s",
+                 qPrintable(query.lastError().text()));
+    }
+    return report(Status::Ok);
+}
+
+bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
+    std::vector<JournalEntry> all;
+    if (connected) {
+        QSqlQuery query(QSqlDatabase::database(connectionName, false));
+        query.prepare(selectAnswers + QStringLiteral("ORDER BY at_utc_ms, id"));
+        all = readEntries(query);
+    } else {
+        report(openStatus);
+    }
+    if (lastStatus != Status::Ok) {
+        if (error) {
+            *error = problem();
+        }
+        return false;
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    QString csv = QStringLiteral("time,operation,num1,num2,typed,expected,verdict,try,think_ms,"
+                                 "answer_ms") +
+                  crlf;
+    for (const JournalEntry &entry : all) {
+        QStringList fields;
+        if (const auto *answer = std::get_if<JudgedAnswer>(&entry)) {
+            fields << isoWithOffset(answer->at, false) << text(operationCode(answer->op))
+                   << QString::number(answer->num1)
+                   << QString::number(answer->num2)
+                   // The typed digits are text: "007" must not become 7.
+                   << csvField(answer->typed, true) << QString::number(answer->expected)
+                   << text(answer->verdict == Verdict::Correct ? correctCode : wrongCode)
+                   << QString::number(answer->tryNumber)
+                   << (answer->thinkMs ? QString::number(*answer->thinkMs) : QString())
+                   << QString::number(answer->answerMs);
+        } else {
+            const auto &solve = std::get<SolvedProblem>(entry);
+            fields << isoWithOffset(solve.at, false) << text(operationCode(solve.op))
+                   << QString::number(solve.num1) << QString::number(solve.num2) << QString()
+                   << QString::number(solve.result) << text(solvedCode) << QString() << QString()
+                   << QString();
+        }
+        csv += fields.join(QLatin1Char(',')) + crlf;
+    }
+    const QByteArray bytes = csv.toUtf8();
+    if (out.write(bytes) != bytes.size()) {
+        if (error) {
+            *error = QStringLiteral("The practice journal could not be exported: %1")
+                         .arg(out.errorString());
+        }
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "DrawnProblem.h"
+#include "JournalEntry.h"
+#include "JournalSession.h"
+#include "RangeChange.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+class QSqlQuery;
+
+// The practice journal of one user account: one SQLite file that keeps every
+// session, range change, problem and answer. The only code that knows the
+// database. Nothing here throws; each call says how it went by a Status, and
+// problem() puts the last one in plain words for the parent.
+class HistoryStore {
+public:
+    enum class Status {
+        Ok,
+        SwitchedOff,    // the journal is off: the write was ignored
+        SetAside,       // the old file was no database; it was renamed and a new one made
+        NewerSchema,    // made by a newer program: readable, never changed
+        ReadOnly,       // the file may not be written: readable only
+        FolderInTheWay, // a folder stands where the file should be: nothing can be kept
+        CannotOpen,     // the file could not be opened or made at all
+        DiskFull,       // the disk refused the write
+        Busy,           // another program held the file for too long
+        Failed,         // any other database error
+    };
+
+    static constexpr int schemaVersion = 1;
+    static constexpr bool defaultEnabled = true;
+    static constexpr int defaultFluencyThresholdMs = 3000;
+
+    // The file in the user's application data folder (XDG_DATA_HOME and the
+    // application's name), made with its folders if missing.
+    HistoryStore();
+    // The file at an explicit path, for tests and tools.
+    explicit HistoryStore(const QString &filePath);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore &) = delete;
+    HistoryStore &operator=(const HistoryStore &) = delete;
+
+    static QString defaultFilePath();
+    QString filePath() const { return path; }
+
+    // How opening went (Ok, SetAside, NewerSchema, ReadOnly, FolderInTheWay,
+    // CannotOpen), until a later call reports something else.
+    Status status() const { return lastStatus; }
+    // The last status in the program's own words; empty for Ok.
+    QString problem() const;
+    // Where a damaged file was moved to; empty when none was.
+    QString setAsidePath() const { return damagedPath; }
+    // True when reads can be made; writes also need canWrite().
+    bool isOpen() const;
+    bool canWrite() const;
+
+    // Each write is committed before it returns, so a killed process loses no
+    // recorded line. While the journal is off, writes return SwitchedOff.
+    std::optional<std::int64_t> beginSession(const QDateTime &startedAt, SessionCause cause,
+                                             const DrillRanges &ranges);
+    Status recordRangeChange(const RangeChange &change);
+    Status recordProblem(const DrawnProblem &problem);
+    Status recordAnswer(const JudgedAnswer &answer);
+    Status recordSolve(const SolvedProblem &solve);
+
+    // Oldest first. Empty when nothing can be read; status() tells why.
+    std::vector<JournalSession> sessions();
+    std::vector<RangeChange> rangeChanges(std::int64_t session);
+    std::vector<DrawnProblem> problems(std::int64_t session);
+    std::vector<JournalEntry> entries(std::int64_t session);
+    // The judged answers and solves from `from` up to but not including `until`.
+    std::vector<JournalEntry> entries(const QDateTime &from, const QDateTime &until);
+
+    // The journal's own options; the defaults until set.
+    bool enabled();
+    Status setEnabled(bool on);
+    int fluencyThresholdMs();
+    Status setFluencyThresholdMs(int ms);
+
+    // Removes every session and what it holds, and the space they took on the
+    // disk. The options stay and the file stays usable.
+    Status erase();
+
+    // Every judged answer and solve, oldest first, as RFC 4180 CSV in UTF-8
+    // with CR LF line ends. False with the reason in *error when it could not
+    // be read or written.
+    bool exportCsv(QIODevice &out, QString *error = nullptr);
+
+private:
+    void open();
+    bool openConnection(bool readOnly);
+    void closeConnection();
+    bool prepareFile();
+    bool setDamagedFileAside();
+    bool migrate();
+    Status writable(bool evenWhenOff); // Ok, or why nothing may be written
+    Status execWrite(QSqlQuery &query);
+    Status fail(const QSqlQuery &query);
+    Status report(Status status);
+    std::vector<JournalEntry> readEntries(QSqlQuery &query);
+    QString option(const QString &name, const QString &fallback);
+    Status setOption(const QString &name, const QString &value);
+
+    QString path;
+    QString connectionName;
+    QString damagedPath;
+    Status openStatus = Status::CannotOpen;
+    Status lastStatus = Status::CannotOpen;
+    QString lastDetail; // the database's own words, for standard error
+    bool connected = false;
+    bool readOnly = false;
+};

@@ -1,0 +1,624 @@
+#include "HistoryStore.h"
+#include "JournalSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using JournalSamples::morning;
+using Status = HistoryStore::Status;
+
+namespace {
+
+const DrillRanges otherRanges{
+    .addHigh = 40, .addLow = 10, .minusHigh = 30, .minusLow = 2, .multiHigh = 9, .multiLow = -3};
+
+// The instant and the offset of a time: QDateTime's == compares instants only.
+std::string stamp(const QDateTime &at) {
+    return std::to_string(at.toMSecsSinceEpoch()) + " ms, offset " +
+           std::to_string(at.offsetFromUtc()) + " s";
+}
+
+// Each test gets a data folder of its own, and the journal file in it.
+class Journal : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    }
+
+    QString file() const { return data.path() + QStringLiteral("/history.sqlite"); }
+
+    // Asks the file itself, past the store, with a connection of the test's own.
+    QVariant ask(const QString &sql) const {
+        QVariant answer;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
+            db.setDatabaseName(file());
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec(sql) && query.next()) {
+                    answer = query.value(0);
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test"));
+        return answer;
+    }
+
+    int answerCount() const { return ask(QStringLiteral("SELECT count(*) FROM answers")).toInt(); }
+    QString integrity() const { return ask(QStringLiteral("PRAGMA integrity_check")).toString(); }
+
+    QByteArray hash(const QString &path) const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    }
+
+    // A journal of one session with `count` answers, closed again.
+    void fillWith(int count) const {
+        HistoryStore store(file());
+        const auto session =
+            store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+        ASSERT_TRUE(session);
+        for (int n = 0; n < count; ++n) {
+            ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*session, n)), Status::Ok);
+        }
+    }
+
+    QStringList folderEntries() const {
+        return QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir data;
+};
+
+// ---- Every field comes back as written ----
+
+struct AnswerCase {
+    const char *name;
+    JudgedAnswer answer;
+};
+
+JudgedAnswer answerWith(void (*change)(JudgedAnswer &)) {
+    JudgedAnswer a = JournalSamples::answer(1, 0);
+    change(a);
+    return a;
+}
+
+const std::vector<AnswerCase> answerCases = {
+    {"a first right answer", JournalSamples::answer(1, 0)},
+    {"Enter with no digits typed has an empty answer and no think time",
+     answerWith([](JudgedAnswer &a) {
+         a.typed = QString();
+         a.verdict = Verdict::Wrong;
+         a.thinkMs = std::nullopt;
+     })},
+    {"leading zeros stay as typed", answerWith([](JudgedAnswer &a) {
+         a.typed = QStringLiteral("007");
+         a.expected = 7;
+         a.num1 = 3;
+         a.num2 = 4;
+     })},
+    {"a negative expected result", answerWith([](JudgedAnswer &a) {
+         a.op = OpType::Minus;
+         a.drawnAs = OpType::Minus;
+         a.num1 = 3;
+         a.num2 = 8;
+         a.typed = QStringLiteral("5");
+         a.expected = -5;
+         a.verdict = Verdict::Wrong;
+         a.tryNumber = 3;
+     })},
+    {"the operation changed after the draw", answerWith([](JudgedAnswer &a) {
+         a.op = OpType::Multi;
+         a.drawnAs = OpType::Add;
+         a.typed = QStringLiteral("35");
+         a.expected = 35;
+     })},
+    {"a time west of Greenwich with a half-hour offset", answerWith([](JudgedAnswer &a) {
+         a.at = morning(0, -(3 * 3600 + 1800)).addMSecs(250);
+         a.clock = QStringLiteral("59.59");
+         a.thinkMs = 0;
+         a.answerMs = 123456789;
+     })},
+    {"a time in UTC", answerWith([](JudgedAnswer &a) { a.at = morning(0, 0); })},
+};
+
+TEST_F(Journal, EveryAnswerFieldComesBackAsWritten) {
+    HistoryStore store(file());
+    ASSERT_EQ(store.status(), Status::Ok) << store.problem().toStdString();
+    const auto session = store.beginSession(morning(), SessionCause::ProgramStart, otherRanges);
+    ASSERT_TRUE(session);
+    for (const AnswerCase &c : answerCases) {
+        JudgedAnswer a = c.answer;
+        a.session = *session;
+        ASSERT_EQ(store.recordAnswer(a), Status::Ok) << c.name;
+    }
+    const std::vector<JournalEntry> read = HistoryStore(file()).entries(*session);
+    ASSERT_EQ(read.size(), answerCases.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        JudgedAnswer expected = answerCases[i].answer;
+        expected.session = *session;
+        if (expected.typed.isNull()) {
+            expected.typed = QStringLiteral("");
+        }
+        const auto *got = std::get_if<JudgedAnswer>(&read[i]);
+        ASSERT_NE(got, nullptr) << answerCases[i].name;
+        EXPECT_EQ(*got, expected) << answerCases[i].name;
+        EXPECT_EQ(stamp(got->at), stamp(expected.at)) << answerCases[i].name;
+        EXPECT_EQ(got->typed.toStdString(), expected.typed.toStdString()) << answerCases[i].name;
+    }
+}
+
+TEST_F(Journal, SessionsRangeChangesProblemsAndSolvesComeBackAsWritten) {
+    HistoryStore store(file());
+    const auto first =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+    const auto second = store.beginSession(morning(60, -7200), SessionCause::Reset, otherRanges);
+    ASSERT_TRUE(first && second);
+    const RangeChange change{.session = *second, .at = morning(61), .ranges = otherRanges};
+    const DrawnProblem problem{.session = *second,
+                               .at = morning(62),
+                               .op = OpType::Minus,
+                               .num1 = 305,
+                               .num2 = 47,
+                               .probCount = 12};
+    const SolvedProblem solve{.session = *second,
+                              .at = morning(63),
+                              .op = OpType::Multi,
+                              .drawnAs = OpType::Minus,
+                              .num1 = 305,
+                              .num2 = 47,
+                              .result = 14335,
+                              .clock = QStringLiteral("01.05")};
+    ASSERT_EQ(store.recordRangeChange(change), Status::Ok);
+    ASSERT_EQ(store.recordProblem(problem), Status::Ok);
+    ASSERT_EQ(store.recordSolve(solve), Status::Ok);
+
+    HistoryStore reader(file());
+    const std::vector<JournalSession> sessions = reader.sessions();
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_EQ(sessions[0], (JournalSession{*first, morning(), SessionCause::ProgramStart,
+                                           DrillRanges::defaults()}));
+    EXPECT_EQ(sessions[1],
+              (JournalSession{*second, morning(60, -7200), SessionCause::Reset, otherRanges}));
+    EXPECT_EQ(stamp(sessions[1].startedAt), stamp(morning(60, -7200)));
+    ASSERT_EQ(reader.rangeChanges(*second), std::vector<RangeChange>{change});
+    ASSERT_EQ(reader.problems(*second), std::vector<DrawnProblem>{problem});
+    EXPECT_TRUE(reader.problems(*first).empty());
+    const std::vector<JournalEntry> entries = reader.entries(*second);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(std::get<SolvedProblem>(entries[0]), solve);
+}
+
+TEST_F(Journal, APeriodGivesTheEntriesOfAllSessionsWithinItInTimeOrder) {
+    HistoryStore store(file());
+    const auto first =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+    const auto second =
+        store.beginSession(morning(10), SessionCause::Reset, DrillRanges::defaults());
+    ASSERT_TRUE(first && second);
+    // Written out of time order: seconds 30, 5, 20, 40.
+    for (const auto &[session, seconds] : {std::pair{*second, 30}, std::pair{*first, 5},
+                                           std::pair{*second, 20}, std::pair{*first, 40}}) {
+        ASSERT_EQ(store.recordAnswer(JournalSamples::answer(session, seconds)), Status::Ok);
+    }
+    const std::vector<JournalEntry> period = store.entries(morning(5), morning(40));
+    std::vector<int> seconds;
+    for (const JournalEntry &e : period) {
+        seconds.push_back(static_cast<int>(morning().secsTo(std::get<JudgedAnswer>(e).at)));
+    }
+    EXPECT_EQ(seconds, (std::vector<int>{5, 20, 30}));
+    EXPECT_EQ(store.entries(*first).size(), 2u);
+}
+
+// ---- The file and its schema ----
+
+TEST_F(Journal, TheDefaultFileIsMadeInTheDataFolderForItsOwnerOnly) {
+    const QString expected = data.path() + QStringLiteral("/Abacuro/history.sqlite");
+    ASSERT_EQ(HistoryStore::defaultFilePath(), expected);
+    {
+        HistoryStore store;
+        ASSERT_EQ(store.status(), Status::Ok) << store.problem().toStdString();
+        ASSERT_TRUE(
+            store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults()));
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(expected).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    ASSERT_EQ(
+        ::stat(QFile::encodeName(data.path() + QStringLiteral("/Abacuro")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+}
+
+TEST_F(Journal, AnEmptyFileIsMigratedToTheCurrentSchemaInWalMode) {
+    {
+        QFile empty(file());
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    {
+        HistoryStore store(file());
+        EXPECT_EQ(store.status(), Status::Ok);
+        EXPECT_TRUE(store.canWrite());
+    }
+    EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), HistoryStore::schemaVersion);
+    EXPECT_EQ(HistoryStore::schemaVersion, 1);
+    EXPECT_EQ(ask(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(ask(QStringLiteral("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
+                                 "sqlite_schema WHERE type = 'table' ORDER BY name)"))
+                  .toString(),
+              QStringLiteral("answers options problems range_changes sessions"));
+}
+
+TEST_F(Journal, ReopeningKeepsTheSchemaAndTheAnswers) {
+    fillWith(3);
+    fillWith(2);
+    EXPECT_EQ(answerCount(), 5);
+    EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), HistoryStore::schemaVersion);
+    EXPECT_EQ(HistoryStore(file()).sessions().size(), 2u);
+}
+
+// ---- Options, switching off, erasing ----
+
+TEST_F(Journal, OptionsHaveTheirDefaultsAndPersist) {
+    {
+        HistoryStore store(file());
+        EXPECT_TRUE(store.enabled());
+        EXPECT_EQ(store.fluencyThresholdMs(), 3000);
+        ASSERT_EQ(store.setFluencyThresholdMs(2500), Status::Ok);
+        ASSERT_EQ(store.setEnabled(false), Status::Ok);
+    }
+    HistoryStore store(file());
+    EXPECT_FALSE(store.enabled());
+    EXPECT_EQ(store.fluencyThresholdMs(), 2500);
+}
+
+TEST_F(Journal, WhileSwitchedOffNothingIsWritten) {
+    HistoryStore store(file());
+    const auto session =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+    ASSERT_TRUE(session);
+    ASSERT_EQ(store.setEnabled(false), Status::Ok);
+
+    EXPECT_FALSE(store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults()));
+    EXPECT_EQ(store.status(), Status::SwitchedOff);
+    EXPECT_FALSE(store.problem().isEmpty());
+    EXPECT_EQ(store.recordRangeChange({*session, morning(1), otherRanges}), Status::SwitchedOff);
+    EXPECT_EQ(store.recordProblem({*session, morning(2), OpType::Add, 7, 5, 1}),
+              Status::SwitchedOff);
+    EXPECT_EQ(store.recordAnswer(JournalSamples::answer(*session, 3)), Status::SwitchedOff);
+    EXPECT_EQ(store.recordSolve({*session, morning(4), OpType::Add, OpType::Add, 7, 5, 12,
+                                 QStringLiteral("00.04")}),
+              Status::SwitchedOff);
+
+    EXPECT_EQ(store.sessions().size(), 1u);
+    EXPECT_TRUE(store.rangeChanges(*session).empty());
+    EXPECT_TRUE(store.problems(*session).empty());
+    EXPECT_TRUE(store.entries(*session).empty());
+
+    ASSERT_EQ(store.setEnabled(true), Status::Ok);
+    EXPECT_EQ(store.recordAnswer(JournalSamples::answer(*session, 5)), Status::Ok);
+}
+
+TEST_F(Journal, EraseRemovesEverySessionButKeepsTheOptionsAndAUsableFile) {
+    fillWith(4);
+    HistoryStore store(file());
+    ASSERT_EQ(store.setFluencyThresholdMs(2000), Status::Ok);
+    const std::int64_t session = store.sessions().front().id;
+    ASSERT_EQ(store.recordProblem({session, morning(), OpType::Add, 7, 5, 1}), Status::Ok);
+    ASSERT_EQ(store.recordRangeChange({session, morning(), otherRanges}), Status::Ok);
+
+    ASSERT_EQ(store.erase(), Status::Ok);
+    EXPECT_TRUE(store.sessions().empty());
+    EXPECT_TRUE(store.entries(session).empty());
+    EXPECT_EQ(ask(QStringLiteral("SELECT (SELECT count(*) FROM problems) + (SELECT count(*) FROM "
+                                 "range_changes) + (SELECT count(*) FROM answers)"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(store.fluencyThresholdMs(), 2000);
+
+    const auto again = store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(store.recordAnswer(JournalSamples::answer(*again, 0)), Status::Ok);
+    EXPECT_EQ(answerCount(), 1);
+    EXPECT_EQ(integrity(), QStringLiteral("ok"));
+}
+
+// ---- CSV ----
+
+QByteArray exported(HistoryStore &store) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    EXPECT_TRUE(store.exportCsv(buffer, &error)) << error.toStdString();
+    return buffer.data();
+}
+
+TEST_F(Journal, CsvHasTheHeaderAndOneRowPerVerdictOldestFirst) {
+    HistoryStore store(file());
+    const auto session =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+    ASSERT_TRUE(session);
+    // Written newest first, to show the export orders by time.
+    ASSERT_EQ(store.recordSolve({*session, morning(30), OpType::Minus, OpType::Minus, 3, 8, -5,
+                                 QStringLiteral("00.30")}),
+              Status::Ok);
+    JudgedAnswer wrong = JournalSamples::answer(*session, 20);
+    wrong.typed = QStringLiteral("007");
+    wrong.verdict = Verdict::Wrong;
+    wrong.tryNumber = 2;
+    wrong.thinkMs = std::nullopt;
+    wrong.op = OpType::Multi;
+    ASSERT_EQ(store.recordAnswer(wrong), Status::Ok);
+    JudgedAnswer empty = JournalSamples::answer(*session, 10);
+    empty.typed = QString();
+    empty.verdict = Verdict::Wrong;
+    empty.thinkMs = std::nullopt;
+    empty.at = morning(10).toOffsetFromUtc(0);
+    ASSERT_EQ(store.recordAnswer(empty), Status::Ok);
+    ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*session, 0)), Status::Ok);
+
+    EXPECT_EQ(exported(store).toStdString(),
+              "time,operation,num1,num2,typed,expected,verdict,try,think_ms,answer_ms\r\n"
+              "2026-12-22T08:15:03+01:00,add,7,5,\"12\",12,correct,1,900,1400\r\n"
+              "2026-12-22T07:15:13+00:00,add,7,5,\"\",12,wrong,1,,1400\r\n"
+              "2026-12-22T08:15:23+01:00,multiply,7,5,\"007\",12,wrong,2,,1400\r\n"
+              "2026-12-22T08:15:33+01:00,subtract,3,8,,-5,solved,,,\r\n");
+}
+
+// The fields of RFC 4180 records, as a reader that follows it sees them.
+std::vector<QStringList> readCsv(const QString &csv) {
+    std::vector<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const QChar c = csv[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < csv.size() && csv[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            record << field;
+            field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < csv.size() &&
+                   csv[i + 1] == QLatin1Char('\n')) {
+            record << field;
+            field.clear();
+            records.push_back(record);
+            record.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+TEST_F(Journal, CsvTypedAnswersRoundTripThroughAnRfc4180Reader) {
+    const std::vector<QString> typed = {QStringLiteral("007"),    QStringLiteral(""),
+                                        QStringLiteral("1,2"),    QStringLiteral("say \"12\""),
+                                        QStringLiteral("1\r\n2"), QStringLiteral("=1+1")};
+    HistoryStore store(file());
+    const auto session =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+    ASSERT_TRUE(session);
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        JudgedAnswer a = JournalSamples::answer(*session, static_cast<int>(i));
+        a.typed = typed[i];
+        ASSERT_EQ(store.recordAnswer(a), Status::Ok);
+    }
+    const std::vector<QStringList> records = readCsv(QString::fromUtf8(exported(store)));
+    ASSERT_EQ(records.size(), typed.size() + 1);
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        ASSERT_EQ(records[i + 1].size(), 10) << typed[i].toStdString();
+        EXPECT_EQ(records[i + 1][4].toStdString(), typed[i].toStdString());
+    }
+}
+
+// ---- Failures ----
+
+TEST_F(Journal, AFolderWhereTheFileShouldBeIsReportedAndNothingIsWritten) {
+    ASSERT_TRUE(QDir().mkdir(file()));
+    HistoryStore store(file());
+    EXPECT_EQ(store.status(), Status::FolderInTheWay);
+    EXPECT_TRUE(store.problem().contains(QStringLiteral("folder")));
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_FALSE(
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults()));
+    EXPECT_EQ(store.recordAnswer(JournalSamples::answer(1, 0)), Status::FolderInTheWay);
+    EXPECT_EQ(store.setEnabled(false), Status::FolderInTheWay);
+    EXPECT_TRUE(store.sessions().empty());
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QString error;
+    EXPECT_FALSE(store.exportCsv(out, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("history.sqlite")});
+    EXPECT_TRUE(QDir(file()).isEmpty());
+}
+
+TEST_F(Journal, AFileThatIsNoDatabaseIsSetAsideWithTheTimeInItsNameAndAFreshOneMade) {
+    const QByteArray shoppingList = "Milk, bread and two apples.\nThis is no database at all.\n";
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(shoppingList);
+    }
+    HistoryStore store(file());
+    EXPECT_EQ(store.status(), Status::SetAside);
+    EXPECT_TRUE(store.canWrite());
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("/history\\.sqlite\\.damaged-\\d{4}-\\d\\d-\\d\\dT\\d{6}$"))
+                    .match(store.setAsidePath())
+                    .hasMatch())
+        << store.setAsidePath().toStdString();
+    EXPECT_TRUE(store.problem().contains(store.setAsidePath()));
+    QFile aside(store.setAsidePath());
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), shoppingList);
+
+    const auto session =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+    ASSERT_TRUE(session);
+    EXPECT_EQ(store.recordAnswer(JournalSamples::answer(*session, 0)), Status::Ok);
+    EXPECT_EQ(answerCount(), 1);
+    EXPECT_EQ(HistoryStore(file()).status(), Status::Ok);
+}
+
+TEST_F(Journal, ANewerSchemaIsReadButNeverChanged) {
+    fillWith(2);
+    ASSERT_TRUE(ask(QStringLiteral("PRAGMA user_version = 2")).isNull());
+    ASSERT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    // A clean close has put everything into the file itself.
+    ASSERT_FALSE(QFileInfo::exists(file() + QStringLiteral("-wal")));
+    const QByteArray before = hash(file());
+
+    {
+        HistoryStore store(file());
+        EXPECT_EQ(store.status(), Status::NewerSchema);
+        EXPECT_FALSE(store.problem().isEmpty());
+        EXPECT_TRUE(store.isOpen());
+        EXPECT_FALSE(store.canWrite());
+        ASSERT_EQ(store.sessions().size(), 1u);
+        EXPECT_EQ(store.entries(store.sessions().front().id).size(), 2u);
+        EXPECT_FALSE(store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults()));
+        EXPECT_EQ(store.status(), Status::NewerSchema);
+        EXPECT_EQ(store.recordAnswer(JournalSamples::answer(1, 5)), Status::NewerSchema);
+        EXPECT_EQ(store.setFluencyThresholdMs(1000), Status::NewerSchema);
+        EXPECT_EQ(store.erase(), Status::NewerSchema);
+    }
+    EXPECT_EQ(hash(file()), before);
+    EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+}
+
+QString driver() {
+    return QStringLiteral(HISTORY_WRITER_DRIVER);
+}
+
+struct ChildRun {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::NormalExit;
+    QString output;
+};
+
+ChildRun run(const QString &program, const QStringList &args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), p.exitStatus(), QString::fromUtf8(p.readAllStandardOutput()).trimmed()};
+}
+
+TEST_F(Journal, AReadOnlyFileIsReadButNeverWritten) {
+    QStringList args{QStringLiteral("read-only"), data.path() + QStringLiteral("/journal")};
+    QString program = driver();
+    ASSERT_TRUE(QDir().mkdir(args[1]));
+    if (::geteuid() == 0) {
+        // Permissions do not stop root: the check runs as an unprivileged user.
+        const passwd *nobody = ::getpwnam("nobody");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (!nobody || setpriv.isEmpty()) {
+            GTEST_SKIP() << "running as root without setpriv or a user 'nobody', so no user is "
+                            "left whom a read-only file stops";
+        }
+        ASSERT_EQ(::chown(QFile::encodeName(args[1]).constData(), nobody->pw_uid, nobody->pw_gid),
+                  0);
+        ASSERT_EQ(::chmod(QFile::encodeName(data.path()).constData(), 0755), 0);
+        if (run(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                          QStringLiteral("--clear-groups"), QStringLiteral("true")})
+                .exitCode != 0) {
+            GTEST_SKIP() << "setpriv could not drop to the user 'nobody'";
+        }
+        args.prepend(program);
+        args = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                           QStringLiteral("--clear-groups")} +
+               args;
+        program = setpriv;
+    }
+    const ChildRun result = run(program, args);
+    EXPECT_EQ(result.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(result.exitCode, 0) << "see the driver's message above";
+}
+
+TEST_F(Journal, AFullDiskIsReportedAndLosesNothingAlreadyWritten) {
+    fillWith(5);
+    const ChildRun result =
+        run(driver(), {QStringLiteral("write"), file(), QStringLiteral("100000"),
+                       QStringLiteral("limit"), QStringLiteral("65536")});
+    ASSERT_EQ(result.exitCode, 0);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^written (\\d+) status (\\d+)$")).match(result.output);
+    ASSERT_TRUE(m.hasMatch()) << result.output.toStdString();
+    EXPECT_EQ(m.captured(2).toInt(), static_cast<int>(Status::DiskFull));
+    const int written = m.captured(1).toInt();
+    EXPECT_LT(written, 100000);
+
+    EXPECT_EQ(integrity(), QStringLiteral("ok"));
+    EXPECT_EQ(answerCount(), 5 + written);
+    HistoryStore store(file());
+    EXPECT_EQ(store.status(), Status::Ok);
+    EXPECT_EQ(store.recordAnswer(JournalSamples::answer(1, 0)), Status::Ok);
+}
+
+TEST_F(Journal, TwoStoresWritingAtOnceBothKeepAllTheirAnswers) {
+    fillWith(0);
+    constexpr int each = 300;
+    QProcess first;
+    QProcess second;
+    const QStringList args{QStringLiteral("write"), file(), QString::number(each)};
+    first.start(driver(), args);
+    second.start(driver(), args);
+    ASSERT_TRUE(first.waitForFinished(120000) && second.waitForFinished(120000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardOutput().toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardOutput().toStdString();
+    EXPECT_EQ(answerCount(), 2 * each);
+    EXPECT_EQ(ask(QStringLiteral("SELECT count(DISTINCT session) FROM answers")).toInt(), 2);
+    EXPECT_EQ(integrity(), QStringLiteral("ok"));
+}
+
+TEST_F(Journal, AKilledWriterLosesNoCommittedAnswer) {
+    constexpr int count = 40;
+    const ChildRun result = run(driver(), {QStringLiteral("write"), file(), QString::number(count),
+                                           QStringLiteral("kill")});
+    ASSERT_EQ(result.exitStatus, QProcess::CrashExit);
+    ASSERT_EQ(result.output, QStringLiteral("written %1 status 0").arg(count));
+    // The write-ahead log was never checkpointed: the answers are only in it.
+    EXPECT_TRUE(QFileInfo::exists(file() + QStringLiteral("-wal")));
+    EXPECT_EQ(answerCount(), count);
+    EXPECT_EQ(integrity(), QStringLiteral("ok"));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Abacuro"));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
