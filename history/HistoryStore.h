@@ -18,7 +18,8 @@ class QSqlQuery;
 // The practice journal of one user account: one SQLite file that keeps every
 // session, range change, problem and answer. The only code that knows the
 // database. Nothing here throws; each call says how it went by a Status, and
-// problem() puts the last one in plain words for the parent.
+// problem() puts the last one in plain words for the parent. A store is used
+// on the thread that made it, as its database connection belongs to that thread.
 class HistoryStore {
 public:
     enum class Status {
@@ -89,8 +90,9 @@ public:
     Status erase();
 
     // Every judged answer and solve, oldest first, as RFC 4180 CSV in UTF-8
-    // with CR LF line ends. False with the reason in *error when it could not
-    // be read or written.
+    // with CR LF line ends. A typed answer is always quoted, so that "007" reads
+    // as text; a solve leaves typed, try and think_ms empty. False with the
+    // reason in *error when the journal could not be read or `out` written.
     bool exportCsv(QIODevice &out, QString *error = nullptr);
 
 private:
