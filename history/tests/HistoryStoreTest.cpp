@@ -443,6 +443,13 @@ TEST_F(Journal, CsvTypedAnswersRoundTripThroughAnRfc4180Reader) {
 
 // ---- Failures ----
 
+TEST_F(Journal, AnAnswerToAnUnknownSessionIsRefusedWithAReason) {
+    HistoryStore store(file());
+    EXPECT_EQ(store.recordAnswer(JournalSamples::answer(42, 0)), Status::Failed);
+    EXPECT_FALSE(store.problem().isEmpty());
+    EXPECT_EQ(answerCount(), 0);
+}
+
 TEST_F(Journal, AFolderWhereTheFileShouldBeIsReportedAndNothingIsWritten) {
     ASSERT_TRUE(QDir().mkdir(file()));
     HistoryStore store(file());
@@ -587,7 +594,7 @@ TEST_F(Journal, AFullDiskIsReportedAndLosesNothingAlreadyWritten) {
 }
 
 TEST_F(Journal, TwoStoresWritingAtOnceBothKeepAllTheirAnswers) {
-    fillWith(0);
+    // Neither finds the file: they also race to make it and its tables.
     constexpr int each = 300;
     QProcess first;
     QProcess second;
