@@ -35,7 +35,8 @@ public:
     // A drill that reports to no one.
     DrillEngine(DrillView &view, RandomSource &random);
     // A drill that reports each event to observer, timed on clock. Both must
-    // outlive the engine.
+    // outlive the engine. Until the first problem is drawn, a try runs from
+    // the engine's construction.
     DrillEngine(DrillView &view, RandomSource &random, const MonotonicClock &clock,
                 DrillObserver &observer);
 
