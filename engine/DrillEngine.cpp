@@ -1,7 +1,9 @@
 #include "DrillEngine.h"
 
+#include "DrillObserver.h"
 #include "DrillView.h"
 #include "RandomSource.h"
+#include "SteadyMonotonicClock.h"
 
 #include <cmath>
 #include <utility>
@@ -40,7 +42,27 @@ double answerValue(const std::string &digits) {
     return value;
 }
 
+// What the engine built without an observer uses: no one to report to, and
+// the machine's clock for the durations no one reads.
+DrillObserver &silentObserver() {
+    static DrillObserver observer;
+    return observer;
+}
+
+const MonotonicClock &steadyClock() {
+    static const SteadyMonotonicClock clock;
+    return clock;
+}
+
 } // namespace
+
+DrillEngine::DrillEngine(DrillView &view, RandomSource &random)
+    : DrillEngine(view, random, steadyClock(), silentObserver()) {}
+
+DrillEngine::DrillEngine(DrillView &view, RandomSource &random, const MonotonicClock &clock,
+                         DrillObserver &observer)
+    : view(view), random(random), monotonic(clock), observer(observer),
+      timing(clock.milliseconds()) {}
 
 void DrillEngine::countTally(OpType op, ScoreKind kind) {
     const Scoreboard::Tally value = tallies.increment(op, kind);
@@ -79,6 +101,7 @@ void DrillEngine::CreateExpr() {
     if (op > OpType::Add && state.num1 < state.num2) {
         std::swap(state.num1, state.num2);
     }
+    drawnAs = op;
 
     showExpression();
 
@@ -88,6 +111,9 @@ void DrillEngine::CreateExpr() {
     countUp(state.probCount);
     view.showText(DrillLabel::TotDone, std::to_string(state.probCount));
     view.focusDrillSurface();
+    timing.problemShown(monotonic.milliseconds());
+    observer.problemDrawn(
+        {.op = op, .num1 = state.num1, .num2 = state.num2, .probCount = state.probCount});
 }
 
 void DrillEngine::showExpression() {
@@ -115,6 +141,8 @@ void DrillEngine::placeAnswerSlots() {
 }
 
 void DrillEngine::Evaluate() {
+    const std::int64_t enterAt = monotonic.milliseconds();
+    const std::string typed = state.ansText;
     if (state.ansText.empty()) {
         state.ansText.push_back('0');
     }
@@ -128,6 +156,7 @@ void DrillEngine::Evaluate() {
             countUp(state.rightCount);
             state.drillLog +=
                 DrillTexts::logLine(state.num1, op, state.num2, state.ansText, true, clock);
+            reportJudged(op, typed, true, enterAt);
             CreateExpr();
         } else {
             countTally(op, ScoreKind::Wrong);
@@ -135,8 +164,13 @@ void DrillEngine::Evaluate() {
             countUp(state.wrongCount);
             state.drillLog +=
                 DrillTexts::logLine(state.num1, op, state.num2, state.ansText, false, clock);
+            reportJudged(op, typed, false, enterAt);
+            timing.wrongVerdict(enterAt);
             Retreat();
         }
+    } else {
+        // Nothing judged: the digits are dropped, and the try goes on.
+        timing.digitsDiscarded();
     }
     state.ansText.clear();
     showNewReward();
@@ -148,6 +182,21 @@ void DrillEngine::Evaluate() {
         view.showText(DrillLabel::Score,
                       DrillTexts::scoreText(static_cast<long long>(std::nearbyint(percent))));
     }
+}
+
+void DrillEngine::reportJudged(OpType op, const std::string &typed, bool correct,
+                               std::int64_t enterAt) {
+    observer.answerJudged({.op = op,
+                           .drawnAs = drawnAs,
+                           .num1 = state.num1,
+                           .num2 = state.num2,
+                           .typed = typed,
+                           .expected = state.result,
+                           .correct = correct,
+                           .tryNumber = timing.tryNumber(),
+                           .clock = clock,
+                           .thinkMs = timing.thinkMs(),
+                           .answerMs = timing.elapsedMs(enterAt)});
 }
 
 void DrillEngine::Retreat() {
@@ -170,6 +219,7 @@ void DrillEngine::picMain_KeyPress(std::int16_t &KeyAscii) {
         state.ansText += static_cast<char>(KeyAscii);
         view.showSlotPicture(state.ansPos, Pictures::digit(KeyAscii - '0'));
         ++state.ansPos;
+        timing.digitTyped(monotonic.milliseconds());
     } else if (KeyAscii == keyBackspace) {
         if (state.ansPos <= state.ansStart) {
             return;
@@ -197,6 +247,12 @@ void DrillEngine::cmdSolve_Click() {
     state.result = resultOf(op, state.num1, state.num2);
     view.showText(DrillLabel::Info,
                   DrillTexts::solveMessage(state.num1, op, state.num2, state.result));
+    observer.problemSolved({.op = op,
+                            .drawnAs = drawnAs,
+                            .num1 = state.num1,
+                            .num2 = state.num2,
+                            .result = state.result,
+                            .clock = clock});
     CreateExpr();
 }
 
@@ -247,6 +303,15 @@ void DrillEngine::cmdReset_Click() {
     ClearFields();
     view.showText(DrillLabel::Info, std::string(DrillTexts::typePrompt));
     view.focusDrillSurface();
+    observer.sessionReset();
+}
+
+void DrillEngine::clockStopped() {
+    timing.clockStopped(monotonic.milliseconds());
+}
+
+void DrillEngine::clockStarted() {
+    timing.clockStarted(monotonic.milliseconds());
 }
 
 void DrillEngine::showNewReward() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerTiming.h"
 #include "DrillRanges.h"
 #include "DrillSession.h"
 #include "DrillTexts.h"
@@ -9,11 +10,14 @@
 #include <cstdint>
 #include <string>
 
+class DrillObserver;
 class DrillView;
+class MonotonicClock;
 class RandomSource;
 
 // The rules of the drill, free of any window. Each public member is one
-// event of the drill window; the results go to the view.
+// event of the drill window; the results go to the view, and a report of
+// each drill event to the observer.
 class DrillEngine {
 public:
     // Mouse button codes as the window reports them.
@@ -28,7 +32,13 @@ public:
     static constexpr int slotCount = ExpressionLayout::slotCount;
     static constexpr int answerGapTwips = 100; // between the equals sign and the answer
 
-    DrillEngine(DrillView &view, RandomSource &random) : view(view), random(random) {}
+    // A drill that reports to no one.
+    DrillEngine(DrillView &view, RandomSource &random);
+    // A drill that reports each event to observer, timed on clock. Both must
+    // outlive the engine. Until the first problem is drawn, a try runs from
+    // the engine's construction.
+    DrillEngine(DrillView &view, RandomSource &random, const MonotonicClock &clock,
+                DrillObserver &observer);
 
     const DrillSession &session() const { return state; }
     const Scoreboard &scoreboard() const { return tallies; }
@@ -58,6 +68,10 @@ public:
     void imgGo_MouseUp(int Button);
     void imgGo_Click();
     void cmdReset_Click();
+    // The window stops tmr1 around a dialog and starts it again afterwards;
+    // the time between is left out of the reported durations.
+    void clockStopped();
+    void clockStarted();
 
     // Draws a new reward picture and shows it.
     void showNewReward();
@@ -66,11 +80,16 @@ private:
     void countTally(OpType op, ScoreKind kind);
     void showExpression();
     void placeAnswerSlots();
+    void reportJudged(OpType op, const std::string &typed, bool correct, std::int64_t enterAt);
 
     DrillView &view;
     RandomSource &random;
+    const MonotonicClock &monotonic;
+    DrillObserver &observer;
     DrillSession state;
     Scoreboard tallies;
     DrillRanges bounds;
     std::string clock = std::string(DrillTexts::initialClock);
+    OpType drawnAs = OpType::None; // the operation of the last draw
+    AnswerTiming timing;
 };

@@ -99,6 +99,15 @@ OpType opOf(char sign) {
 }
 
 EngineHarness::EngineHarness() {
+    start();
+}
+
+EngineHarness::EngineHarness(const MonotonicClock &clock, DrillObserver &observer)
+    : engine(view, random, clock, observer) {
+    start();
+}
+
+void EngineHarness::start() {
     view.showText(DrillLabel::Time, std::string(DrillTexts::initialClock));
     engine.showNewReward();
     engine.ClearFields();

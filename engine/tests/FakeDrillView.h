@@ -103,6 +103,8 @@ public:
 class EngineHarness {
 public:
     EngineHarness();
+    // The same, with an engine that reports to observer, timed on clock.
+    EngineHarness(const MonotonicClock &clock, DrillObserver &observer);
 
     // Queues the draws that make the next problem "305-47" (num1 first).
     void queueProblem(std::string_view problem);
@@ -121,6 +123,9 @@ public:
     FixedTimeOfDay time;
     RandomSource random{generator, time};
     DrillEngine engine{view, random};
+
+private:
+    void start();
 };
 
 OpType opOf(char sign);
