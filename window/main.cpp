@@ -1,12 +1,143 @@
 #include "FirstPaintProbe.h"
+#include "HistoryStore.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+const QString applicationName = QStringLiteral("Abacuro");
+// The parents' window is a program of its own, installed beside the game, so
+// that the game never loads its chart library.
+const QString progressProgram = QStringLiteral("abacuro-progress");
+
+struct Options {
+    QCommandLineOption progress{QStringLiteral("progress"),
+                                QStringLiteral("Open the practice progress window for parents.")};
+    QCommandLineOption exportHistory{
+        QStringLiteral("export-history"),
+        QStringLiteral("Write the whole practice history to <file> as CSV, then end."),
+        QStringLiteral("file")};
+};
+
+void describe(QCommandLineParser &parser, const Options &options) {
+    parser.setApplicationDescription(
+        QStringLiteral("A drill game that trains a child's speed in mental arithmetic."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(options.progress);
+    parser.addOption(options.exportHistory);
+}
+
+// Whether the command line asks for something other than the game, which is
+// then done without opening a window (and without needing a display).
+bool wantsNoWindow(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        for (const std::string_view option :
+             {"-h", "--help", "--help-all", "-v", "--version", "--progress", "--export-history"}) {
+            if (argument == option ||
+                (argument.starts_with(option) && argument.substr(option.size()).starts_with('='))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void say(const QString &text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+int exportHistory(const QString &target) {
+    HistoryStore store;
+    if (!store.isOpen()) {
+        say(QStringLiteral("Abacuro could not read the practice history: %1").arg(store.problem()));
+        return 1;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        say(QStringLiteral("Abacuro could not write %1: %2").arg(target, file.errorString()));
+        return 1;
+    }
+    QString error;
+    if (!store.exportCsv(file, &error)) {
+        file.cancelWriting();
+        say(QStringLiteral("Abacuro could not export the practice history: %1").arg(error));
+        return 1;
+    }
+    if (!file.commit()) {
+        say(QStringLiteral("Abacuro could not write %1: %2").arg(target, file.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
+// Becomes the progress window's program, handing on the other arguments.
+int startProgress(const QStringList &arguments) {
+    const QByteArray program =
+        QFile::encodeName(QDir(QCoreApplication::applicationDirPath()).filePath(progressProgram));
+    std::vector<QByteArray> kept;
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument != QStringLiteral("--progress")) {
+            kept.push_back(QFile::encodeName(argument));
+        }
+    }
+    std::vector<char *> argv{const_cast<char *>(program.constData())};
+    for (QByteArray &argument : kept) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    ::execv(program.constData(), argv.data());
+    say(QStringLiteral("Abacuro could not start the progress window (%1: %2)")
+            .arg(QFile::decodeName(program), QString::fromLocal8Bit(std::strerror(errno))));
+    return 1;
+}
+
+int runWithoutWindow(int argc, char *argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(applicationName);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ABACURO_VERSION));
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    parser.process(application); // --help, --version and mistakes end here
+    if (parser.isSet(options.exportHistory)) {
+        return exportHistory(parser.value(options.exportHistory));
+    }
+    return startProgress(QCoreApplication::arguments());
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
+    if (wantsNoWindow(argc, argv)) {
+        return runWithoutWindow(argc, argv);
+    }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Abacuro"));
+    QApplication::setApplicationName(applicationName);
+    QApplication::setApplicationVersion(QStringLiteral(ABACURO_VERSION));
+    {
+        // What is left after Qt took its own options: only mistakes.
+        QCommandLineParser parser;
+        const Options options;
+        describe(parser, options);
+        parser.process(application);
+    }
     // The drill window is a tool window, which would not end the program by
     // closing; it ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
