@@ -4,8 +4,11 @@
 #include "DrillView.h"
 #include "DrillWindowControls.h"
 #include "FoldingGenerator.h"
+#include "JournalObserver.h"
+#include "JournalWriter.h"
 #include "PictureCatalogue.h"
 #include "RandomSource.h"
+#include "SteadyMonotonicClock.h"
 #include "SystemTimeOfDay.h"
 
 #include <array>
@@ -33,6 +36,8 @@ public:
     // The operand bounds in use; changing them takes effect at the next problem.
     DrillRanges &ranges() { return drill.ranges(); }
     QTimer *timer() const { return tmr1; }
+    // The practice journal, opened once the window has first been painted.
+    const JournalWriter &journalWriter() const { return journalFile; }
 
     // How the buttons that open a dialog show it: the clock stops, showModal
     // runs (it returns when the dialog has closed), the clock starts again
@@ -91,7 +96,10 @@ private:
     FoldingGenerator generator;
     SystemTimeOfDay timeOfDay;
     RandomSource random{generator, timeOfDay};
-    DrillEngine drill{*this, random};
+    SteadyMonotonicClock clock;
+    JournalWriter journalFile;
+    JournalObserver journal{journalFile, [this] { return drill.ranges(); }};
+    DrillEngine drill{*this, random, clock, journal};
     // imlNums: the 35 pictures, the background art and the icons, drawn for
     // the screen's pixel ratio.
     PictureCatalogue imlNums{screenRatio()};
