@@ -5,6 +5,7 @@
 #include "DrillWindowDriver.h"
 #include "HistoryStore.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,10 +13,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using DrillWindowDriver::answerDigits;
 using DrillWindowDriver::type;
@@ -71,6 +75,18 @@ private:
     bool held = false;
 };
 
+// Runs the action on the next modal window once it is open.
+void whenModal(const std::function<void(QWidget *)> &action) {
+    QTimer::singleShot(0, [action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            whenModal(action);
+            return;
+        }
+        action(modal);
+    });
+}
+
 } // namespace
 
 class JournalWindowTest : public QObject {
@@ -80,6 +96,8 @@ private Q_SLOTS:
     void cleanup();
 
     void theJournalOpensOnlyOnceTheWindowIsPainted();
+    void theRangeDialogRecordsAChangeOnlyWhenItsOkChangedTheRanges_data();
+    void theRangeDialogRecordsAChangeOnlyWhenItsOkChangedTheRanges();
     void aKilledProgramKeepsEveryAnswerItsJournalCommitted_data();
     void aKilledProgramKeepsEveryAnswerItsJournalCommitted();
     void aBusyFileHoldsUpNoAnswerAndGetsItsAnswersWhenFree();
@@ -113,6 +131,45 @@ void JournalWindowTest::theJournalOpensOnlyOnceTheWindowIsPainted() {
     QCOMPARE(sessions.size(), std::size_t{1});
     QCOMPARE(sessions[0].cause, SessionCause::ProgramStart);
     QVERIFY(sessions[0].ranges == window.engine().ranges());
+}
+
+void JournalWindowTest::theRangeDialogRecordsAChangeOnlyWhenItsOkChangedTheRanges_data() {
+    QTest::addColumn<bool>("moveHighestSum");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("OK after a change") << true << QStringLiteral("cmdOk") << 1;
+    QTest::newRow("OK without one") << false << QStringLiteral("cmdOk") << 0;
+    QTest::newRow("Cancel after a change") << true << QStringLiteral("cmdCancel") << 0;
+}
+
+void JournalWindowTest::theRangeDialogRecordsAChangeOnlyWhenItsOkChangedTheRanges() {
+    QFETCH(bool, moveHighestSum);
+    QFETCH(QString, button);
+    QFETCH(int, changes);
+    frmAbacuro window;
+    QVERIFY(DrillWindowDriver::showAndOpenJournal(window));
+    const DrillRanges before = window.engine().ranges();
+    whenModal([&](QWidget *dialog) {
+        if (moveHighestSum) {
+            auto *highest = dialog->findChild<QScrollBar *>(QStringLiteral("hsAh"));
+            highest->setValue(highest->value() == highest->minimum() ? highest->value() + 1
+                                                                     : highest->value() - 1);
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdConfig")), Qt::LeftButton);
+    QCOMPARE(window.engine().ranges() != before, changes == 1);
+    QVERIFY(const_cast<JournalWriter &>(window.journalWriter()).flush(10000));
+
+    HistoryStore store(journalFile());
+    const std::vector<JournalSession> sessions = store.sessions();
+    QCOMPARE(sessions.size(), std::size_t{1});
+    QVERIFY(sessions[0].ranges == before);
+    const std::vector<RangeChange> recorded = store.rangeChanges(sessions[0].id);
+    QCOMPARE(static_cast<int>(recorded.size()), changes);
+    if (changes == 1) {
+        QVERIFY(recorded[0].ranges == window.engine().ranges());
+    }
 }
 
 void JournalWindowTest::aKilledProgramKeepsEveryAnswerItsJournalCommitted_data() {
