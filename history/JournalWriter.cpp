@@ -162,5 +162,10 @@ bool JournalWriter::write(HistoryStore &store, Record &record) {
 }
 
 void JournalWriter::noteStatus(HistoryStore::Status status) {
-    lastStatus.store(status);
+    const HistoryStore::Status before = lastStatus.exchange(status);
+    // The store has said that its write failed; the writer keeps the record.
+    if (status == HistoryStore::Status::Busy && before != HistoryStore::Status::Busy) {
+        qWarning("Practice journal: the answers wait in memory and are written once the file "
+                 "is free.");
+    }
 }
