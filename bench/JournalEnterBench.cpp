@@ -138,7 +138,7 @@ int main(int argc, char *argv[]) {
     window.timer()->stop(); // no clock repaints in the middle of a press
     DrillWindowDriver::startAdding(window, 10, 99);
     QCoreApplication::processEvents();
-    auto &writer = const_cast<JournalWriter &>(window.journalWriter());
+    auto &writer = window.journalWriter();
     writer.flush(10000);
 
     print("Enter handled and repainted, journal on a real file", timeEnters(window, presses));

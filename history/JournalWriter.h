@@ -38,8 +38,9 @@ class JournalWriter final : public QObject {
 public:
     // The journal in the user's data folder, or in filePath when one is given.
     explicit JournalWriter(QString filePath = {}, QObject *parent = nullptr);
-    // Waits for the record being written, if any, to be done; what is still
-    // queued is lost (flush() first to keep it).
+    // Waits for the record being written, if any, to be done: on a file that
+    // another program keeps busy, as long as the store waits for it (some
+    // seconds). What is still queued is lost; flush() first to keep it.
     ~JournalWriter() override;
     JournalWriter(const JournalWriter &) = delete;
     JournalWriter &operator=(const JournalWriter &) = delete;

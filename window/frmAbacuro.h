@@ -37,6 +37,7 @@ public:
     DrillRanges &ranges() { return drill.ranges(); }
     QTimer *timer() const { return tmr1; }
     // The practice journal, opened once the window has first been painted.
+    JournalWriter &journalWriter() { return journalFile; }
     const JournalWriter &journalWriter() const { return journalFile; }
 
     // How the buttons that open a dialog show it: the clock stops, showModal

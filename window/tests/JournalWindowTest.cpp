@@ -123,7 +123,7 @@ void JournalWindowTest::theJournalOpensOnlyOnceTheWindowIsPainted() {
     QVERIFY(!window.journalWriter().isOpened());
     QVERIFY(!QFileInfo::exists(journalFile()));
     QVERIFY(DrillWindowDriver::showAndOpenJournal(window));
-    QVERIFY(const_cast<JournalWriter &>(window.journalWriter()).flush(10000));
+    QVERIFY(window.journalWriter().flush(10000));
     QCOMPARE(window.journalWriter().status(), HistoryStore::Status::Ok);
 
     HistoryStore store(journalFile());
@@ -159,7 +159,7 @@ void JournalWindowTest::theRangeDialogRecordsAChangeOnlyWhenItsOkChangedTheRange
     });
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdConfig")), Qt::LeftButton);
     QCOMPARE(window.engine().ranges() != before, changes == 1);
-    QVERIFY(const_cast<JournalWriter &>(window.journalWriter()).flush(10000));
+    QVERIFY(window.journalWriter().flush(10000));
 
     HistoryStore store(journalFile());
     const std::vector<JournalSession> sessions = store.sessions();
@@ -205,7 +205,7 @@ void JournalWindowTest::aKilledProgramKeepsEveryAnswerItsJournalCommitted() {
 void JournalWindowTest::aBusyFileHoldsUpNoAnswerAndGetsItsAnswersWhenFree() {
     frmAbacuro window;
     QVERIFY(DrillWindowDriver::showAndOpenJournal(window));
-    auto &writer = const_cast<JournalWriter &>(window.journalWriter());
+    auto &writer = window.journalWriter();
     QVERIFY(writer.flush(10000));
     DrillWindowDriver::startAdding(window, 1, 9);
     QVERIFY(writer.flush(10000));
