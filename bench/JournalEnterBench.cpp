@@ -4,7 +4,8 @@
 // with the file to itself and once with a second writer holding the file's
 // write lock most of the time, as another game on the same account would.
 // Prints the median, the 99th percentile and the worst of each (goals:
-// median under 2 ms, 99th percentile under 5 ms). Run:
+// median under 2 ms, 99th percentile under 5 ms), and how long after Enter
+// an answer is committed. Run:
 // QT_QPA_PLATFORM=offscreen <build>/bench/bench_journal_enter [presses]
 
 #include "DrillWindowDriver.h"
@@ -110,6 +111,30 @@ std::vector<double> timeEnters(frmAbacuro &window, int presses) {
     return micros;
 }
 
+// The moment in which a killed game loses an answer: from Enter to the
+// journal's report that the answer is committed, one answer at a time.
+std::vector<double> timeCommits(frmAbacuro &window, int answers, int &committedByReturn) {
+    QWidget *surface = DrillWindowDriver::picMain(window);
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(answers));
+    QElapsedTimer clock;
+    for (int i = 0; i < answers; ++i) {
+        DrillWindowDriver::type(window, DrillWindowDriver::answerDigits(window, true));
+        QCoreApplication::processEvents();
+        const qint64 written = window.journalWriter().answersWritten();
+        clock.start();
+        QTest::keyClick(surface, Qt::Key_Return);
+        if (window.journalWriter().answersWritten() > written) {
+            ++committedByReturn;
+        }
+        while (window.journalWriter().answersWritten() == written) {
+            std::this_thread::yield();
+        }
+        micros.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
+    }
+    return micros;
+}
+
 void print(const char *what, std::vector<double> micros) {
     std::sort(micros.begin(), micros.end());
     const auto at = [&](double q) {
@@ -144,6 +169,13 @@ int main(int argc, char *argv[]) {
     print("Enter handled and repainted, journal on a real file", timeEnters(window, presses));
     writer.flush(10000);
     std::printf("  answers written: %lld\n", static_cast<long long>(writer.answersWritten()));
+
+    int committedByReturn = 0;
+    const int commitAnswers = presses / 4;
+    print("Enter to the answer committed in the file",
+          timeCommits(window, commitAnswers, committedByReturn));
+    std::printf("  committed by the time Enter had been handled: %d of %d\n", committedByReturn,
+                commitAnswers);
 
     const qint64 before = writer.answersWritten();
     std::vector<double> busy;

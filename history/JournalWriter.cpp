@@ -59,7 +59,7 @@ int JournalWriter::pending() const {
     return static_cast<int>(queue.size());
 }
 
-bool JournalWriter::flush(int timeoutMs) {
+bool JournalWriter::waitForQueue(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     const QMutexLocker lock(&mutex);
     while (worker && !queue.empty()) {
@@ -67,9 +67,14 @@ bool JournalWriter::flush(int timeoutMs) {
             break;
         }
     }
-    if (queue.empty()) {
+    return queue.empty();
+}
+
+bool JournalWriter::flush(int timeoutMs) {
+    if (waitForQueue(timeoutMs)) {
         return true;
     }
+    const QMutexLocker lock(&mutex);
     qWarning("Practice journal: %d records were not written in time and are lost%s.",
              static_cast<int>(queue.size()),
              worker ? (lastStatus.load() == HistoryStore::Status::Busy

@@ -31,8 +31,11 @@ class QThread;
 // another program writing the same file; any other failure loses that one
 // record, and the store says why on standard error.
 //
-// An answer is committed a moment after recordAnswer() returns: a process
-// killed in that moment loses it. answerWritten() says when it is in the file.
+// An answer is committed a moment after recordAnswer() returns (a fraction
+// of a millisecond on a quiet disk; longer while SQLite folds its log into
+// the file, or while another program holds the file): a process killed in
+// that moment loses it. waitForQueue() lets the caller give it that moment;
+// answerWritten() says when it is in the file.
 class JournalWriter final : public QObject {
     Q_OBJECT
 public:
@@ -56,9 +59,12 @@ public:
     void recordAnswer(const JudgedAnswer &answer);
     void recordSolve(const SolvedProblem &solve);
 
-    // Waits at most timeoutMs for every queued record to be written. True
-    // when the queue is empty; otherwise says on standard error how many
-    // records were not written.
+    // Waits at most timeoutMs for every record queued so far to be written
+    // (or given up, when the journal cannot be written). True when the queue
+    // is empty.
+    bool waitForQueue(int timeoutMs);
+    // The same, and when records are left, says on standard error how many
+    // were not written: for the program's exit.
     bool flush(int timeoutMs);
 
     // What the store said last: CannotOpen until the file has been opened.

@@ -24,6 +24,7 @@ void JournalObserver::problemDrawn(const ProblemDrawn &drawn) {
 }
 
 void JournalObserver::answerJudged(const AnswerJudged &judged) {
+    const bool idle = writer.pending() == 0;
     writer.recordAnswer({.at = now(),
                          .op = judged.op,
                          .drawnAs = judged.drawnAs,
@@ -36,9 +37,11 @@ void JournalObserver::answerJudged(const AnswerJudged &judged) {
                          .clock = QString::fromStdString(judged.clock),
                          .thinkMs = judged.thinkMs,
                          .answerMs = judged.answerMs});
+    awaitCommit(idle);
 }
 
 void JournalObserver::problemSolved(const ProblemSolved &solved) {
+    const bool idle = writer.pending() == 0;
     writer.recordSolve({.at = now(),
                         .op = solved.op,
                         .drawnAs = solved.drawnAs,
@@ -46,8 +49,15 @@ void JournalObserver::problemSolved(const ProblemSolved &solved) {
                         .num2 = solved.num2,
                         .result = solved.result,
                         .clock = QString::fromStdString(solved.clock)});
+    awaitCommit(idle);
 }
 
 void JournalObserver::sessionReset() {
     sessionBegan(SessionCause::Reset);
+}
+
+void JournalObserver::awaitCommit(bool writerWasIdle) {
+    if (writerWasIdle && writer.isOpened()) {
+        writer.waitForQueue(commitWaitMs);
+    }
 }
