@@ -153,7 +153,8 @@ void frmAbacuro::Form_Load() {
     // 5. A fresh session.
     drill.ClearFields();
 
-    // 6. The operand bounds from the settings store.
+    // 6. The operand bounds from the settings store, which the journal's
+    // first session records.
     SettingsStore store;
     LoadRanges(store, drill.ranges());
     journal.sessionBegan(SessionCause::ProgramStart);

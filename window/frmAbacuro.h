@@ -40,7 +40,8 @@ public:
     JournalWriter &journalWriter() { return journalFile; }
     const JournalWriter &journalWriter() const { return journalFile; }
 
-    // How the buttons that open a dialog show it: the clock stops, showModal
+    // How the buttons that open a dialog show it: the clock stops (the
+    // engine's too, so the journal's durations leave the dialog out), showModal
     // runs (it returns when the dialog has closed), the clock starts again
     // with a full second to its next tick, and the focus goes back to
     // picMain. Each step runs even when the one before it fails; an exception
