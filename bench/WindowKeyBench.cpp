@@ -39,6 +39,9 @@ protected:
 int main(int argc, char *argv[]) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Nor the practice journal the user's own data folder.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
     const int presses = argc > 1 ? std::max(100, std::atoi(argv[1])) : 5000;
 

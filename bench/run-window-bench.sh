@@ -43,10 +43,12 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-# The game's settings and Qt's runtime files stay in the scratch folder.
+# The game's settings, its practice journal and Qt's runtime files stay in
+# the scratch folder.
 export XDG_CONFIG_HOME=$scratch/config
+export XDG_DATA_HOME=$scratch/data
 export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

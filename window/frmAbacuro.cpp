@@ -1,5 +1,6 @@
 #include "frmAbacuro.h"
 
+#include "AfterFirstPaint.h"
 #include "BuildReport.h"
 #include "CommandButtonStyle.h"
 #include "DrillSurface.h"
@@ -35,6 +36,9 @@
 #include <QToolButton>
 
 namespace {
+
+// Exit waits no longer than this for the practice journal's last records.
+constexpr int journalFlushAtExitMs = 200;
 
 // A slot outside 0 to 11 is the caller's fault: caught in debug builds,
 // passed over in release ones.
@@ -149,9 +153,13 @@ void frmAbacuro::Form_Load() {
     // 5. A fresh session.
     drill.ClearFields();
 
-    // 6. The operand bounds from the settings store.
+    // 6. The operand bounds from the settings store, which the journal's
+    // first session records.
     SettingsStore store;
     LoadRanges(store, drill.ranges());
+    journal.sessionBegan(SessionCause::ProgramStart);
+    // Start-up does not wait for the journal's file: it opens once the window is on screen.
+    AfterFirstPaint::run(picMain, [this] { journalFile.open(); });
 
     // 7. The clock: its first tick comes one full second from now.
     tmr1->stop();
@@ -162,6 +170,7 @@ void frmAbacuro::Form_Load() {
 
 void frmAbacuro::runDialog(const std::function<void()> &showModal) {
     tmr1->stop();
+    drill.clockStopped();
     // A dialog that failed to open or to run is as if closed at once; the
     // clock and the focus come back all the same.
     try {
@@ -173,6 +182,7 @@ void frmAbacuro::runDialog(const std::function<void()> &showModal) {
     } catch (...) {
         qWarning("Abacuro: a dialog failed for an unknown reason");
     }
+    drill.clockStarted();
     tmr1->start();
     // The window takes the keyboard back from the closed dialog.
     activateWindow();
@@ -182,6 +192,7 @@ void frmAbacuro::runDialog(const std::function<void()> &showModal) {
 void frmAbacuro::closeEvent(QCloseEvent *event) {
     // The drill window is the whole program: when it goes, the program ends.
     event->accept();
+    journalFile.flush(journalFlushAtExitMs);
     QCoreApplication::quit();
 }
 
@@ -254,11 +265,15 @@ void frmAbacuro::cmdReport_Click() {
 }
 
 void frmAbacuro::cmdConfig_Click() {
+    const DrillRanges before = drill.ranges();
     runDialog([this] {
         SettingsStore store;
         frmConfig dialog(drill.ranges(), store, imlNums.pencilPicture(), this);
         dialog.exec();
     });
+    if (drill.ranges() != before) {
+        journal.rangesChanged();
+    }
 }
 
 void frmAbacuro::cmdExit_Click() {

@@ -4,8 +4,11 @@
 #include "DrillView.h"
 #include "DrillWindowControls.h"
 #include "FoldingGenerator.h"
+#include "JournalObserver.h"
+#include "JournalWriter.h"
 #include "PictureCatalogue.h"
 #include "RandomSource.h"
+#include "SteadyMonotonicClock.h"
 #include "SystemTimeOfDay.h"
 
 #include <array>
@@ -33,8 +36,12 @@ public:
     // The operand bounds in use; changing them takes effect at the next problem.
     DrillRanges &ranges() { return drill.ranges(); }
     QTimer *timer() const { return tmr1; }
+    // The practice journal, opened once the window has first been painted.
+    JournalWriter &journalWriter() { return journalFile; }
+    const JournalWriter &journalWriter() const { return journalFile; }
 
-    // How the buttons that open a dialog show it: the clock stops, showModal
+    // How the buttons that open a dialog show it: the clock stops (the
+    // engine's too, so the journal's durations leave the dialog out), showModal
     // runs (it returns when the dialog has closed), the clock starts again
     // with a full second to its next tick, and the focus goes back to
     // picMain. Each step runs even when the one before it fails; an exception
@@ -91,7 +98,10 @@ private:
     FoldingGenerator generator;
     SystemTimeOfDay timeOfDay;
     RandomSource random{generator, timeOfDay};
-    DrillEngine drill{*this, random};
+    SteadyMonotonicClock clock;
+    JournalWriter journalFile;
+    JournalObserver journal{journalFile, [this] { return drill.ranges(); }};
+    DrillEngine drill{*this, random, clock, journal};
     // imlNums: the 35 pictures, the background art and the icons, drawn for
     // the screen's pixel ratio.
     PictureCatalogue imlNums{screenRatio()};

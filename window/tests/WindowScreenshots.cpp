@@ -45,6 +45,9 @@ int main(int argc, char *argv[]) {
     // Nothing of the run may land in the user's configuration folder.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Nor the practice journal the user's own data folder.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: window_screenshots <output folder>\n");

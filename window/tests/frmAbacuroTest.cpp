@@ -914,6 +914,9 @@ int main(int argc, char *argv[]) {
     // The settings store must never see the user's own configuration folder.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Nor the practice journal the user's own data folder.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
     frmAbacuroTest test(config.path());
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "DrawnProblem.h"
+#include "HistoryStore.h"
+#include "JournalSession.h"
+#include "JudgedAnswer.h"
+#include "RangeChange.h"
+#include "SolvedProblem.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <variant>
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QWaitCondition>
+
+class QThread;
+
+// Writes the practice journal beside the drill without making the drill
+// wait: records go into a queue, in order, and a worker thread of its own
+// writes them into a HistoryStore that it makes and keeps. Every call
+// returns at once; nothing here waits for SQLite except flush(), and that
+// only as long as it is told.
+//
+// Records given before open() wait in the queue. A record's session field
+// is ignored: each goes into the last session begun. A write refused by a
+// busy file is tried again until the file is free, so no answer is lost to
+// another program writing the same file; any other failure loses that one
+// record, and the store says why on standard error.
+//
+// An answer is committed a moment after recordAnswer() returns (a fraction
+// of a millisecond on a quiet disk; longer while SQLite folds its log into
+// the file, or while another program holds the file): a process killed in
+// that moment loses it. waitForQueue() lets the caller give it that moment;
+// answerWritten() says when it is in the file.
+class JournalWriter final : public QObject {
+    Q_OBJECT
+public:
+    // The journal in the user's data folder, or in filePath when one is given.
+    explicit JournalWriter(QString filePath = {}, QObject *parent = nullptr);
+    // Waits for the record being written, if any, to be done: on a file that
+    // another program keeps busy, as long as the store waits for it (some
+    // seconds). What is still queued is lost; flush() first to keep it.
+    ~JournalWriter() override;
+    JournalWriter(const JournalWriter &) = delete;
+    JournalWriter &operator=(const JournalWriter &) = delete;
+
+    // Starts the worker, which opens the file and writes what is queued.
+    // Only the first call does anything.
+    void open();
+    bool isOpened() const { return worker != nullptr; }
+
+    void beginSession(const QDateTime &startedAt, SessionCause cause, const DrillRanges &ranges);
+    void recordRangeChange(const RangeChange &change);
+    void recordProblem(const DrawnProblem &problem);
+    void recordAnswer(const JudgedAnswer &answer);
+    void recordSolve(const SolvedProblem &solve);
+
+    // Waits at most timeoutMs for every record queued so far to be written
+    // (or given up, when the journal cannot be written). True when the queue
+    // is empty.
+    bool waitForQueue(int timeoutMs);
+    // The same, and when records are left, says on standard error how many
+    // were not written: for the program's exit.
+    bool flush(int timeoutMs);
+
+    // What the store said last: CannotOpen until the file has been opened.
+    HistoryStore::Status status() const { return lastStatus.load(); }
+    // The judged answers and solves written into the file by this writer.
+    std::int64_t answersWritten() const { return answerCount.load(); }
+    // Records queued and not yet written.
+    int pending() const;
+
+Q_SIGNALS:
+    // From the worker thread, once the count-th answer or solve is committed.
+    void answerWritten(qint64 count);
+
+private:
+    using Record =
+        std::variant<JournalSession, RangeChange, DrawnProblem, JudgedAnswer, SolvedProblem>;
+
+    void enqueue(Record record);
+    void work();
+    // Writes one record; false when the file was busy and it must be tried again.
+    bool write(HistoryStore &store, Record &record);
+    void noteStatus(HistoryStore::Status status);
+
+    QString path;
+    QThread *worker = nullptr;
+    mutable QMutex mutex;
+    QWaitCondition queued;  // a record was added, or the worker must stop
+    QWaitCondition drained; // the worker wrote what it had taken
+    std::deque<Record> queue;
+    bool writing = false; // the worker holds a record taken from the queue
+    bool stopping = false;
+    std::int64_t session = 0; // the worker's current session; 0 when none could be begun
+    std::atomic<HistoryStore::Status> lastStatus{HistoryStore::Status::CannotOpen};
+    std::atomic<std::int64_t> answerCount{0};
+};

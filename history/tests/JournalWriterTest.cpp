@@ -1,0 +1,125 @@
+// The journal's writer thread: order, the queue before the file is opened,
+// the bounded flush, and a journal that cannot be written.
+
+#include "JournalWriter.h"
+#include "JournalSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using JournalSamples::morning;
+using Status = HistoryStore::Status;
+
+namespace {
+
+class Writer : public testing::Test {
+protected:
+    QString file() const { return folder.path() + QStringLiteral("/history.sqlite"); }
+
+    // Begins a session and queues count answers, the n-th typed as n.
+    void queueSession(JournalWriter &writer, int count) const {
+        writer.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+        for (int n = 0; n < count; ++n) {
+            JudgedAnswer answer = JournalSamples::answer(0, n);
+            answer.typed = QString::number(n);
+            writer.recordAnswer(answer);
+        }
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(Writer, RecordsQueuedBeforeTheFileIsOpenedAreWrittenInOrderOnceItIs) {
+    {
+        JournalWriter writer(file());
+        queueSession(writer, 30);
+        writer.recordSolve({.at = morning(40),
+                            .op = OpType::Add,
+                            .num1 = 2,
+                            .num2 = 3,
+                            .result = 5,
+                            .clock = QStringLiteral("00.40")});
+        EXPECT_FALSE(writer.isOpened());
+        EXPECT_EQ(writer.pending(), 32);
+        EXPECT_FALSE(QFileInfo::exists(file()));
+        writer.open();
+        ASSERT_TRUE(writer.flush(10000));
+        EXPECT_EQ(writer.status(), Status::Ok);
+        EXPECT_EQ(writer.answersWritten(), 31);
+        EXPECT_EQ(writer.pending(), 0);
+    }
+    HistoryStore store(file());
+    const auto sessions = store.sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    const auto entries = store.entries(sessions.front().id);
+    ASSERT_EQ(entries.size(), 31u);
+    for (int n = 0; n < 30; ++n) {
+        const auto &answer = std::get<JudgedAnswer>(entries[static_cast<std::size_t>(n)]);
+        EXPECT_EQ(answer.typed, QString::number(n));
+        EXPECT_EQ(answer.session, sessions.front().id);
+    }
+    EXPECT_TRUE(std::holds_alternative<SolvedProblem>(entries.back()));
+}
+
+TEST_F(Writer, EachRecordGoesIntoTheLastSessionBegun) {
+    {
+        JournalWriter writer(file());
+        writer.open();
+        queueSession(writer, 2);
+        queueSession(writer, 3);
+        ASSERT_TRUE(writer.flush(10000));
+    }
+    HistoryStore store(file());
+    const auto sessions = store.sessions();
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_EQ(store.entries(sessions[0].id).size(), 2u);
+    EXPECT_EQ(store.entries(sessions[1].id).size(), 3u);
+}
+
+TEST_F(Writer, AFlushOfAJournalNeverOpenedGivesUpAtOnce) {
+    JournalWriter writer(file());
+    queueSession(writer, 1);
+    EXPECT_FALSE(writer.flush(10000));
+    EXPECT_EQ(writer.pending(), 2);
+    EXPECT_FALSE(QFileInfo::exists(file()));
+}
+
+TEST_F(Writer, AJournalThatCannotBeWrittenTakesEveryRecordAndKeepsItsReason) {
+    ASSERT_TRUE(QDir().mkdir(file()));
+    JournalWriter writer(file());
+    writer.open();
+    queueSession(writer, 5);
+    ASSERT_TRUE(writer.flush(10000));
+    EXPECT_EQ(writer.status(), Status::FolderInTheWay);
+    EXPECT_EQ(writer.answersWritten(), 0);
+    EXPECT_TRUE(QDir(file()).isEmpty());
+}
+
+TEST_F(Writer, ASwitchedOffJournalGetsNothingOfTheSession) {
+    {
+        HistoryStore store(file());
+        ASSERT_EQ(store.setEnabled(false), Status::Ok);
+    }
+    {
+        JournalWriter writer(file());
+        writer.open();
+        queueSession(writer, 3);
+        ASSERT_TRUE(writer.flush(10000));
+        EXPECT_EQ(writer.status(), Status::SwitchedOff);
+        EXPECT_EQ(writer.answersWritten(), 0);
+    }
+    HistoryStore store(file());
+    EXPECT_TRUE(store.sessions().empty());
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,260 @@
+// The practice journal of the real drill window: opened after the first
+// paint, kept through a kill of the program, and never in the drill's way
+// when another program holds the file busy.
+
+#include "DrillWindowDriver.h"
+#include "HistoryStore.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using DrillWindowDriver::answerDigits;
+using DrillWindowDriver::type;
+
+namespace {
+
+// Asks the journal file past the store, on a connection of the test's own.
+QVariant ask(const QString &file, const QString &sql) {
+    QVariant answer;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ask"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql) && query.next()) {
+                answer = query.value(0);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ask"));
+    return answer;
+}
+
+int answerCount(const QString &file) {
+    return ask(file, QStringLiteral("SELECT count(*) FROM answers")).toInt();
+}
+
+// Holds the journal's write lock, as another game in the middle of a write does.
+class WriteLock {
+public:
+    explicit WriteLock(const QString &file) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~WriteLock() { release(); }
+    bool isHeld() const { return held; }
+    void release() {
+        if (QSqlDatabase::contains(name)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(name);
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        held = false;
+    }
+
+private:
+    const QString name = QStringLiteral("lock");
+    bool held = false;
+};
+
+// Runs the action on the next modal window once it is open.
+void whenModal(const std::function<void(QWidget *)> &action) {
+    QTimer::singleShot(0, [action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            whenModal(action);
+            return;
+        }
+        action(modal);
+    });
+}
+
+} // namespace
+
+class JournalWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void theJournalOpensOnlyOnceTheWindowIsPainted();
+    void theRangeDialogRecordsAChangeOnlyWhenItsOkChangedTheRanges_data();
+    void theRangeDialogRecordsAChangeOnlyWhenItsOkChangedTheRanges();
+    void aKilledProgramKeepsEveryAnswerItsJournalCommitted_data();
+    void aKilledProgramKeepsEveryAnswerItsJournalCommitted();
+    void aBusyFileHoldsUpNoAnswerAndGetsItsAnswersWhenFree();
+
+private:
+    QString journalFile() const { return HistoryStore::defaultFilePath(); }
+
+    std::unique_ptr<QTemporaryDir> data;
+};
+
+void JournalWindowTest::init() {
+    data = std::make_unique<QTemporaryDir>();
+    QVERIFY(data->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data->path()));
+}
+
+void JournalWindowTest::cleanup() {
+    data.reset();
+}
+
+void JournalWindowTest::theJournalOpensOnlyOnceTheWindowIsPainted() {
+    frmAbacuro window;
+    QVERIFY(!window.journalWriter().isOpened());
+    QVERIFY(!QFileInfo::exists(journalFile()));
+    QVERIFY(DrillWindowDriver::showAndOpenJournal(window));
+    QVERIFY(window.journalWriter().flush(10000));
+    QCOMPARE(window.journalWriter().status(), HistoryStore::Status::Ok);
+
+    HistoryStore store(journalFile());
+    const std::vector<JournalSession> sessions = store.sessions();
+    QCOMPARE(sessions.size(), std::size_t{1});
+    QCOMPARE(sessions[0].cause, SessionCause::ProgramStart);
+    QVERIFY(sessions[0].ranges == window.engine().ranges());
+}
+
+void JournalWindowTest::theRangeDialogRecordsAChangeOnlyWhenItsOkChangedTheRanges_data() {
+    QTest::addColumn<bool>("moveHighestSum");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("OK after a change") << true << QStringLiteral("cmdOk") << 1;
+    QTest::newRow("OK without one") << false << QStringLiteral("cmdOk") << 0;
+    QTest::newRow("Cancel after a change") << true << QStringLiteral("cmdCancel") << 0;
+}
+
+void JournalWindowTest::theRangeDialogRecordsAChangeOnlyWhenItsOkChangedTheRanges() {
+    QFETCH(bool, moveHighestSum);
+    QFETCH(QString, button);
+    QFETCH(int, changes);
+    frmAbacuro window;
+    QVERIFY(DrillWindowDriver::showAndOpenJournal(window));
+    const DrillRanges before = window.engine().ranges();
+    whenModal([&](QWidget *dialog) {
+        if (moveHighestSum) {
+            auto *highest = dialog->findChild<QScrollBar *>(QStringLiteral("hsAh"));
+            highest->setValue(highest->value() == highest->minimum() ? highest->value() + 1
+                                                                     : highest->value() - 1);
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdConfig")), Qt::LeftButton);
+    QCOMPARE(window.engine().ranges() != before, changes == 1);
+    QVERIFY(window.journalWriter().flush(10000));
+
+    HistoryStore store(journalFile());
+    const std::vector<JournalSession> sessions = store.sessions();
+    QCOMPARE(sessions.size(), std::size_t{1});
+    QVERIFY(sessions[0].ranges == before);
+    const std::vector<RangeChange> recorded = store.rangeChanges(sessions[0].id);
+    QCOMPARE(static_cast<int>(recorded.size()), changes);
+    if (changes == 1) {
+        QVERIFY(recorded[0].ranges == window.engine().ranges());
+    }
+}
+
+void JournalWindowTest::aKilledProgramKeepsEveryAnswerItsJournalCommitted_data() {
+    QTest::addColumn<int>("answers");
+    QTest::newRow("killed after the first answer") << 1;
+    QTest::newRow("after the fourth") << 4;
+    QTest::newRow("after the twenty-fifth") << 25;
+}
+
+void JournalWindowTest::aKilledProgramKeepsEveryAnswerItsJournalCommitted() {
+    QFETCH(int, answers);
+    QTemporaryDir config;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data->path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(JOURNAL_KILL_DRIVER), {QString::number(answers)});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.readAllStandardOutput().trimmed(),
+             QByteArray("written ") + QByteArray::number(answers));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+
+    const QString file = data->path() + QStringLiteral("/Abacuro/history.sqlite");
+    QCOMPARE(ask(file, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(answerCount(file), answers);
+    QCOMPARE(
+        ask(file, QStringLiteral("SELECT count(*) FROM answers WHERE verdict = 'correct'")).toInt(),
+        answers / 2);
+}
+
+void JournalWindowTest::aBusyFileHoldsUpNoAnswerAndGetsItsAnswersWhenFree() {
+    frmAbacuro window;
+    QVERIFY(DrillWindowDriver::showAndOpenJournal(window));
+    auto &writer = window.journalWriter();
+    QVERIFY(writer.flush(10000));
+    DrillWindowDriver::startAdding(window, 1, 9);
+    QVERIFY(writer.flush(10000));
+
+    WriteLock lock(journalFile());
+    QVERIFY(lock.isHeld());
+    QStringList typed;
+    for (const bool right : {false, true, true}) {
+        typed << QString::fromStdString(answerDigits(window, right));
+        type(window, typed.back().toStdString() + "\r");
+    }
+    // The drill went on at once: three answers judged, two problems drawn
+    // after the first, and nothing of it written yet.
+    QCOMPARE(window.engine().session().rightCount, 2);
+    QCOMPARE(window.engine().session().wrongCount, 1);
+    QCOMPARE(writer.answersWritten(), 0);
+    QVERIFY(writer.pending() >= 3);
+
+    // Until the store itself gives up on the busy file: the writer keeps the
+    // answers to try again, and the drill still answers at once.
+    QElapsedTimer heldFor;
+    heldFor.start();
+    QTRY_COMPARE_WITH_TIMEOUT(writer.status(), HistoryStore::Status::Busy, 30000);
+    qInfo("the store gave up on the busy file after %lld ms", heldFor.elapsed());
+    QCOMPARE(writer.answersWritten(), 0);
+    typed << QString::fromStdString(answerDigits(window, true));
+    type(window, typed.back().toStdString() + "\r");
+    QCOMPARE(window.engine().session().rightCount, 3);
+
+    lock.release();
+    QTRY_COMPARE_WITH_TIMEOUT(writer.answersWritten(), 4, 10000);
+    QVERIFY(writer.flush(10000));
+    QCOMPARE(answerCount(journalFile()), 4);
+    QCOMPARE(ask(journalFile(), QStringLiteral("SELECT group_concat(typed, ' ') FROM "
+                                               "(SELECT typed FROM answers ORDER BY id)"))
+                 .toString(),
+             typed.join(QLatin1Char(' ')));
+}
+
+int main(int argc, char *argv[]) {
+    // Neither the settings store nor the journal may see the user's own folders.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Abacuro"));
+    JournalWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "JournalWindowTest.moc"
