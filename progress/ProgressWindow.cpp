@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,7 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     chart->addSeries(line);
     auto *axisX = new QDateTimeAxis;
     axisX->setFormat(QStringLiteral("d MMM"));
-    axisX->setTickCount(std::clamp(static_cast<int>(days.size()), 2, 6));
+    axisX->setTickCount(std::clamp(static_cast<int>(days.size()), 2, 4));
     if (!days.empty()) {
         axisX->setRange(QDateTime(days.front().day, QTime(0, 0)),
                         QDateTime(days.back().day, QTime(23, 59)));
@@ -162,6 +163,26 @@ void ProgressWindow::createControls() {
     pages->addWidget(tabs);
 
     tmrRefresh = new QTimer(this);
+
+    // Names for the tests and for accessibility tools.
+    const std::pair<QWidget *, const char *> named[] = {{cboPeriod, "cboPeriod"},
+                                                        {cmdRefresh, "cmdRefresh"},
+                                                        {cmdExport, "cmdExport"},
+                                                        {chkEnabled, "chkEnabled"},
+                                                        {cmdErase, "cmdErase"},
+                                                        {tabs, "tabs"},
+                                                        {lblDays, "lblDays"},
+                                                        {lblProblems, "lblProblems"},
+                                                        {lblDrillTime, "lblDrillTime"},
+                                                        {lblOperations, "lblOperations"},
+                                                        {lstPractise, "lstPractise"},
+                                                        {spnThreshold, "spnThreshold"},
+                                                        {lblNoGrid, "lblNoGrid"},
+                                                        {tvwSessions, "tvwSessions"},
+                                                        {cmdOpenReport, "cmdOpenReport"}};
+    for (const auto &[widget, name] : named) {
+        widget->setObjectName(QString::fromLatin1(name));
+    }
 }
 
 QWidget *ProgressWindow::summaryPage() {
@@ -435,7 +456,9 @@ void ProgressWindow::showSessions() {
         }
         historyEmpty = false;
         auto *item = new QTreeWidgetItem(tvwSessions);
-        item->setText(0, QLocale().toString(it->startedAt, QLocale::LongFormat));
+        item->setText(0, QLocale().toString(it->startedAt.date(), QLocale::LongFormat) +
+                             QStringLiteral(", ") +
+                             it->startedAt.toString(QStringLiteral("HH:mm")));
         item->setText(1, QString::number(right + wrong));
         item->setText(2, QString::number(right));
         item->setText(3, QString::number(wrong));
@@ -521,4 +544,5 @@ void ProgressWindow::cmdOpenReport_Click() {
     frmReport viewer(this);
     viewer.setText(QString::fromUtf8(report->data(), static_cast<qsizetype>(report->size())));
     viewer.exec();
+    activateWindow();
 }
