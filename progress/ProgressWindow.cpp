@@ -62,7 +62,8 @@ QString secondsText(std::int64_t ms) {
 // A chart of one figure per day practised, in the game's colours.
 QChartView *
 dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &days,
-         const std::function<std::optional<double>(const ProgressSummary::DayFigures &)> &value) {
+         const std::function<std::optional<double>(const ProgressSummary::DayFigures &)> &value,
+         bool percent = false) {
     auto *chart = new QChart;
     chart->setTitle(title);
     chart->setTitleBrush(navy);
@@ -88,8 +89,13 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
                         QDateTime(days.back().day, QTime(23, 59)));
     }
     auto *axisY = new QValueAxis;
-    axisY->setRange(0, top * 1.1);
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    if (percent) {
+        axisY->setRange(0, 100);
+    } else {
+        axisY->setRange(0, top * 1.1);
+        axisY->applyNiceNumbers();
+    }
+    axisY->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     line->attachAxis(axisX);
@@ -397,8 +403,9 @@ void ProgressWindow::showCharts() {
     chartRow->addWidget(
         dayChart(QStringLiteral("Problems done"), figures.days,
                  [](const Day &d) -> std::optional<double> { return d.problemsDone; }));
-    chartRow->addWidget(dayChart(QStringLiteral("Right answers (%)"), figures.days,
-                                 [](const Day &d) { return d.accuracy(); }));
+    chartRow->addWidget(dayChart(
+        QStringLiteral("Right answers (%)"), figures.days,
+        [](const Day &d) { return d.accuracy(); }, true));
     chartRow->addWidget(dayChart(QStringLiteral("Median answer time (s)"), figures.days,
                                  [](const Day &d) -> std::optional<double> {
                                      if (!d.medianCorrectMs) {

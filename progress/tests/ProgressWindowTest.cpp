@@ -95,10 +95,11 @@ private Q_SLOTS:
     void showsThePeriodsFiguresAndTheProblemsToPractise() {
         Shown s(true);
         QCOMPARE(s.window->period(), ProgressPeriod::LastMonth);
-        // 21 days back with every third day off: 14 days, 12 problems done on each
-        // (six additions, 8 x 7, 6 x 4, 9 x 3, 12 - 5 and, every other day, a solve).
+        // 21 days back with every third day off: 14 days, 10 problems done on each
+        // (six additions, 8 x 7, 6 x 4, 9 x 3, 12 - 5) and, every other day, a solve.
         QCOMPARE(s.child<QLabel>("lblDays")->text(), QStringLiteral("14"));
         QCOMPARE(s.window->summary().daysPractised, 14);
+        QCOMPARE(s.child<QLabel>("lblProblems")->text(), QStringLiteral("148"));
         QVERIFY(s.child<QLabel>("lblOperations")
                     ->text()
                     .contains(QStringLiteral("Multiplication: 42 right of 56 (75 %)")));
