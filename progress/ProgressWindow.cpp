@@ -505,9 +505,12 @@ void ProgressWindow::cmdExport_Click() {
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Export the practice history"), QStringLiteral("abacuro-history.csv"),
         QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        exportTo(path);
     }
+}
+
+bool ProgressWindow::exportTo(const QString &path) {
     QFile file(path);
     QString error;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -520,6 +523,7 @@ void ProgressWindow::cmdExport_Click() {
                              QStringLiteral("The history could not be exported to %1: %2")
                                  .arg(QDir::toNativeSeparators(path), error));
     }
+    return error.isEmpty();
 }
 
 void ProgressWindow::cmdErase_Click() {

@@ -39,6 +39,10 @@ public:
     ProgressPeriod period() const { return shownPeriod; }
     const ProgressSummary &summary() const { return figures; }
 
+    // Writes the whole history as CSV to path, as Export does once a file is chosen;
+    // false after telling the parent what failed.
+    bool exportTo(const QString &path);
+
 public Q_SLOTS:
     // Reads the store again and shows what it holds.
     void refresh();

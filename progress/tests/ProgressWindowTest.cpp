@@ -8,9 +8,11 @@
 #include "frmReport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -212,6 +214,58 @@ private Q_SLOTS:
         }
         QVERIFY(s.store->sessions().empty());
         QVERIFY(s.emptyState()->isVisible());
+    }
+
+    void newAnswersShowOnRefreshAndWithinAFewSeconds() {
+        Shown s(false);
+        QVERIFY(s.emptyState()->isVisible());
+        // The game writes through a store of its own on the same file.
+        HistoryStore game(s.store->filePath());
+        HistoryFixture play(game);
+        play.session(QDateTime::currentDateTime().addSecs(-60));
+        play.answer("3+4", QStringLiteral("7"), 1500);
+        s.child<QPushButton>("cmdRefresh")->click();
+        QVERIFY(!s.emptyState()->isVisible());
+        QCOMPARE(s.child<QLabel>("lblProblems")->text(), QStringLiteral("1"));
+
+        play.answer("6x7", QStringLiteral("42"), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(s.child<QLabel>("lblProblems")->text(), QStringLiteral("2"),
+                                  2 * ProgressWindow::refreshMs);
+    }
+
+    void exportAsksForAFileAndWritesTheStoresCsv() {
+        Shown s(true);
+        bool asked = false;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, [&asked] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                asked = dialog->acceptMode() == QFileDialog::AcceptSave;
+                QMetaObject::invokeMethod(dialog, &QDialog::reject);
+            }
+        });
+        chooser.start(20);
+        s.child<QPushButton>("cmdExport")->click();
+        QVERIFY(asked);
+
+        const QString target = s.dir.filePath(QStringLiteral("export.csv"));
+        {
+            MessageBoxAnswerer answerer;
+            QVERIFY(s.window->exportTo(target));
+            QCOMPARE(answerer.seen().size(), 0);
+        }
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QBuffer expected;
+        expected.open(QIODevice::WriteOnly);
+        QVERIFY(s.store->exportCsv(expected));
+        QCOMPARE(written.readAll(), expected.data());
+        QVERIFY(expected.data().startsWith("time,operation,num1,num2,typed,expected,verdict,try,"));
+
+        // A folder that is not there: the parent is told, in a message box.
+        MessageBoxAnswerer answerer;
+        QVERIFY(!s.window->exportTo(s.dir.filePath(QStringLiteral("gone/export.csv"))));
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(answerer.seen().front().text.contains(QStringLiteral("could not be exported")));
     }
 
     void keepAHistorySwitchesTheJournal() {
