@@ -119,6 +119,10 @@ void clearLayout(QLayout *layout) {
 ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
     : QWidget(parent), store(store) {
     setWindowTitle(QStringLiteral("Abacuro  -  Practice progress"));
+    // How opening went stays on show: the reads that follow report Ok over it.
+    if (store.status() != HistoryStore::Status::Ok) {
+        openingProblem = store.problem();
+    }
     createControls();
     layOutControls();
     connectControls();
@@ -364,10 +368,17 @@ void ProgressWindow::refresh() {
 
 void ProgressWindow::showStoreStatus() {
     const HistoryStore::Status status = store.status();
-    const bool fine =
-        status == HistoryStore::Status::Ok || status == HistoryStore::Status::SwitchedOff;
-    lblProblem->setText(store.problem());
-    lblProblem->setVisible(!fine && !store.problem().isEmpty());
+    QStringList words;
+    if (!openingProblem.isEmpty()) {
+        words << openingProblem;
+    }
+    // Switched off is no trouble: the check box says so.
+    if (status != HistoryStore::Status::Ok && status != HistoryStore::Status::SwitchedOff &&
+        store.problem() != openingProblem) {
+        words << store.problem();
+    }
+    lblProblem->setText(words.join(QLatin1Char('\n')));
+    lblProblem->setVisible(!words.isEmpty());
     const bool writable = store.canWrite();
     chkEnabled->setEnabled(writable);
     cmdErase->setEnabled(writable);

@@ -3,6 +3,7 @@
 #include "ProgressPeriod.h"
 #include "ProgressSummary.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -76,6 +77,7 @@ private:
     ProgressPeriod shownPeriod = defaultPeriod;
     ProgressSummary figures;
     bool historyEmpty = true;
+    QString openingProblem; // what went wrong when the store was opened, in its words
 
     QLabel *lblTitle = nullptr;
     QLabel *lblPeriod = nullptr;

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -278,19 +280,63 @@ private Q_SLOTS:
         QVERIFY(s.store->enabled());
     }
 
+    void aJournalThatCannotBeUsedIsExplainedInPlainWords_data() {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("a folder where the file should be")
+            << QStringLiteral("folder") << QStringLiteral("nothing is written down") << false;
+        QTest::newRow("a file that is no database")
+            << QStringLiteral("garbage") << QStringLiteral("was put aside as") << true;
+        QTest::newRow("a journal of a newer program")
+            << QStringLiteral("newer") << QStringLiteral("written by a newer Abacuro") << false;
+    }
+
     void aJournalThatCannotBeUsedIsExplainedInPlainWords() {
+        QFETCH(QString, made);
+        QFETCH(QString, words);
+        QFETCH(bool, writable);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("history.sqlite"));
-        QVERIFY(QDir().mkpath(path)); // a folder where the file should be
+        if (made == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (made == QStringLiteral("garbage")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            {
+                HistoryStore current(path);
+                HistoryFixture f(current);
+                f.session(QDateTime::currentDateTime().addSecs(-60));
+                f.answer("3+4", QStringLiteral("7"), 1500);
+            }
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+                db.setDatabaseName(path);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1")
+                                               .arg(HistoryStore::schemaVersion + 1)));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        }
         HistoryStore store(path);
+        const QString problem = store.problem();
         ProgressWindow window(store);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QLabel *banner = window.findChild<QLabel *>(QStringLiteral("lblProblem"));
         QVERIFY(banner->isVisible());
-        QCOMPARE(banner->text(), store.problem());
-        QVERIFY(!banner->text().isEmpty());
-        QVERIFY(!window.findChild<QCheckBox *>(QStringLiteral("chkEnabled"))->isEnabled());
+        QCOMPARE(banner->text(), problem);
+        QVERIFY2(banner->text().contains(words), qPrintable(banner->text()));
+        QCOMPARE(window.findChild<QCheckBox *>(QStringLiteral("chkEnabled"))->isEnabled(),
+                 writable);
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cmdErase"))->isEnabled(),
+                 writable);
+        window.refresh();
+        QCOMPARE(banner->text(), problem); // still said after the reads that went well
     }
 };
 
