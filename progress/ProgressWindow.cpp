@@ -320,7 +320,7 @@ void ProgressWindow::connectControls() {
     connect(tvwSessions, &QTreeWidget::itemActivated, this, &ProgressWindow::cmdOpenReport_Click);
     connect(tvwSessions, &QTreeWidget::currentItemChanged, this,
             [this] { cmdOpenReport->setEnabled(selectedSession() != 0); });
-    connect(tmrRefresh, &QTimer::timeout, this, &ProgressWindow::refresh);
+    connect(tmrRefresh, &QTimer::timeout, this, &ProgressWindow::tmrRefresh_Timer);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
@@ -334,7 +334,22 @@ void ProgressWindow::cboPeriod_Changed(int index) {
     refresh();
 }
 
+ProgressWindow::JournalMark ProgressWindow::journalMark() {
+    const std::vector<JournalSession> sessions = store.sessions();
+    return {.today = QDate::currentDate(),
+            .sessions = sessions.size(),
+            .latestEntries = sessions.empty() ? 0 : store.entries(sessions.back().id).size(),
+            .thresholdMs = store.fluencyThresholdMs()};
+}
+
+void ProgressWindow::tmrRefresh_Timer() {
+    if (journalMark() != shownMark) {
+        refresh();
+    }
+}
+
 void ProgressWindow::refresh() {
+    shownMark = journalMark();
     const PeriodBounds bounds = periodBounds(shownPeriod, QDate::currentDate());
     const QSignalBlocker blockEnabled(chkEnabled);
     const QSignalBlocker blockThreshold(spnThreshold);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 
 class FactGridView;
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void cmdExport_Click();
     void cmdErase_Click();
     void cmdOpenReport_Click();
+    // Reads the store again only when it has changed since it was last shown.
+    void tmrRefresh_Timer();
 
 private:
     void createControls();
@@ -73,10 +76,22 @@ private:
     void showSessions();
     std::int64_t selectedSession() const;
 
+    // A cheap sign that the journal has changed: a new session, or a new line in the latest
+    // (only the latest session is written to), another threshold, or another day.
+    struct JournalMark {
+        QDate today;
+        std::size_t sessions = 0;
+        std::size_t latestEntries = 0;
+        int thresholdMs = 0;
+        bool operator==(const JournalMark &) const = default;
+    };
+    JournalMark journalMark();
+
     HistoryStore &store;
     ProgressPeriod shownPeriod = defaultPeriod;
     ProgressSummary figures;
     bool historyEmpty = true;
+    JournalMark shownMark;
     QString openingProblem; // what went wrong when the store was opened, in its words
 
     QLabel *lblTitle = nullptr;
