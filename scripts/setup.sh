@@ -7,6 +7,7 @@ packages=(
   g++ cmake make pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libqt6sql6-sqlite # the practice journal's database driver
+  qt6-charts-dev libqt6charts6 libqt6opengl6-dev # the progress window's charts (their CMake files need Qt6OpenGL)
   libgtest-dev libgmock-dev
   fonts-liberation2
   xvfb xauth dbus-daemon

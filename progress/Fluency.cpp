@@ -1,0 +1,29 @@
+#include "Fluency.h"
+
+QColor fluencyColour(Fluency fluency) {
+    switch (fluency) {
+    case Fluency::Fluent:
+        return QColor(112, 191, 208); // the game's teal
+    case Fluency::Slow:
+        return QColor(250, 214, 120);
+    case Fluency::Wrong:
+        return QColor(232, 128, 120);
+    case Fluency::NotMet:
+        break;
+    }
+    return QColor(236, 236, 236);
+}
+
+QString fluencyName(Fluency fluency) {
+    switch (fluency) {
+    case Fluency::Fluent:
+        return QStringLiteral("Correct and quick");
+    case Fluency::Slow:
+        return QStringLiteral("Correct but slower");
+    case Fluency::Wrong:
+        return QStringLiteral("Wrong at least once");
+    case Fluency::NotMet:
+        break;
+    }
+    return QStringLiteral("Not yet met");
+}

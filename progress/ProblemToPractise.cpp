@@ -1,0 +1,15 @@
+#include "ProblemToPractise.h"
+
+QString ProblemToPractise::words() const {
+    const QString problem = QString::number(num1) +
+                            QString::fromLatin1(operatorText(op).data(),
+                                                static_cast<qsizetype>(operatorText(op).size())) +
+                            QString::number(num2);
+    const QString tryWord = tries == 1 ? QStringLiteral("try") : QStringLiteral("tries");
+    return problem +
+           QStringLiteral(": %1 wrong of %2 %3, median %4 s")
+               .arg(wrong)
+               .arg(tries)
+               .arg(tryWord)
+               .arg(QString::number(static_cast<double>(medianAnswerMs) / 1000.0, 'f', 1));
+}

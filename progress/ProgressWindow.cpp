@@ -1,0 +1,585 @@
+#include "ProgressWindow.h"
+
+#include "FactGridView.h"
+#include "HistoryStore.h"
+#include "SessionReport.h"
+#include "frmReport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+const QColor teal(112, 191, 208);
+const QColor navy(0, 0, 128);
+
+QString operationName(OpType op) {
+    switch (op) {
+    case OpType::Add:
+        return QStringLiteral("Addition");
+    case OpType::Minus:
+        return QStringLiteral("Subtraction");
+    case OpType::Multi:
+        return QStringLiteral("Multiplication");
+    case OpType::None:
+        break;
+    }
+    return QString();
+}
+
+QString secondsText(std::int64_t ms) {
+    return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
+}
+
+// A chart of one figure per day practised, in the game's colours.
+QChartView *
+dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &days,
+         const std::function<std::optional<double>(const ProgressSummary::DayFigures &)> &value,
+         bool percent = false) {
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    chart->setTitleBrush(navy);
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto *line = new QLineSeries;
+    line->setColor(teal.darker(130));
+    line->setPointsVisible(true);
+    double top = 1.0;
+    for (const auto &day : days) {
+        if (const auto v = value(day)) {
+            line->append(static_cast<qreal>(QDateTime(day.day, QTime(12, 0)).toMSecsSinceEpoch()),
+                         *v);
+            top = std::max(top, *v);
+        }
+    }
+    chart->addSeries(line);
+    auto *axisX = new QDateTimeAxis;
+    axisX->setFormat(QStringLiteral("d MMM"));
+    axisX->setTickCount(std::clamp(static_cast<int>(days.size()), 2, 4));
+    if (!days.empty()) {
+        axisX->setRange(QDateTime(days.front().day, QTime(0, 0)),
+                        QDateTime(days.back().day, QTime(23, 59)));
+    }
+    auto *axisY = new QValueAxis;
+    if (percent) {
+        axisY->setRange(0, 100);
+    } else {
+        axisY->setRange(0, top * 1.1);
+        axisY->applyNiceNumbers();
+    }
+    axisY->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    line->attachAxis(axisX);
+    line->attachAxis(axisY);
+    auto *view = new QChartView(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(260, 200);
+    view->setFocusPolicy(Qt::NoFocus);
+    return view;
+}
+
+void clearLayout(QLayout *layout) {
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
+    : QWidget(parent), store(store) {
+    setWindowTitle(QStringLiteral("Abacuro  -  Practice progress"));
+    // How opening went stays on show: the reads that follow report Ok over it.
+    if (store.status() != HistoryStore::Status::Ok) {
+        openingProblem = store.problem();
+    }
+    createControls();
+    layOutControls();
+    connectControls();
+    refresh();
+    tmrRefresh->start(refreshMs);
+}
+
+void ProgressWindow::createControls() {
+    lblTitle = new QLabel(QStringLiteral("Practice progress"), this);
+    QFont titleFont = lblTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    lblTitle->setFont(titleFont);
+    lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+
+    lblPeriod = new QLabel(QStringLiteral("&Period:"), this);
+    cboPeriod = new QComboBox(this);
+    for (const ProgressPeriod period : progressPeriods) {
+        cboPeriod->addItem(periodName(period), static_cast<int>(period));
+    }
+    cboPeriod->setCurrentIndex(cboPeriod->findData(static_cast<int>(defaultPeriod)));
+    lblPeriod->setBuddy(cboPeriod);
+
+    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    cmdExport = new QPushButton(QStringLiteral("E&xport…"), this);
+    chkEnabled = new QCheckBox(QStringLiteral("&Keep a history"), this);
+    cmdErase = new QPushButton(QStringLiteral("Erase &history…"), this);
+
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    lblProblem->setStyleSheet(QStringLiteral(
+        "background: rgb(255, 243, 205); border: 1px solid rgb(200, 160, 60); padding: 6px;"));
+    lblProblem->hide();
+
+    pages = new QStackedWidget(this);
+    lblEmpty = new QLabel(pages);
+    lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
+    lblEmpty->setAlignment(Qt::AlignCenter);
+    lblEmpty->setWordWrap(true);
+    lblEmpty->setMargin(24);
+    tabs = new QTabWidget(pages);
+    tabs->addTab(summaryPage(), QStringLiteral("&Summary"));
+    tabs->addTab(practisePage(), QStringLiteral("&To practise"));
+    tabs->addTab(factsPage(), QStringLiteral("&Facts"));
+    tabs->addTab(sessionsPage(), QStringLiteral("Sess&ions"));
+    pages->addWidget(lblEmpty);
+    pages->addWidget(tabs);
+
+    tmrRefresh = new QTimer(this);
+
+    // Names for the tests and for accessibility tools.
+    const std::pair<QWidget *, const char *> named[] = {{cboPeriod, "cboPeriod"},
+                                                        {cmdRefresh, "cmdRefresh"},
+                                                        {cmdExport, "cmdExport"},
+                                                        {chkEnabled, "chkEnabled"},
+                                                        {cmdErase, "cmdErase"},
+                                                        {tabs, "tabs"},
+                                                        {lblDays, "lblDays"},
+                                                        {lblProblems, "lblProblems"},
+                                                        {lblDrillTime, "lblDrillTime"},
+                                                        {lblOperations, "lblOperations"},
+                                                        {lstPractise, "lstPractise"},
+                                                        {spnThreshold, "spnThreshold"},
+                                                        {lblNoGrid, "lblNoGrid"},
+                                                        {tvwSessions, "tvwSessions"},
+                                                        {cmdOpenReport, "cmdOpenReport"}};
+    for (const auto &[widget, name] : named) {
+        widget->setObjectName(QString::fromLatin1(name));
+    }
+}
+
+QWidget *ProgressWindow::summaryPage() {
+    auto *page = new QWidget;
+    lblDays = new QLabel(page);
+    lblProblems = new QLabel(page);
+    lblDrillTime = new QLabel(page);
+    lblOperations = new QLabel(page);
+    lblOperations->setTextFormat(Qt::PlainText);
+    auto *figuresLayout = new QGridLayout;
+    figuresLayout->addWidget(new QLabel(QStringLiteral("Days practised:"), page), 0, 0);
+    figuresLayout->addWidget(lblDays, 0, 1);
+    figuresLayout->addWidget(new QLabel(QStringLiteral("Problems done:"), page), 1, 0);
+    figuresLayout->addWidget(lblProblems, 1, 1);
+    figuresLayout->addWidget(new QLabel(QStringLiteral("Drill time:"), page), 2, 0);
+    figuresLayout->addWidget(lblDrillTime, 2, 1);
+    figuresLayout->addWidget(lblOperations, 0, 2, 3, 1, Qt::AlignTop);
+    figuresLayout->setColumnMinimumWidth(1, 80);
+    figuresLayout->setColumnStretch(2, 1);
+    chartRow = new QHBoxLayout;
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(figuresLayout);
+    layout->addLayout(chartRow, 1);
+    return page;
+}
+
+QWidget *ProgressWindow::practisePage() {
+    auto *page = new QWidget;
+    auto *intro = new QLabel(
+        QStringLiteral("The problems answered wrong most often, then the slowest:"), page);
+    lstPractise = new QListWidget(page);
+    lstPractise->setAccessibleName(QStringLiteral("Problems to practise"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(intro);
+    layout->addWidget(lstPractise);
+    return page;
+}
+
+QWidget *ProgressWindow::factsPage() {
+    auto *page = new QWidget;
+    lblThreshold = new QLabel(QStringLiteral("&Quick within:"), page);
+    spnThreshold = new QSpinBox(page);
+    spnThreshold->setRange(1, 30);
+    spnThreshold->setSuffix(QStringLiteral(" s"));
+    spnThreshold->setValue(HistoryStore::defaultFluencyThresholdMs / 1000);
+    lblThreshold->setBuddy(spnThreshold);
+    auto *thresholdRow = new QHBoxLayout;
+    thresholdRow->addWidget(lblThreshold);
+    thresholdRow->addWidget(spnThreshold);
+    thresholdRow->addSpacing(16);
+    for (const Fluency fluency : fluencies) {
+        auto *swatch = new QLabel(page);
+        swatch->setFixedSize(14, 14);
+        swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;")
+                                  .arg(fluencyColour(fluency).name()));
+        thresholdRow->addWidget(swatch);
+        thresholdRow->addWidget(new QLabel(fluencyName(fluency), page));
+        thresholdRow->addSpacing(8);
+    }
+    thresholdRow->addStretch(1);
+    lblNoGrid = new QLabel(
+        QStringLiteral("The fact grids show addition and multiplication when every problem of "
+                       "the period lies within 1 to 12."),
+        page);
+    lblNoGrid->setWordWrap(true);
+    gridRow = new QHBoxLayout;
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(thresholdRow);
+    layout->addWidget(lblNoGrid);
+    layout->addLayout(gridRow);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget *ProgressWindow::sessionsPage() {
+    auto *page = new QWidget;
+    tvwSessions = new QTreeWidget(page);
+    tvwSessions->setRootIsDecorated(false);
+    tvwSessions->setHeaderLabels({QStringLiteral("Started"), QStringLiteral("Answers"),
+                                  QStringLiteral("Right"), QStringLiteral("Wrong"),
+                                  QStringLiteral("Solved")});
+    tvwSessions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tvwSessions->setAccessibleName(QStringLiteral("Sessions"));
+    cmdOpenReport = new QPushButton(QStringLiteral("&Open report"), page);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOpenReport);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(tvwSessions);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void ProgressWindow::layOutControls() {
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(lblPeriod);
+    bar->addWidget(cboPeriod);
+    bar->addWidget(cmdRefresh);
+    bar->addStretch(1);
+    bar->addWidget(cmdExport);
+    bar->addWidget(chkEnabled);
+    bar->addWidget(cmdErase);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle);
+    layout->addLayout(bar);
+    layout->addWidget(lblProblem);
+    layout->addWidget(pages, 1);
+
+    setTabOrder(cboPeriod, cmdRefresh);
+    setTabOrder(cmdRefresh, cmdExport);
+    setTabOrder(cmdExport, chkEnabled);
+    setTabOrder(chkEnabled, cmdErase);
+    setTabOrder(cmdErase, tabs);
+    resize(980, 680);
+}
+
+void ProgressWindow::connectControls() {
+    connect(cboPeriod, &QComboBox::currentIndexChanged, this, &ProgressWindow::cboPeriod_Changed);
+    connect(cmdRefresh, &QPushButton::clicked, this, &ProgressWindow::refresh);
+    connect(cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
+    connect(chkEnabled, &QCheckBox::toggled, this, &ProgressWindow::chkEnabled_Toggled);
+    connect(cmdErase, &QPushButton::clicked, this, &ProgressWindow::cmdErase_Click);
+    connect(spnThreshold, &QSpinBox::valueChanged, this, &ProgressWindow::spnThreshold_Changed);
+    connect(cmdOpenReport, &QPushButton::clicked, this, &ProgressWindow::cmdOpenReport_Click);
+    connect(tvwSessions, &QTreeWidget::itemActivated, this, &ProgressWindow::cmdOpenReport_Click);
+    connect(tvwSessions, &QTreeWidget::currentItemChanged, this,
+            [this] { cmdOpenReport->setEnabled(selectedSession() != 0); });
+    connect(tmrRefresh, &QTimer::timeout, this, &ProgressWindow::tmrRefresh_Timer);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ProgressWindow::setPeriod(ProgressPeriod period) {
+    cboPeriod->setCurrentIndex(cboPeriod->findData(static_cast<int>(period)));
+}
+
+void ProgressWindow::cboPeriod_Changed(int index) {
+    shownPeriod = static_cast<ProgressPeriod>(cboPeriod->itemData(index).toInt());
+    refresh();
+}
+
+ProgressWindow::JournalMark ProgressWindow::journalMark() {
+    const std::vector<JournalSession> sessions = store.sessions();
+    return {.today = QDate::currentDate(),
+            .sessions = sessions.size(),
+            .latestEntries = sessions.empty() ? 0 : store.entries(sessions.back().id).size(),
+            .thresholdMs = store.fluencyThresholdMs()};
+}
+
+void ProgressWindow::tmrRefresh_Timer() {
+    if (journalMark() != shownMark) {
+        refresh();
+    }
+}
+
+void ProgressWindow::refresh() {
+    shownMark = journalMark();
+    const PeriodBounds bounds = periodBounds(shownPeriod, QDate::currentDate());
+    const QSignalBlocker blockEnabled(chkEnabled);
+    const QSignalBlocker blockThreshold(spnThreshold);
+    chkEnabled->setChecked(store.enabled());
+    const int thresholdMs = store.fluencyThresholdMs();
+    spnThreshold->setValue(thresholdMs / 1000);
+    figures = ProgressSummary::of(store.entries(bounds.from, bounds.until), thresholdMs);
+    showStoreStatus();
+    showSessions();
+    if (historyEmpty) {
+        lblEmpty->setText(QStringLiteral(
+            "Nothing practised yet.\n\nWhen your child plays Abacuro, every answer is kept "
+            "here on this computer: the days practised, how quick and how right the answers "
+            "are, and the problems that still need practice."));
+        pages->setCurrentWidget(lblEmpty);
+        return;
+    }
+    if (figures.empty()) {
+        lblEmpty->setText(QStringLiteral("Nothing was practised in the %1.\n\nPick a longer "
+                                         "period above to see the earlier practice.")
+                              .arg(periodName(shownPeriod).toLower()));
+        pages->setCurrentWidget(lblEmpty);
+        return;
+    }
+    pages->setCurrentWidget(tabs);
+    showFigures();
+    showCharts();
+    showPractise();
+    showGrids();
+}
+
+void ProgressWindow::showStoreStatus() {
+    const HistoryStore::Status status = store.status();
+    QStringList words;
+    if (!openingProblem.isEmpty()) {
+        words << openingProblem;
+    }
+    // Switched off is no trouble: the check box says so.
+    if (status != HistoryStore::Status::Ok && status != HistoryStore::Status::SwitchedOff &&
+        store.problem() != openingProblem) {
+        words << store.problem();
+    }
+    lblProblem->setText(words.join(QLatin1Char('\n')));
+    lblProblem->setVisible(!words.isEmpty());
+    const bool writable = store.canWrite();
+    chkEnabled->setEnabled(writable);
+    cmdErase->setEnabled(writable);
+    spnThreshold->setEnabled(writable);
+    cmdExport->setEnabled(store.isOpen());
+}
+
+void ProgressWindow::showFigures() {
+    lblDays->setText(QString::number(figures.daysPractised));
+    lblProblems->setText(QString::number(figures.problemsDone));
+    lblDrillTime->setText(durationText(figures.drillSeconds));
+    QStringList lines;
+    for (const auto &op : figures.operations) {
+        if (op.judged == 0) {
+            continue;
+        }
+        QString line = QStringLiteral("%1: %2 right of %3 (%4 %)")
+                           .arg(operationName(op.op))
+                           .arg(op.correct)
+                           .arg(op.judged)
+                           .arg(qRound(100.0 * op.correct / op.judged));
+        if (op.medianCorrectMs) {
+            line += QStringLiteral(", median answer %1").arg(secondsText(*op.medianCorrectMs));
+        }
+        lines << line;
+    }
+    lblOperations->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ProgressWindow::showCharts() {
+    clearLayout(chartRow);
+    using Day = ProgressSummary::DayFigures;
+    chartRow->addWidget(
+        dayChart(QStringLiteral("Problems done"), figures.days,
+                 [](const Day &d) -> std::optional<double> { return d.problemsDone; }));
+    chartRow->addWidget(dayChart(
+        QStringLiteral("Right answers (%)"), figures.days,
+        [](const Day &d) { return d.accuracy(); }, true));
+    chartRow->addWidget(dayChart(QStringLiteral("Median answer time (s)"), figures.days,
+                                 [](const Day &d) -> std::optional<double> {
+                                     if (!d.medianCorrectMs) {
+                                         return std::nullopt;
+                                     }
+                                     return static_cast<double>(*d.medianCorrectMs) / 1000.0;
+                                 }));
+}
+
+void ProgressWindow::showPractise() {
+    lstPractise->clear();
+    for (const ProblemToPractise &problem : figures.toPractise) {
+        lstPractise->addItem(problem.words());
+    }
+    if (figures.toPractise.empty()) {
+        lstPractise->addItem(
+            QStringLiteral("Nothing to practise: every problem was right and quick."));
+    }
+}
+
+void ProgressWindow::showGrids() {
+    clearLayout(gridRow);
+    for (const FactGrid &grid : figures.grids) {
+        auto *column = new QWidget;
+        auto *layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 16, 0);
+        layout->addWidget(new QLabel(operationName(grid.op), column));
+        auto *view = new FactGridView(column);
+        view->setGrid(grid);
+        layout->addWidget(view);
+        gridRow->addWidget(column);
+    }
+    gridRow->addStretch(1);
+    lblNoGrid->setVisible(figures.grids.empty());
+}
+
+void ProgressWindow::showSessions() {
+    const std::int64_t selected = selectedSession();
+    tvwSessions->clear();
+    historyEmpty = true;
+    const std::vector<JournalSession> sessions = store.sessions();
+    for (auto it = sessions.rbegin(); it != sessions.rend(); ++it) {
+        int right = 0;
+        int wrong = 0;
+        int solved = 0;
+        for (const JournalEntry &entry : store.entries(it->id)) {
+            if (const auto *answer = std::get_if<JudgedAnswer>(&entry)) {
+                (answer->verdict == Verdict::Correct ? right : wrong) += 1;
+            } else {
+                ++solved;
+            }
+        }
+        if (right + wrong + solved == 0) {
+            continue; // nothing was done: no report and nothing to show
+        }
+        historyEmpty = false;
+        auto *item = new QTreeWidgetItem(tvwSessions);
+        item->setText(0, QLocale().toString(it->startedAt.date(), QLocale::LongFormat) +
+                             QStringLiteral(", ") +
+                             it->startedAt.toString(QStringLiteral("HH:mm")));
+        item->setText(1, QString::number(right + wrong));
+        item->setText(2, QString::number(right));
+        item->setText(3, QString::number(wrong));
+        item->setText(4, QString::number(solved));
+        // A session of solves alone has no judged answer and so no report.
+        item->setData(0, Qt::UserRole,
+                      right + wrong > 0 ? QVariant::fromValue(it->id) : QVariant());
+        if (it->id == selected) {
+            tvwSessions->setCurrentItem(item);
+        }
+    }
+    if (tvwSessions->currentItem() == nullptr && tvwSessions->topLevelItemCount() > 0) {
+        tvwSessions->setCurrentItem(tvwSessions->topLevelItem(0));
+    }
+    cmdOpenReport->setEnabled(selectedSession() != 0);
+}
+
+std::int64_t ProgressWindow::selectedSession() const {
+    const QTreeWidgetItem *item = tvwSessions->currentItem();
+    if (item == nullptr) {
+        return 0;
+    }
+    return item->data(0, Qt::UserRole).value<std::int64_t>();
+}
+
+void ProgressWindow::spnThreshold_Changed(int seconds) {
+    store.setFluencyThresholdMs(seconds * 1000);
+    refresh();
+}
+
+void ProgressWindow::chkEnabled_Toggled(bool on) {
+    store.setEnabled(on);
+    refresh();
+}
+
+void ProgressWindow::cmdExport_Click() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export the practice history"), QStringLiteral("abacuro-history.csv"),
+        QStringLiteral("CSV files (*.csv)"));
+    if (!path.isEmpty()) {
+        exportTo(path);
+    }
+}
+
+bool ProgressWindow::exportTo(const QString &path) {
+    QFile file(path);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = file.errorString();
+    } else if (!store.exportCsv(file, &error)) {
+        file.close();
+    }
+    if (!error.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Abacuro"),
+                             QStringLiteral("The history could not be exported to %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), error));
+    }
+    return error.isEmpty();
+}
+
+void ProgressWindow::cmdErase_Click() {
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Abacuro"),
+        QStringLiteral("Erase the whole practice history? Every session and answer kept on "
+                       "this computer is removed, and this cannot be undone."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        return;
+    }
+    if (store.erase() != HistoryStore::Status::Ok) {
+        QMessageBox::warning(
+            this, QStringLiteral("Abacuro"),
+            QStringLiteral("The history could not be erased: %1").arg(store.problem()));
+    }
+    refresh();
+}
+
+void ProgressWindow::cmdOpenReport_Click() {
+    const std::int64_t session = selectedSession();
+    if (session == 0) {
+        return;
+    }
+    const std::optional<std::string> report = sessionReport(store, session);
+    if (!report) {
+        return;
+    }
+    frmReport viewer(this);
+    viewer.setText(QString::fromUtf8(report->data(), static_cast<qsizetype>(report->size())));
+    viewer.exec();
+    activateWindow();
+}

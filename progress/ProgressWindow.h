@@ -1,0 +1,121 @@
+#pragma once
+
+#include "ProgressPeriod.h"
+#include "ProgressSummary.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstddef>
+#include <cstdint>
+
+class FactGridView;
+class HistoryStore;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+
+// The parent's window on the practice journal: a period's figures, charts by day, the
+// problems to practise, the fact grids and every session's report, with the journal's
+// own switches (keep a history, export, erase). It reads the store on the GUI thread
+// and again every few seconds, so a game playing meanwhile shows up.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int refreshMs = 5000;
+
+    // The store must outlive the window. Periods end today, by the local date.
+    explicit ProgressWindow(HistoryStore &store, QWidget *parent = nullptr);
+
+    void setPeriod(ProgressPeriod period);
+    ProgressPeriod period() const { return shownPeriod; }
+    const ProgressSummary &summary() const { return figures; }
+
+    // Writes the whole history as CSV to path, as Export does once a file is chosen;
+    // false after telling the parent what failed.
+    bool exportTo(const QString &path);
+
+public Q_SLOTS:
+    // Reads the store again and shows what it holds.
+    void refresh();
+
+private Q_SLOTS:
+    void cboPeriod_Changed(int index);
+    void spnThreshold_Changed(int seconds);
+    void chkEnabled_Toggled(bool on);
+    void cmdExport_Click();
+    void cmdErase_Click();
+    void cmdOpenReport_Click();
+    // Reads the store again only when it has changed since it was last shown.
+    void tmrRefresh_Timer();
+
+private:
+    void createControls();
+    void layOutControls();
+    void connectControls();
+    QWidget *summaryPage();
+    QWidget *practisePage();
+    QWidget *factsPage();
+    QWidget *sessionsPage();
+
+    void showStoreStatus();
+    void showFigures();
+    void showCharts();
+    void showPractise();
+    void showGrids();
+    void showSessions();
+    std::int64_t selectedSession() const;
+
+    // A cheap sign that the journal has changed: a new session, or a new line in the latest
+    // (only the latest session is written to), another threshold, or another day.
+    struct JournalMark {
+        QDate today;
+        std::size_t sessions = 0;
+        std::size_t latestEntries = 0;
+        int thresholdMs = 0;
+        bool operator==(const JournalMark &) const = default;
+    };
+    JournalMark journalMark();
+
+    HistoryStore &store;
+    ProgressPeriod shownPeriod = defaultPeriod;
+    ProgressSummary figures;
+    bool historyEmpty = true;
+    JournalMark shownMark;
+    QString openingProblem; // what went wrong when the store was opened, in its words
+
+    QLabel *lblTitle = nullptr;
+    QLabel *lblPeriod = nullptr;
+    QComboBox *cboPeriod = nullptr;
+    QPushButton *cmdRefresh = nullptr;
+    QPushButton *cmdExport = nullptr;
+    QCheckBox *chkEnabled = nullptr;
+    QPushButton *cmdErase = nullptr;
+    QLabel *lblProblem = nullptr;
+    QStackedWidget *pages = nullptr;
+    QLabel *lblEmpty = nullptr;
+    QTabWidget *tabs = nullptr;
+    QLabel *lblDays = nullptr;
+    QLabel *lblProblems = nullptr;
+    QLabel *lblDrillTime = nullptr;
+    QLabel *lblOperations = nullptr;
+    QHBoxLayout *chartRow = nullptr;
+    QListWidget *lstPractise = nullptr;
+    QLabel *lblThreshold = nullptr;
+    QSpinBox *spnThreshold = nullptr;
+    QHBoxLayout *gridRow = nullptr;
+    QLabel *lblNoGrid = nullptr;
+    QTreeWidget *tvwSessions = nullptr;
+    QPushButton *cmdOpenReport = nullptr;
+    QTimer *tmrRefresh = nullptr;
+};

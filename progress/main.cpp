@@ -1,0 +1,14 @@
+#include "HistoryStore.h"
+#include "ProgressWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    // The game's name, so that both programs find the same journal.
+    QApplication::setApplicationName(QStringLiteral("Abacuro"));
+    HistoryStore store;
+    ProgressWindow window(store);
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "OpType.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+class HistoryStore;
+
+// Writes small journals for the progress tests, answer by answer, as a child would play:
+// answer("8x7", "54", 6200) is a judged answer typed "54" after 6.2 s, correct when it
+// is the result. A new problem is drawn before its first answer; the drill clock of the
+// session runs with the answer times.
+class HistoryFixture {
+public:
+    explicit HistoryFixture(HistoryStore &store) : store(store) {}
+
+    // Starts a session at the local time at.
+    std::int64_t session(const QDateTime &at);
+    void answer(std::string_view problem, const QString &typed, std::int64_t answerMs);
+    void solve(std::string_view problem, std::int64_t afterMs = 4000);
+
+    // About three weeks of practice up to today, on most days: additions and
+    // multiplications within 1..12 and a few subtractions, 8 x 7 often wrong.
+    static void writeFewWeeks(HistoryStore &store, QDate today);
+
+    // The drill clock text of ms: 207000 ms is "03.27".
+    static QString clockOf(std::int64_t ms);
+
+private:
+    void draw(std::string_view problem);
+
+    HistoryStore &store;
+    std::int64_t current = 0;
+    QDateTime now;
+    std::int64_t drillMs = 0;
+    std::int16_t probCount = 0;
+    std::string onScreen;
+};
+
+// The parts of a problem written as "8x7".
+struct WrittenProblem {
+    OpType op;
+    std::int16_t num1;
+    std::int16_t num2;
+    std::int32_t result;
+    static WrittenProblem of(std::string_view problem);
+};

@@ -1,0 +1,71 @@
+// Pictures of the progress window for a look by eye: empty, each page with about three
+// weeks of practice, and with a journal that cannot be used.
+// Usage: progress_screenshots OUTPUT_FOLDER
+#include "HistoryFixture.h"
+#include "HistoryStore.h"
+#include "ProgressWindow.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+bool save(QWidget &window, const QDir &folder, const QString &state) {
+    QApplication::processEvents();
+    const QPixmap picture = window.grab();
+    const QString name = QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio());
+    const bool saved = picture.save(folder.filePath(name));
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(folder.filePath(name)));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Abacuro"));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: progress_screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    QTemporaryDir dir;
+    bool written = true;
+    {
+        HistoryStore store(dir.filePath(QStringLiteral("empty.sqlite")));
+        ProgressWindow window(store);
+        window.show();
+        written = save(window, folder, QStringLiteral("progress-empty")) && written;
+    }
+    {
+        HistoryStore store(dir.filePath(QStringLiteral("weeks.sqlite")));
+        HistoryFixture::writeFewWeeks(store, QDate::currentDate());
+        ProgressWindow window(store);
+        window.show();
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
+        const char *const pages[] = {"summary", "practise", "facts", "sessions"};
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            written = save(window, folder, QStringLiteral("progress-") + QLatin1String(pages[i])) &&
+                      written;
+        }
+    }
+    {
+        const QString path = dir.filePath(QStringLiteral("folder.sqlite"));
+        QDir().mkpath(path);
+        HistoryStore store(path);
+        ProgressWindow window(store);
+        window.show();
+        written = save(window, folder, QStringLiteral("progress-cannot-keep")) && written;
+    }
+    return written ? 0 : 1;
+}

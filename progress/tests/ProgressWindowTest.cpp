@@ -1,0 +1,344 @@
+#include "ProgressWindow.h"
+#include "FactGridView.h"
+#include "HistoryFixture.h"
+#include "HistoryStore.h"
+#include "MessageBoxAnswerer.h"
+#include "SessionReport.h"
+#include "TestText.h"
+#include "frmReport.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The progress window offscreen, on real journal files in temporary folders.
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A journal of about three weeks, or an empty one, and the window on it.
+    struct Shown {
+        explicit Shown(bool fewWeeks) {
+            if (fewWeeks) {
+                HistoryFixture::writeFewWeeks(*store, QDate::currentDate());
+            }
+            window = std::make_unique<ProgressWindow>(*store);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        }
+        template <typename T> T *child(const char *name) const {
+            T *found = window->findChild<T *>(QString::fromLatin1(name));
+            if (found == nullptr) {
+                qFatal("no %s in the progress window", name);
+            }
+            return found;
+        }
+        QLabel *emptyState() const { return child<QLabel>("lblEmpty"); }
+
+        QTemporaryDir dir;
+        std::unique_ptr<HistoryStore> store =
+            std::make_unique<HistoryStore>(dir.filePath(QStringLiteral("history.sqlite")));
+        std::unique_ptr<ProgressWindow> window;
+    };
+
+    static FactGridView *grid(const Shown &s, OpType op) {
+        for (FactGridView *view : s.window->findChildren<FactGridView *>()) {
+            if (view->grid().op == op) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    static QColor shownColour(FactGridView &view, int a, int b) {
+        const QImage picture = view.grab().toImage();
+        const QPointF centre = QRectF(view.cellRect(a, b)).center() * picture.devicePixelRatio();
+        return picture.pixelColor(centre.toPoint());
+    }
+
+private Q_SLOTS:
+    void anEmptyHistoryShowsAFriendlyStateInsteadOfCharts() {
+        Shown s(false);
+        QVERIFY(s.emptyState()->isVisible());
+        QVERIFY(s.emptyState()->text().contains(QStringLiteral("Nothing practised yet")));
+        QVERIFY(!s.child<QTabWidget>("tabs")->isVisible());
+        QVERIFY(!s.child<QPushButton>("cmdOpenReport")->isEnabled());
+    }
+
+    void aPeriodWithoutPracticeSaysSoAndOffersALongerOne() {
+        Shown s(false);
+        HistoryFixture f(*s.store);
+        f.session(QDateTime(QDate::currentDate().addDays(-12), QTime(17, 0)));
+        f.answer("3+4", QStringLiteral("7"), 1500);
+        s.window->setPeriod(ProgressPeriod::LastWeek);
+        QVERIFY(s.emptyState()->isVisible());
+        QVERIFY(s.emptyState()->text().contains(QStringLiteral("last 7 days")));
+        s.window->setPeriod(ProgressPeriod::LastMonth);
+        QVERIFY(s.child<QTabWidget>("tabs")->isVisible());
+    }
+
+    void showsThePeriodsFiguresAndTheProblemsToPractise() {
+        Shown s(true);
+        QCOMPARE(s.window->period(), ProgressPeriod::LastMonth);
+        // 21 days back with every third day off: 14 days, 10 problems done on each
+        // (six additions, 8 x 7, 6 x 4, 9 x 3, 12 - 5) and, every other day, a solve.
+        QCOMPARE(s.child<QLabel>("lblDays")->text(), QStringLiteral("14"));
+        QCOMPARE(s.window->summary().daysPractised, 14);
+        QCOMPARE(s.child<QLabel>("lblProblems")->text(), QStringLiteral("148"));
+        QVERIFY(s.child<QLabel>("lblOperations")
+                    ->text()
+                    .contains(QStringLiteral("Multiplication: 42 right of 56 (75 %)")));
+        const QListWidget *list = s.child<QListWidget>("lstPractise");
+        QVERIFY(list->count() > 0);
+        QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("8 x 7: 14 wrong of 28 tries")),
+                 qPrintable(list->item(0)->text()));
+
+        s.window->setPeriod(ProgressPeriod::LastWeek);
+        QCOMPARE(s.child<QLabel>("lblDays")->text(),
+                 QString::number(s.window->summary().daysPractised));
+        QVERIFY(s.window->summary().daysPractised < 14);
+    }
+
+    void theThresholdRecoloursTheGridAndIsKept() {
+        Shown s(true);
+        s.child<QTabWidget>("tabs")->setCurrentIndex(2);
+        FactGridView *multi = grid(s, OpType::Multi);
+        QVERIFY(multi != nullptr);
+        QVERIFY(grid(s, OpType::Add) != nullptr);
+        // 9 x 3 takes two seconds longer than the pace: slower than 3 s, within 10 s.
+        QCOMPARE(multi->grid().at(9, 3), Fluency::Slow);
+        QCOMPARE(shownColour(*multi, 3, 9), fluencyColour(Fluency::Slow));
+        QCOMPARE(shownColour(*multi, 8, 7), fluencyColour(Fluency::Wrong));
+        QCOMPARE(shownColour(*multi, 11, 11), fluencyColour(Fluency::NotMet));
+
+        s.child<QSpinBox>("spnThreshold")->setValue(10);
+        QCOMPARE(s.store->fluencyThresholdMs(), 10000);
+        multi = grid(s, OpType::Multi);
+        QCOMPARE(shownColour(*multi, 9, 3), fluencyColour(Fluency::Fluent));
+        QCOMPARE(shownColour(*multi, 7, 8), fluencyColour(Fluency::Wrong));
+    }
+
+    void theKeyboardAloneReachesEveryPart() {
+        Shown s(true);
+        // Access keys are unique among the window's labels, buttons and tabs.
+        QSet<QChar> keys;
+        QStringList texts;
+        for (const QAbstractButton *b : s.window->findChildren<QAbstractButton *>()) {
+            texts << b->text();
+        }
+        for (const QLabel *l : s.window->findChildren<QLabel *>()) {
+            if (l->buddy() != nullptr) {
+                texts << l->text();
+            }
+        }
+        const QTabWidget *tabs = s.child<QTabWidget>("tabs");
+        for (int i = 0; i < tabs->count(); ++i) {
+            texts << tabs->tabText(i);
+        }
+        for (const QString &text : texts) {
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp >= 0) {
+                const QChar key = text.at(amp + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("twice: ") + key));
+                keys.insert(key);
+            }
+        }
+        QVERIFY(keys.size() >= 10);
+
+        // The tab order runs along the bar, then into the pages.
+        s.child<QComboBox>("cboPeriod")->setFocus();
+        const char *const order[] = {"cmdRefresh", "cmdExport", "chkEnabled", "cmdErase"};
+        for (const char *name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(s.child<QTabWidget>("tabs")->isAncestorOf(QApplication::focusWidget()));
+
+        // Alt+I shows the sessions; Alt+O opens the latest one's report.
+        QTest::keyClick(s.window.get(), Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(tabs->currentIndex(), 3);
+        const QTreeWidget *sessions = s.child<QTreeWidget>("tvwSessions");
+        const std::int64_t latest = s.store->sessions().back().id;
+        QString shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&shown] {
+            auto *viewer = qobject_cast<frmReport *>(QApplication::activeModalWidget());
+            if (viewer != nullptr) {
+                shown = viewer->findChild<QPlainTextEdit *>()->toPlainText();
+                viewer->done(0);
+            }
+        });
+        closer.start(20);
+        QVERIFY(sessions->currentItem() != nullptr);
+        QTest::keyClick(s.window.get(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!shown.isEmpty());
+        QCOMPARE(shown, TestText::asShown(sessionReport(*s.store, latest).value()));
+
+        // Back in the window, Escape closes it.
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!s.window->isVisible());
+    }
+
+    void eraseAsksFirstAndThenEmptiesTheHistory() {
+        Shown s(true);
+        {
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            s.child<QPushButton>("cmdErase")->click();
+            QCOMPARE(answerer.seen().size(), 1);
+        }
+        QVERIFY(!s.store->sessions().empty());
+        {
+            MessageBoxAnswerer answerer({QMessageBox::Yes});
+            s.child<QPushButton>("cmdErase")->click();
+            QCOMPARE(answerer.seen().size(), 1);
+            QVERIFY(answerer.seen().front().text.contains(QStringLiteral("cannot be undone")));
+        }
+        QVERIFY(s.store->sessions().empty());
+        QVERIFY(s.emptyState()->isVisible());
+    }
+
+    void newAnswersShowOnRefreshAndWithinAFewSeconds() {
+        Shown s(false);
+        QVERIFY(s.emptyState()->isVisible());
+        // The game writes through a store of its own on the same file.
+        HistoryStore game(s.store->filePath());
+        HistoryFixture play(game);
+        play.session(QDateTime::currentDateTime().addSecs(-60));
+        play.answer("3+4", QStringLiteral("7"), 1500);
+        s.child<QPushButton>("cmdRefresh")->click();
+        QVERIFY(!s.emptyState()->isVisible());
+        QCOMPARE(s.child<QLabel>("lblProblems")->text(), QStringLiteral("1"));
+
+        play.answer("6x7", QStringLiteral("42"), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(s.child<QLabel>("lblProblems")->text(), QStringLiteral("2"),
+                                  2 * ProgressWindow::refreshMs);
+    }
+
+    void exportAsksForAFileAndWritesTheStoresCsv() {
+        Shown s(true);
+        bool asked = false;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, [&asked] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                asked = dialog->acceptMode() == QFileDialog::AcceptSave;
+                QMetaObject::invokeMethod(dialog, &QDialog::reject);
+            }
+        });
+        chooser.start(20);
+        s.child<QPushButton>("cmdExport")->click();
+        QVERIFY(asked);
+
+        const QString target = s.dir.filePath(QStringLiteral("export.csv"));
+        {
+            MessageBoxAnswerer answerer;
+            QVERIFY(s.window->exportTo(target));
+            QCOMPARE(answerer.seen().size(), 0);
+        }
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QBuffer expected;
+        expected.open(QIODevice::WriteOnly);
+        QVERIFY(s.store->exportCsv(expected));
+        QCOMPARE(written.readAll(), expected.data());
+        QVERIFY(expected.data().startsWith("time,operation,num1,num2,typed,expected,verdict,try,"));
+
+        // A folder that is not there: the parent is told, in a message box.
+        MessageBoxAnswerer answerer;
+        QVERIFY(!s.window->exportTo(s.dir.filePath(QStringLiteral("gone/export.csv"))));
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(answerer.seen().front().text.contains(QStringLiteral("could not be exported")));
+    }
+
+    void keepAHistorySwitchesTheJournal() {
+        Shown s(false);
+        QCheckBox *keep = s.child<QCheckBox>("chkEnabled");
+        QVERIFY(keep->isChecked());
+        keep->click();
+        QVERIFY(!s.store->enabled());
+        keep->click();
+        QVERIFY(s.store->enabled());
+    }
+
+    void aJournalThatCannotBeUsedIsExplainedInPlainWords_data() {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("a folder where the file should be")
+            << QStringLiteral("folder") << QStringLiteral("nothing is written down") << false;
+        QTest::newRow("a file that is no database")
+            << QStringLiteral("garbage") << QStringLiteral("was put aside as") << true;
+        QTest::newRow("a journal of a newer program")
+            << QStringLiteral("newer") << QStringLiteral("written by a newer Abacuro") << false;
+    }
+
+    void aJournalThatCannotBeUsedIsExplainedInPlainWords() {
+        QFETCH(QString, made);
+        QFETCH(QString, words);
+        QFETCH(bool, writable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        if (made == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (made == QStringLiteral("garbage")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            {
+                HistoryStore current(path);
+                HistoryFixture f(current);
+                f.session(QDateTime::currentDateTime().addSecs(-60));
+                f.answer("3+4", QStringLiteral("7"), 1500);
+            }
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+                db.setDatabaseName(path);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1")
+                                               .arg(HistoryStore::schemaVersion + 1)));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        }
+        HistoryStore store(path);
+        const QString problem = store.problem();
+        ProgressWindow window(store);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QLabel *banner = window.findChild<QLabel *>(QStringLiteral("lblProblem"));
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), problem);
+        QVERIFY2(banner->text().contains(words), qPrintable(banner->text()));
+        QCOMPARE(window.findChild<QCheckBox *>(QStringLiteral("chkEnabled"))->isEnabled(),
+                 writable);
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cmdErase"))->isEnabled(),
+                 writable);
+        window.refresh();
+        QCOMPARE(banner->text(), problem); // still said after the reads that went well
+    }
+};
+
+QTEST_MAIN(ProgressWindowTest)
+#include "ProgressWindowTest.moc"
