@@ -1,6 +1,7 @@
 #include "HistoryStore.h"
 
 #include "JournalCodes.h"
+#include "JournalRows.h"
 
 #include <array>
 #include <atomic>
@@ -107,25 +108,6 @@ const std::array<std::vector<const char *>, HistoryStore::schemaVersion> migrati
 const QString enabledOption = QStringLiteral("enabled");
 const QString fluencyOption = QStringLiteral("fluency_threshold_ms");
 
-QString text(std::string_view code) {
-    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-}
-
-// "2026-12-22T08:15:03+01:00", with ".250" before the offset when withMs:
-// the offset is always written, "+00:00" included.
-QString isoWithOffset(const QDateTime &at, bool withMs) {
-    const int offset = at.offsetFromUtc();
-    const QDateTime local = at.toOffsetFromUtc(offset);
-    QString out = local.toString(withMs ? QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")
-                                        : QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
-    const int minutes = (offset < 0 ? -offset : offset) / 60;
-    out += QLatin1Char(offset < 0 ? '-' : '+');
-    out += QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-    return out;
-}
-
 QDateTime dateTimeOf(const QVariant &value) {
     return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
 }
@@ -146,35 +128,6 @@ bool makeFolder(const QString &folder) {
     return ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) == 0 || errno == EEXIST;
 }
 
-void bindTime(QSqlQuery &query, const QDateTime &at) {
-    query.addBindValue(isoWithOffset(at, true));
-    query.addBindValue(at.toMSecsSinceEpoch());
-}
-
-void bindRanges(QSqlQuery &query, const DrillRanges &ranges) {
-    for (const OpType op : operations) {
-        const auto [low, high] = ranges.bounds(op);
-        query.addBindValue(low);
-        query.addBindValue(high);
-    }
-}
-
-// Reads six columns from `first` on, in the order bindRanges writes them.
-DrillRanges rangesOf(const QSqlQuery &query, int first) {
-    const auto value = [&](int i) {
-        return static_cast<std::int16_t>(query.value(first + i).toInt());
-    };
-    return {.addHigh = value(1),
-            .addLow = value(0),
-            .minusHigh = value(3),
-            .minusLow = value(2),
-            .multiHigh = value(5),
-            .multiLow = value(4)};
-}
-
-const QString rangeColumns =
-    QStringLiteral("add_low, add_high, minus_low, minus_high, multi_low, multi_high");
-
 // A field as RFC 4180 wants it: quoted when it holds a comma, a quote or a line
 // break, or when asText asks for it, with each quote doubled.
 QString csvField(const QString &value, bool asText = false) {
@@ -190,6 +143,8 @@ QString csvField(const QString &value, bool asText = false) {
 }
 
 } // namespace
+
+using namespace JournalRows;
 
 HistoryStore::HistoryStore() : HistoryStore(defaultFilePath()) {}
 
@@ -478,11 +433,8 @@ std::optional<std::int64_t> HistoryStore::beginSession(const QDateTime &startedA
         return std::nullopt;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("INSERT INTO sessions (started_at, started_utc_ms, cause, ") +
-                  rangeColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    bindTime(query, startedAt);
-    query.addBindValue(text(causeCode(cause)));
-    bindRanges(query, ranges);
+    query.prepare(insertSessionSql());
+    bindSession(query, startedAt, cause, ranges);
     if (execWrite(query) != Status::Ok) {
         return std::nullopt;
     }
@@ -494,11 +446,8 @@ HistoryStore::Status HistoryStore::recordRangeChange(const RangeChange &change) 
         return status;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("INSERT INTO range_changes (session, at, at_utc_ms, ") +
-                  rangeColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(static_cast<qint64>(change.session));
-    bindTime(query, change.at);
-    bindRanges(query, change.ranges);
+    query.prepare(insertRangeChangeSql());
+    bindRangeChange(query, change);
     return execWrite(query);
 }
 
@@ -507,31 +456,16 @@ HistoryStore::Status HistoryStore::recordProblem(const DrawnProblem &problem) {
         return status;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("INSERT INTO problems (session, at, at_utc_ms, operation, num1, "
-                                 "num2, prob_count) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(static_cast<qint64>(problem.session));
-    bindTime(query, problem.at);
-    query.addBindValue(text(operationCode(problem.op)));
-    query.addBindValue(problem.num1);
-    query.addBindValue(problem.num2);
-    query.addBindValue(problem.probCount);
+    query.prepare(insertProblemSql());
+    bindProblem(query, problem);
     return execWrite(query);
 }
 
 namespace {
 
-const QString insertAnswer = QStringLiteral(
-    "INSERT INTO answers (session, at, at_utc_ms, operation, drawn_as, num1, num2, typed, "
-    "expected, verdict, try, clock, think_ms, answer_ms) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-
 const QString selectAnswers = QStringLiteral(
     "SELECT session, at, operation, drawn_as, num1, num2, typed, expected, verdict, try, clock, "
     "think_ms, answer_ms FROM answers ");
-
-QVariant nullInt() {
-    return QVariant(QMetaType::fromType<qlonglong>());
-}
 
 } // namespace
 
@@ -540,22 +474,8 @@ HistoryStore::Status HistoryStore::recordAnswer(const JudgedAnswer &answer) {
         return status;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(insertAnswer);
-    query.addBindValue(static_cast<qint64>(answer.session));
-    bindTime(query, answer.at);
-    query.addBindValue(text(operationCode(answer.op)));
-    query.addBindValue(text(operationCode(answer.drawnAs)));
-    query.addBindValue(answer.num1);
-    query.addBindValue(answer.num2);
-    // An empty text, never NULL: NULL marks a solve, which has no typed answer.
-    query.addBindValue(answer.typed.isNull() ? QStringLiteral("") : answer.typed);
-    query.addBindValue(answer.expected);
-    query.addBindValue(text(answer.verdict == Verdict::Correct ? correctCode : wrongCode));
-    query.addBindValue(answer.tryNumber);
-    query.addBindValue(answer.clock);
-    query.addBindValue(answer.thinkMs ? QVariant(static_cast<qlonglong>(*answer.thinkMs))
-                                      : nullInt());
-    query.addBindValue(static_cast<qlonglong>(answer.answerMs));
+    query.prepare(insertAnswerSql());
+    bindAnswer(query, answer);
     return execWrite(query);
 }
 
@@ -564,20 +484,8 @@ HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
         return status;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(insertAnswer);
-    query.addBindValue(static_cast<qint64>(solve.session));
-    bindTime(query, solve.at);
-    query.addBindValue(text(operationCode(solve.op)));
-    query.addBindValue(text(operationCode(solve.drawnAs)));
-    query.addBindValue(solve.num1);
-    query.addBindValue(solve.num2);
-    query.addBindValue(QVariant(QMetaType::fromType<QString>()));
-    query.addBindValue(solve.result);
-    query.addBindValue(text(solvedCode));
-    query.addBindValue(nullInt());
-    query.addBindValue(solve.clock);
-    query.addBindValue(nullInt());
-    query.addBindValue(nullInt());
+    query.prepare(insertAnswerSql());
+    bindSolve(query, solve);
     return execWrite(query);
 }
 
@@ -588,7 +496,7 @@ std::vector<JournalSession> HistoryStore::sessions() {
         return found;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    if (!query.exec(QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns +
+    if (!query.exec(QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns() +
                     QStringLiteral(" FROM sessions ORDER BY id"))) {
         fail(query);
         return found;
@@ -610,7 +518,7 @@ std::vector<RangeChange> HistoryStore::rangeChanges(std::int64_t session) {
         return found;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("SELECT session, at, ") + rangeColumns +
+    query.prepare(QStringLiteral("SELECT session, at, ") + rangeColumns() +
                   QStringLiteral(" FROM range_changes WHERE session = ? ORDER BY id"));
     query.addBindValue(static_cast<qint64>(session));
     if (!query.exec()) {
