@@ -110,13 +110,14 @@ std::int32_t wrongAnswerTo(std::int32_t expected, Dice &dice) {
 std::vector<double> dayWeights(const QDate &first, Dice &dice) {
     std::vector<double> weights(days, 0.0);
     for (int d = 0; d < days; ++d) {
-        if (dice.chance(1.0 / 60)) {
+        if (dice.chance(1.0 / 120)) {
             d += dice.between(3, 14); // a holiday away from the computer
             continue;
         }
         const bool weekend = first.addDays(d).dayOfWeek() >= Qt::Saturday;
-        if (dice.chance(weekend ? 0.95 : 0.8)) {
-            weights[static_cast<std::size_t>(d)] = weekend ? 1.6 : 1.0;
+        if (dice.chance(weekend ? 0.95 : 0.85)) {
+            weights[static_cast<std::size_t>(d)] =
+                (weekend ? 1.6 : 1.0) * (0.6 + 0.8 * dice.fraction());
         }
     }
     return weights;

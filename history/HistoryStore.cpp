@@ -108,8 +108,38 @@ const std::array<std::vector<const char *>, HistoryStore::schemaVersion> migrati
 const QString enabledOption = QStringLiteral("enabled");
 const QString fluencyOption = QStringLiteral("fluency_threshold_ms");
 
+// Reads a time as isoWithOffset writes it, "2026-12-22T08:15:03.250+01:00", by
+// the fixed places of its digits, and anything else through Qt's ISO reader:
+// Qt's reader takes microseconds a row, which a history of a million answers feels.
 QDateTime dateTimeOf(const QVariant &value) {
-    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    const QString stamp = value.toString();
+    const auto digits = [&](qsizetype first, qsizetype count, int &out) {
+        out = 0;
+        for (qsizetype i = first; i < first + count; ++i) {
+            const char16_t c = stamp[i].unicode();
+            if (c < u'0' || c > u'9') {
+                return false;
+            }
+            out = out * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0, offsetHours = 0,
+        offsetMinutes = 0;
+    const bool fixedShape = stamp.size() == 29 && stamp[4] == u'-' && stamp[7] == u'-' &&
+                            stamp[10] == u'T' && stamp[13] == u':' && stamp[16] == u':' &&
+                            stamp[19] == u'.' && (stamp[23] == u'+' || stamp[23] == u'-') &&
+                            stamp[26] == u':' && digits(0, 4, year) && digits(5, 2, month) &&
+                            digits(8, 2, day) && digits(11, 2, hour) && digits(14, 2, minute) &&
+                            digits(17, 2, second) && digits(20, 3, ms) &&
+                            digits(24, 2, offsetHours) && digits(27, 2, offsetMinutes);
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (!fixedShape || !date.isValid() || !time.isValid()) {
+        return QDateTime::fromString(stamp, Qt::ISODateWithMs);
+    }
+    const int offset = (stamp[23] == u'-' ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
 OpType operationOf(const QVariant &value) {
@@ -496,6 +526,7 @@ std::vector<JournalSession> HistoryStore::sessions() {
         return found;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns() +
                     QStringLiteral(" FROM sessions ORDER BY id"))) {
         fail(query);
@@ -586,6 +617,7 @@ std::vector<JournalEntry> HistoryStore::entries(const QDateTime &from, const QDa
 
 std::vector<JournalEntry> HistoryStore::readEntries(QSqlQuery &query) {
     std::vector<JournalEntry> found;
+    query.setForwardOnly(true);
     if (!query.exec()) {
         fail(query);
         return found;
