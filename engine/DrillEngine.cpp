@@ -19,20 +19,6 @@ void countUp(std::int16_t &counter) {
     }
 }
 
-std::int32_t resultOf(OpType op, std::int16_t num1, std::int16_t num2) {
-    switch (op) {
-    case OpType::Add:
-        return std::int32_t{num1} + num2;
-    case OpType::Minus:
-        return std::int32_t{num1} - num2;
-    case OpType::Multi:
-        return std::int32_t{num1} * num2;
-    case OpType::None:
-        break;
-    }
-    return 0;
-}
-
 // The typed digits as a number; twelve digits are exact in a double.
 double answerValue(const std::string &digits) {
     double value = 0.0;

@@ -98,3 +98,18 @@ constexpr std::string_view operatorText(OpType op) {
     }
     return "";
 }
+
+// The result of num1 op num2; 0 for None.
+constexpr std::int32_t resultOf(OpType op, std::int16_t num1, std::int16_t num2) {
+    switch (op) {
+    case OpType::Add:
+        return std::int32_t{num1} + num2;
+    case OpType::Minus:
+        return std::int32_t{num1} - num2;
+    case OpType::Multi:
+        return std::int32_t{num1} * num2;
+    case OpType::None:
+        break;
+    }
+    return 0;
+}

@@ -1,6 +1,7 @@
 #include "HistoryStore.h"
 
 #include "JournalCodes.h"
+#include "JournalRows.h"
 
 #include <array>
 #include <atomic>
@@ -107,27 +108,38 @@ const std::array<std::vector<const char *>, HistoryStore::schemaVersion> migrati
 const QString enabledOption = QStringLiteral("enabled");
 const QString fluencyOption = QStringLiteral("fluency_threshold_ms");
 
-QString text(std::string_view code) {
-    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-}
-
-// "2026-12-22T08:15:03+01:00", with ".250" before the offset when withMs:
-// the offset is always written, "+00:00" included.
-QString isoWithOffset(const QDateTime &at, bool withMs) {
-    const int offset = at.offsetFromUtc();
-    const QDateTime local = at.toOffsetFromUtc(offset);
-    QString out = local.toString(withMs ? QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")
-                                        : QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
-    const int minutes = (offset < 0 ? -offset : offset) / 60;
-    out += QLatin1Char(offset < 0 ? '-' : '+');
-    out += QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-    return out;
-}
-
+// Reads a time as isoWithOffset writes it, "2026-12-22T08:15:03.250+01:00", by
+// the fixed places of its digits, and anything else through Qt's ISO reader:
+// Qt's reader takes microseconds a row, which a history of a million answers feels.
 QDateTime dateTimeOf(const QVariant &value) {
-    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    const QString stamp = value.toString();
+    const auto digits = [&](qsizetype first, qsizetype count, int &out) {
+        out = 0;
+        for (qsizetype i = first; i < first + count; ++i) {
+            const char16_t c = stamp[i].unicode();
+            if (c < u'0' || c > u'9') {
+                return false;
+            }
+            out = out * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0, offsetHours = 0,
+        offsetMinutes = 0;
+    const bool fixedShape = stamp.size() == 29 && stamp[4] == u'-' && stamp[7] == u'-' &&
+                            stamp[10] == u'T' && stamp[13] == u':' && stamp[16] == u':' &&
+                            stamp[19] == u'.' && (stamp[23] == u'+' || stamp[23] == u'-') &&
+                            stamp[26] == u':' && digits(0, 4, year) && digits(5, 2, month) &&
+                            digits(8, 2, day) && digits(11, 2, hour) && digits(14, 2, minute) &&
+                            digits(17, 2, second) && digits(20, 3, ms) &&
+                            digits(24, 2, offsetHours) && digits(27, 2, offsetMinutes);
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (!fixedShape || !date.isValid() || !time.isValid()) {
+        return QDateTime::fromString(stamp, Qt::ISODateWithMs);
+    }
+    const int offset = (stamp[23] == u'-' ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
 OpType operationOf(const QVariant &value) {
@@ -146,35 +158,6 @@ bool makeFolder(const QString &folder) {
     return ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) == 0 || errno == EEXIST;
 }
 
-void bindTime(QSqlQuery &query, const QDateTime &at) {
-    query.addBindValue(isoWithOffset(at, true));
-    query.addBindValue(at.toMSecsSinceEpoch());
-}
-
-void bindRanges(QSqlQuery &query, const DrillRanges &ranges) {
-    for (const OpType op : operations) {
-        const auto [low, high] = ranges.bounds(op);
-        query.addBindValue(low);
-        query.addBindValue(high);
-    }
-}
-
-// Reads six columns from `first` on, in the order bindRanges writes them.
-DrillRanges rangesOf(const QSqlQuery &query, int first) {
-    const auto value = [&](int i) {
-        return static_cast<std::int16_t>(query.value(first + i).toInt());
-    };
-    return {.addHigh = value(1),
-            .addLow = value(0),
-            .minusHigh = value(3),
-            .minusLow = value(2),
-            .multiHigh = value(5),
-            .multiLow = value(4)};
-}
-
-const QString rangeColumns =
-    QStringLiteral("add_low, add_high, minus_low, minus_high, multi_low, multi_high");
-
 // A field as RFC 4180 wants it: quoted when it holds a comma, a quote or a line
 // break, or when asText asks for it, with each quote doubled.
 QString csvField(const QString &value, bool asText = false) {
@@ -190,6 +173,8 @@ QString csvField(const QString &value, bool asText = false) {
 }
 
 } // namespace
+
+using namespace JournalRows;
 
 HistoryStore::HistoryStore() : HistoryStore(defaultFilePath()) {}
 
@@ -478,11 +463,8 @@ std::optional<std::int64_t> HistoryStore::beginSession(const QDateTime &startedA
         return std::nullopt;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("INSERT INTO sessions (started_at, started_utc_ms, cause, ") +
-                  rangeColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    bindTime(query, startedAt);
-    query.addBindValue(text(causeCode(cause)));
-    bindRanges(query, ranges);
+    query.prepare(insertSessionSql());
+    bindSession(query, startedAt, cause, ranges);
     if (execWrite(query) != Status::Ok) {
         return std::nullopt;
     }
@@ -494,11 +476,8 @@ HistoryStore::Status HistoryStore::recordRangeChange(const RangeChange &change) 
         return status;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("INSERT INTO range_changes (session, at, at_utc_ms, ") +
-                  rangeColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(static_cast<qint64>(change.session));
-    bindTime(query, change.at);
-    bindRanges(query, change.ranges);
+    query.prepare(insertRangeChangeSql());
+    bindRangeChange(query, change);
     return execWrite(query);
 }
 
@@ -507,31 +486,16 @@ HistoryStore::Status HistoryStore::recordProblem(const DrawnProblem &problem) {
         return status;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("INSERT INTO problems (session, at, at_utc_ms, operation, num1, "
-                                 "num2, prob_count) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(static_cast<qint64>(problem.session));
-    bindTime(query, problem.at);
-    query.addBindValue(text(operationCode(problem.op)));
-    query.addBindValue(problem.num1);
-    query.addBindValue(problem.num2);
-    query.addBindValue(problem.probCount);
+    query.prepare(insertProblemSql());
+    bindProblem(query, problem);
     return execWrite(query);
 }
 
 namespace {
 
-const QString insertAnswer = QStringLiteral(
-    "INSERT INTO answers (session, at, at_utc_ms, operation, drawn_as, num1, num2, typed, "
-    "expected, verdict, try, clock, think_ms, answer_ms) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-
 const QString selectAnswers = QStringLiteral(
     "SELECT session, at, operation, drawn_as, num1, num2, typed, expected, verdict, try, clock, "
     "think_ms, answer_ms FROM answers ");
-
-QVariant nullInt() {
-    return QVariant(QMetaType::fromType<qlonglong>());
-}
 
 } // namespace
 
@@ -540,22 +504,8 @@ HistoryStore::Status HistoryStore::recordAnswer(const JudgedAnswer &answer) {
         return status;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(insertAnswer);
-    query.addBindValue(static_cast<qint64>(answer.session));
-    bindTime(query, answer.at);
-    query.addBindValue(text(operationCode(answer.op)));
-    query.addBindValue(text(operationCode(answer.drawnAs)));
-    query.addBindValue(answer.num1);
-    query.addBindValue(answer.num2);
-    // An empty text, never NULL: NULL marks a solve, which has no typed answer.
-    query.addBindValue(answer.typed.isNull() ? QStringLiteral("") : answer.typed);
-    query.addBindValue(answer.expected);
-    query.addBindValue(text(answer.verdict == Verdict::Correct ? correctCode : wrongCode));
-    query.addBindValue(answer.tryNumber);
-    query.addBindValue(answer.clock);
-    query.addBindValue(answer.thinkMs ? QVariant(static_cast<qlonglong>(*answer.thinkMs))
-                                      : nullInt());
-    query.addBindValue(static_cast<qlonglong>(answer.answerMs));
+    query.prepare(insertAnswerSql());
+    bindAnswer(query, answer);
     return execWrite(query);
 }
 
@@ -564,20 +514,8 @@ HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
         return status;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(insertAnswer);
-    query.addBindValue(static_cast<qint64>(solve.session));
-    bindTime(query, solve.at);
-    query.addBindValue(text(operationCode(solve.op)));
-    query.addBindValue(text(operationCode(solve.drawnAs)));
-    query.addBindValue(solve.num1);
-    query.addBindValue(solve.num2);
-    query.addBindValue(QVariant(QMetaType::fromType<QString>()));
-    query.addBindValue(solve.result);
-    query.addBindValue(text(solvedCode));
-    query.addBindValue(nullInt());
-    query.addBindValue(solve.clock);
-    query.addBindValue(nullInt());
-    query.addBindValue(nullInt());
+    query.prepare(insertAnswerSql());
+    bindSolve(query, solve);
     return execWrite(query);
 }
 
@@ -588,7 +526,8 @@ std::vector<JournalSession> HistoryStore::sessions() {
         return found;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    if (!query.exec(QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns +
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns() +
                     QStringLiteral(" FROM sessions ORDER BY id"))) {
         fail(query);
         return found;
@@ -610,7 +549,7 @@ std::vector<RangeChange> HistoryStore::rangeChanges(std::int64_t session) {
         return found;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("SELECT session, at, ") + rangeColumns +
+    query.prepare(QStringLiteral("SELECT session, at, ") + rangeColumns() +
                   QStringLiteral(" FROM range_changes WHERE session = ? ORDER BY id"));
     query.addBindValue(static_cast<qint64>(session));
     if (!query.exec()) {
@@ -678,6 +617,7 @@ std::vector<JournalEntry> HistoryStore::entries(const QDateTime &from, const QDa
 
 std::vector<JournalEntry> HistoryStore::readEntries(QSqlQuery &query) {
     std::vector<JournalEntry> found;
+    query.setForwardOnly(true);
     if (!query.exec()) {
         fail(query);
         return found;

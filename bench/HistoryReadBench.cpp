@@ -1,0 +1,113 @@
+// What the progress window reads when it opens, timed on a generated history:
+// the store opened, its sessions, and the answers of the last 30 days, the last
+// 7 days and of everything. Median of a few runs each. Make the file with
+// bench_history_generator, then run: <build>/bench/bench_history_read FILE [--runs N]
+#include "HistoryStore.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimeZone>
+
+namespace {
+
+struct Timing {
+    double medianMs = 0;
+    double slowestMs = 0;
+    std::size_t rows = 0;
+};
+
+// Runs `read` `runs` times; it returns how many rows it read.
+Timing timed(int runs, const std::function<std::size_t()> &read) {
+    std::vector<double> times;
+    Timing timing;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        timing.rows = read();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    timing.medianMs = times[times.size() / 2];
+    timing.slowestMs = times.back();
+    return timing;
+}
+
+void print(const char *what, const Timing &timing) {
+    std::printf("%-28s median %8.1f ms, slowest %8.1f ms, %9zu rows\n", what, timing.medianMs,
+                timing.slowestMs, timing.rows);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Times the reads of the progress window on a journal file."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A journal file."));
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("Runs of each read."), QStringLiteral("N"),
+                                        QStringLiteral("5"));
+    parser.addOption(runsOption);
+    parser.process(app);
+    bool runsOk = false;
+    const int runs = parser.value(runsOption).toInt(&runsOk);
+    if (parser.positionalArguments().size() != 1 || !runsOk || runs < 1) {
+        parser.showHelp(2);
+    }
+    const QString file = parser.positionalArguments().constFirst();
+    if (!QFileInfo(file).isFile()) {
+        std::fprintf(stderr, "There is no journal file %s.\n", qPrintable(file));
+        return 1;
+    }
+
+    const Timing opening = timed(runs, [&] {
+        HistoryStore store(file);
+        return static_cast<std::size_t>(store.isOpen() ? 1 : 0);
+    });
+    HistoryStore store(file);
+    if (!store.isOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(store.problem()));
+        return 1;
+    }
+    std::vector<JournalSession> sessions;
+    const Timing listing = timed(runs, [&] {
+        sessions = store.sessions();
+        return sessions.size();
+    });
+    if (sessions.empty()) {
+        std::fprintf(stderr, "The journal %s has no sessions.\n", qPrintable(file));
+        return 1;
+    }
+    // The periods end with the day of the last session, as if it were today.
+    const QDateTime lastStart = sessions.back().startedAt;
+    const QDateTime until(lastStart.date().addDays(1), QTime(0, 0), lastStart.timeZone());
+    const auto period = [&](const QDateTime &from) {
+        return timed(runs, [&, from] { return store.entries(from, until).size(); });
+    };
+    const Timing month = period(until.addDays(-30));
+    const Timing week = period(until.addDays(-7));
+    const Timing everything = period(sessions.front().startedAt);
+    if (store.status() != HistoryStore::Status::Ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(store.problem()));
+        return 1;
+    }
+
+    std::printf("%s: %zu sessions, %d runs each\n", qPrintable(file), sessions.size(), runs);
+    print("open the store", opening);
+    print("sessions()", listing);
+    print("entries(): last 30 days", month);
+    print("entries(): last 7 days", week);
+    print("entries(): everything", everything);
+    std::printf("default period on open (open + sessions + 30 days): %.1f ms\n",
+                opening.medianMs + listing.medianMs + month.medianMs);
+    return 0;
+}
