@@ -152,7 +152,7 @@ int main(int argc, char *argv[]) {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Abacuro"));
+    QApplication::setApplicationName(historyApplicationName);
     const int presses = argc > 1 ? std::max(100, std::atoi(argv[1])) : 2000;
 
     frmAbacuro window;

@@ -15,6 +15,10 @@
 class QIODevice;
 class QSqlQuery;
 
+// The application name that the game and the progress window both run under:
+// the per-user data folder, and so the journal's place, is named after it.
+inline const QString historyApplicationName = QStringLiteral("Abacuro");
+
 // The practice journal of one user account: one SQLite file that keeps every
 // session, range change, problem and answer. The only code that knows the
 // database. Nothing here throws; each call says how it went by a Status, and

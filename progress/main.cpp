@@ -6,7 +6,7 @@
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     // The game's name, so that both programs find the same journal.
-    QApplication::setApplicationName(QStringLiteral("Abacuro"));
+    QApplication::setApplicationName(historyApplicationName);
     HistoryStore store;
     ProgressWindow window(store);
     window.show();

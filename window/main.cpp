@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString applicationName = QStringLiteral("Abacuro");
 // The parents' window is a program of its own, installed beside the game, so
 // that the game never loads its chart library.
 const QString progressProgram = QStringLiteral("abacuro-progress");
@@ -110,7 +109,7 @@ int startProgress(const QStringList &arguments) {
 
 int runWithoutWindow(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(applicationName);
+    QCoreApplication::setApplicationName(historyApplicationName);
     QCoreApplication::setApplicationVersion(QStringLiteral(ABACURO_VERSION));
     QCommandLineParser parser;
     const Options options;
@@ -129,7 +128,7 @@ int main(int argc, char *argv[]) {
         return runWithoutWindow(argc, argv);
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(applicationName);
+    QApplication::setApplicationName(historyApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(ABACURO_VERSION));
     {
         // What is left after Qt took its own options: only mistakes.

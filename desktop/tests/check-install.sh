@@ -16,6 +16,7 @@ expect() {
     fi
 }
 expect bin/abacuro
+expect bin/abacuro-progress
 expect share/applications/org.abacuro.Abacuro.desktop
 expect share/metainfo/org.abacuro.Abacuro.metainfo.xml
 expect share/doc/abacuro/copyright
@@ -33,7 +34,7 @@ for size in 32 48 64 128 256; do
 done
 
 # Nothing outside the standard places.
-unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/abacuro|share/(applications|metainfo|icons/hicolor|doc/abacuro)/)' || true)
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/abacuro(-progress)?$|share/(applications|metainfo|icons/hicolor|doc/abacuro)/)' || true)
 if [ -n "$unexpected" ]; then
     echo "unexpected files: $unexpected"
     fail=1

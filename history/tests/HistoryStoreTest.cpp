@@ -625,7 +625,7 @@ TEST_F(Journal, AKilledWriterLosesNoCommittedAnswer) {
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Abacuro"));
+    QCoreApplication::setApplicationName(historyApplicationName);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

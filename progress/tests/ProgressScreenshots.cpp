@@ -28,7 +28,7 @@ bool save(QWidget &window, const QDir &folder, const QString &state) {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Abacuro"));
+    QApplication::setApplicationName(historyApplicationName);
     if (argc != 2) {
         std::fprintf(stderr, "usage: progress_screenshots OUTPUT_FOLDER\n");
         return 2;

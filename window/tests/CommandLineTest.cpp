@@ -1,6 +1,7 @@
 // The game's command line, run as a user runs it: the real program in a
 // process of its own, with data and configuration folders of the test's.
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -66,6 +67,20 @@ private Q_SLOTS:
         QVERIFY(run({QStringLiteral("--export-history=") + target}) != 0);
         QVERIFY2(errors.contains(QStringLiteral("could not write")), qPrintable(errors));
         QVERIFY(!QFile::exists(target));
+    }
+
+    void progressBecomesTheProgressWindowsProgram() {
+        // The game hands over to the program installed beside it, whose window
+        // then runs until it is closed.
+        program.setArguments({QStringLiteral("--progress")});
+        program.start();
+        QVERIFY(program.waitForStarted());
+        const QString exe = QStringLiteral("/proc/%1/exe").arg(program.processId());
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(exe).symLinkTarget().section(u'/', -1),
+                                  QStringLiteral("abacuro-progress"), 10000);
+        QVERIFY(program.state() == QProcess::Running);
+        program.kill();
+        program.waitForFinished();
     }
 
 private:

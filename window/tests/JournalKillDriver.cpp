@@ -17,7 +17,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Abacuro"));
+    QApplication::setApplicationName(historyApplicationName);
     const int count = argc > 1 ? std::atoi(argv[1]) : 0;
 
     frmAbacuro window;

@@ -252,7 +252,7 @@ int main(int argc, char *argv[]) {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Abacuro"));
+    QApplication::setApplicationName(historyApplicationName);
     JournalWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
