@@ -9,8 +9,8 @@
 #  3. idle CPU of the running game over 10 seconds.
 # Usage: [RUNS=21] [BEFORE=/path/to/abacuro] bash bench/run-window-bench.sh [build folder]
 #  RUNS     starts of each program in part 2 (default 21);
-#  BEFORE   another game binary, e.g. one of an older commit, timed in the same
-#           interleaved run and printed as a row of its own.
+#  BEFORE   other game binaries, separated by blanks, e.g. of older commits,
+#           timed in the same interleaved run, each printed as a row of its own.
 # Needs Xvfb (package xvfb), dbus-daemon (package dbus-daemon) and GNU time
 # (package time).
 set -euo pipefail
@@ -20,10 +20,13 @@ runs=${RUNS:-21}
 before=${BEFORE:-}
 target=1.15
 
-if [ -n "$before" ] && [ ! -x "$before" ]; then
-    echo "BEFORE=$before is not an executable" >&2
-    exit 2
-fi
+read -r -a befores <<<"$before"
+for binary in "${befores[@]}"; do
+    if [ ! -x "$binary" ]; then
+        echo "BEFORE: $binary is not an executable" >&2
+        exit 2
+    fi
+done
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
@@ -93,10 +96,10 @@ start_once() {
 # The programs of the run, each with the name of its row and its command.
 names=(floor text game)
 commands=("$floor" "$floor --with-text" "$game")
-if [ -n "$before" ]; then
-    names+=(before)
-    commands+=("$before")
-fi
+for i in "${!befores[@]}"; do
+    names+=("before$i")
+    commands+=("${befores[$i]}")
+done
 count=${#names[@]}
 for i in "${!names[@]}"; do
     : >"$scratch/${names[$i]}.txt"
@@ -125,9 +128,9 @@ row() {
 row "floor, bare window with one picture" "$(ms floor)" "$(kb floor)"
 row "floor with text and buttons (the reference)" "$text_ms" "$text_kb"
 row "game ($game)" "$(ms game)" "$(kb game)"
-if [ -n "$before" ]; then
-    row "before ($before)" "$(ms before)" "$(kb before)"
-fi
+for i in "${!befores[@]}"; do
+    row "before (${befores[$i]})" "$(ms "before$i")" "$(kb "before$i")"
+done
 echo "target: game at most $target times the floor with text and buttons, for both"
 
 echo "== 3. idle CPU of the running game over 10 s (under Xvfb, clock ticking)"

@@ -25,7 +25,7 @@ JournalWriter::~JournalWriter() {
 }
 
 void JournalWriter::open() {
-    if (worker) {
+    if (worker || flushed) {
         return;
     }
     worker = QThread::create([this] { work(); });
@@ -71,6 +71,7 @@ bool JournalWriter::waitForQueue(int timeoutMs) {
 }
 
 bool JournalWriter::flush(int timeoutMs) {
+    flushed = true;
     if (waitForQueue(timeoutMs)) {
         return true;
     }

@@ -49,7 +49,7 @@ public:
     JournalWriter &operator=(const JournalWriter &) = delete;
 
     // Starts the worker, which opens the file and writes what is queued.
-    // Only the first call does anything.
+    // Only the first call does anything, and none after flush().
     void open();
     bool isOpened() const { return worker != nullptr; }
 
@@ -64,7 +64,9 @@ public:
     // is empty.
     bool waitForQueue(int timeoutMs);
     // The same, and when records are left, says on standard error how many
-    // were not written: for the program's exit.
+    // were not written: for the program's exit. A journal not yet opened
+    // stays closed, so a program closed before its first paint spends no
+    // time on the file on its way out.
     bool flush(int timeoutMs);
 
     // What the store said last: CannotOpen until the file has been opened.
@@ -96,6 +98,7 @@ private:
     std::deque<Record> queue;
     bool writing = false; // the worker holds a record taken from the queue
     bool stopping = false;
+    bool flushed = false; // the program is ending: open() does nothing more
     std::int64_t session = 0; // the worker's current session; 0 when none could be begun
     std::atomic<HistoryStore::Status> lastStatus{HistoryStore::Status::CannotOpen};
     std::atomic<std::int64_t> answerCount{0};

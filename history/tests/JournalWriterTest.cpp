@@ -85,6 +85,9 @@ TEST_F(Writer, AFlushOfAJournalNeverOpenedGivesUpAtOnce) {
     queueSession(writer, 1);
     EXPECT_FALSE(writer.flush(10000));
     EXPECT_EQ(writer.pending(), 2);
+    // The window's open after its first paint can still come on the way out.
+    writer.open();
+    EXPECT_FALSE(writer.isOpened());
     EXPECT_FALSE(QFileInfo::exists(file()));
 }
 
