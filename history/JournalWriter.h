@@ -98,7 +98,7 @@ private:
     std::deque<Record> queue;
     bool writing = false; // the worker holds a record taken from the queue
     bool stopping = false;
-    bool flushed = false; // the program is ending: open() does nothing more
+    bool flushed = false;     // the program is ending: open() does nothing more
     std::int64_t session = 0; // the worker's current session; 0 when none could be begun
     std::atomic<HistoryStore::Status> lastStatus{HistoryStore::Status::CannotOpen};
     std::atomic<std::int64_t> answerCount{0};
