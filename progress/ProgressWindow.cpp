@@ -72,6 +72,7 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     auto *line = new QLineSeries;
     line->setColor(teal.darker(130));
     line->setPointsVisible(true);
+    line->setMarkerSize(7); // a day on its own is a point, and must be seen
     double top = 1.0;
     for (const auto &day : days) {
         if (const auto v = value(day)) {
@@ -85,8 +86,13 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     axisX->setFormat(QStringLiteral("d MMM"));
     axisX->setTickCount(std::clamp(static_cast<int>(days.size()), 2, 4));
     if (!days.empty()) {
-        axisX->setRange(QDateTime(days.front().day, QTime(0, 0)),
-                        QDateTime(days.back().day, QTime(23, 59)));
+        // A single day stands in the middle, between the days either side.
+        const bool oneDay = days.front().day == days.back().day;
+        axisX->setRange(QDateTime(days.front().day.addDays(oneDay ? -1 : 0), QTime(0, 0)),
+                        QDateTime(days.back().day.addDays(oneDay ? 1 : 0), QTime(23, 59)));
+        if (oneDay) {
+            axisX->setTickCount(3);
+        }
     }
     auto *axisY = new QValueAxis;
     if (percent) {

@@ -1,5 +1,6 @@
 #include "HistoryStore.h"
 #include "ProgressWindow.h"
+#include "ScreenCentre.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(historyApplicationName);
     HistoryStore store;
     ProgressWindow window(store);
+    centreOnScreen(&window);
     window.show();
     return application.exec();
 }
