@@ -10,6 +10,7 @@
 
 #include "DrillWindowDriver.h"
 #include "HistoryStore.h"
+#include "PrivateUserFolders.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,7 +25,6 @@
 #include <QEvent>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -147,10 +147,7 @@ void print(const char *what, std::vector<double> micros) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const PrivateUserFolders folders;
     QApplication application(argc, argv);
     QApplication::setApplicationName(historyApplicationName);
     const int presses = argc > 1 ? std::max(100, std::atoi(argv[1])) : 2000;

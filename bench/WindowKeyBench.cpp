@@ -3,6 +3,7 @@
 // the median, the 90th percentile and the worst of many presses. Run:
 // QT_QPA_PLATFORM=offscreen <build>/bench/bench_window_keys [presses]
 
+#include "PrivateUserFolders.h"
 #include "frmAbacuro.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -37,11 +37,7 @@ protected:
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // Nor the practice journal the user's own data folder.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const PrivateUserFolders folders;
     QApplication application(argc, argv);
     const int presses = argc > 1 ? std::max(100, std::atoi(argv[1])) : 5000;
 

@@ -4,6 +4,7 @@
 
 #include "BuildReport.h"
 #include "HelpText.h"
+#include "PrivateUserFolders.h"
 #include "TestText.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -219,15 +219,10 @@ private:
 };
 
 int main(int argc, char *argv[]) {
-    // The settings store must never see the user's own configuration folder.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // Nor the practice journal the user's own data folder.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const PrivateUserFolders folders;
     QApplication application(argc, argv);
     QApplication::setFont(WindowFonts::font());
-    DialogButtonsTest test(config.path());
+    DialogButtonsTest test(folders.configPath());
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -4,6 +4,7 @@
 // Places are written in twips, as designed, and compared in pixels.
 
 #include "PictureCatalogue.h"
+#include "PrivateUserFolders.h"
 #include "Twips.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -238,12 +238,7 @@ private:
 };
 
 int main(int argc, char *argv[]) {
-    // The settings store must never see the user's own configuration folder.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // Nor the practice journal the user's own data folder.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const PrivateUserFolders folders;
     QApplication application(argc, argv);
     QApplication::setFont(WindowFonts::font());
     DrillWindowDesignTest test;

@@ -4,6 +4,7 @@
 
 #include "DrillWindowDriver.h"
 #include "HistoryStore.h"
+#include "PrivateUserFolders.h"
 
 #include <functional>
 #include <memory>
@@ -246,11 +247,7 @@ void JournalWindowTest::aBusyFileHoldsUpNoAnswerAndGetsItsAnswersWhenFree() {
 }
 
 int main(int argc, char *argv[]) {
-    // Neither the settings store nor the journal may see the user's own folders.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const PrivateUserFolders folders;
     QApplication application(argc, argv);
     QApplication::setApplicationName(historyApplicationName);
     JournalWindowTest test;

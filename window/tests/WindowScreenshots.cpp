@@ -3,6 +3,7 @@
 // pixel ratio is the screen's (QT_SCALE_FACTOR=2 gives the 2x set); the
 // files are named after the state and the ratio, e.g. problem@2x.png.
 
+#include "PrivateUserFolders.h"
 #include "frmAbacuro.h"
 
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -42,12 +42,7 @@ void type(QWidget *surface, const std::string &keys) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    // Nothing of the run may land in the user's configuration folder.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // Nor the practice journal the user's own data folder.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const PrivateUserFolders folders;
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: window_screenshots <output folder>\n");

@@ -5,6 +5,7 @@
 #include "CharacterCode.h"
 #include "DrillTexts.h"
 #include "PictureCatalogue.h"
+#include "PrivateUserFolders.h"
 #include "TestText.h"
 #include "WindowFonts.h"
 
@@ -24,7 +25,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -911,14 +911,9 @@ void frmAbacuroTest::exitOrASystemCloseEndsTheProgram() {
 }
 
 int main(int argc, char *argv[]) {
-    // The settings store must never see the user's own configuration folder.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // Nor the practice journal the user's own data folder.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const PrivateUserFolders folders;
     QApplication application(argc, argv);
-    frmAbacuroTest test(config.path());
+    frmAbacuroTest test(folders.configPath());
     return QTest::qExec(&test, argc, argv);
 }
 
