@@ -13,6 +13,10 @@ const QColor face(112, 191, 208);
 const QColor text(Qt::black);
 const QColor disabledText(64, 110, 120);
 constexpr int edge = 2;
+// The ring inside the edge of the button that has the keyboard focus: the
+// navy of the window's headings, plain on the pale face.
+const QColor focusRing(0, 0, 128);
+constexpr int focusRingWidth = 2;
 
 // A style of the application's kind, for what the command buttons draw as
 // any other button does.
@@ -68,6 +72,19 @@ QRect inside(const QRect &rect) {
     return rect.adjusted(edge, edge, -edge, -edge);
 }
 
+void drawFocusRing(QPainter *painter, const QRect &rect) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QRect ring = inside(rect);
+    for (int i = 0; i < focusRingWidth; ++i) {
+        painter->fillRect(ring.left() + i, ring.top() + i, ring.width() - 2 * i, 1, focusRing);
+        painter->fillRect(ring.left() + i, ring.bottom() - i, ring.width() - 2 * i, 1, focusRing);
+        painter->fillRect(ring.left() + i, ring.top() + i, 1, ring.height() - 2 * i, focusRing);
+        painter->fillRect(ring.right() - i, ring.top() + i, 1, ring.height() - 2 * i, focusRing);
+    }
+    painter->restore();
+}
+
 } // namespace
 
 CommandButtonStyle::CommandButtonStyle(QObject *parent) : QProxyStyle(applicationKindOfStyle()) {
@@ -96,10 +113,7 @@ void CommandButtonStyle::drawControl(ControlElement element, const QStyleOption 
                  withTextColour(button->palette, enabled ? text : disabledText), enabled,
                  button->text, QPalette::ButtonText);
     if (button->state & State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(*button);
-        focus.rect = inside(button->rect);
-        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        drawFocusRing(painter, button->rect);
     }
 }
 
@@ -116,4 +130,7 @@ void CommandButtonStyle::drawComplexControl(ComplexControl control,
     label.rect = inside(tool->rect);
     label.palette = withTextColour(tool->palette, text);
     drawControl(CE_ToolButtonLabel, &label, painter, widget);
+    if (tool->state & State_HasFocus) {
+        drawFocusRing(painter, tool->rect);
+    }
 }

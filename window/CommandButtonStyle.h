@@ -6,9 +6,10 @@
 // button alike: a flat face in the colour of the art's title band, black
 // text, and a 2-pixel edge of the face's colour that is raised (lit along the
 // top and left) and sinks in (lit along the bottom and right) while the button
-// is held. A disabled push button's text is a dark shade of the face. Everything
-// else (the focus frame, the icon, the text's mnemonic) is drawn by a style of
-// the application's kind. Set it on the buttons with QWidget::setStyle; it has
+// is held. A disabled push button's text is a dark shade of the face. The
+// button with the keyboard focus has a navy ring inside its edge. Everything
+// else (the icon, the text's mnemonic) is drawn by a style of the
+// application's kind. Set it on the buttons with QWidget::setStyle; it has
 // to outlive them.
 class CommandButtonStyle final : public QProxyStyle {
     Q_OBJECT

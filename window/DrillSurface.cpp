@@ -31,6 +31,12 @@ void DrillSurface::paintEvent(QPaintEvent *event) {
 }
 
 void DrillSurface::keyPressEvent(QKeyEvent *event) {
+    // A key that a focused button left alone passes through here on its way
+    // to the window: the answer is typed only while the surface has the focus.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
     const auto code = characterCode(event->key(), event->modifiers(), event->text());
     if (!code) {
         event->ignore();

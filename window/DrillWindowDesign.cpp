@@ -2,6 +2,7 @@
 
 #include "DrillSurface.h"
 #include "DrillTexts.h"
+#include "PictureButtonKeys.h"
 #include "PictureCatalogue.h"
 #include "PictureControl.h"
 #include "RoundedFrame.h"
@@ -348,11 +349,14 @@ void createControls(QWidget &window, DrillWindowControls &controls,
     }
     for (const OperDesign &design : operDesigns) {
         const QString name = QStringLiteral("imgOper_%1").arg(operButtonIndex(design.op));
-        controls.operButton(design.op) = makePicture(name.toStdString(), design.area, picMain);
+        PictureControl *button = makePicture(name.toStdString(), design.area, picMain);
+        button->setToolTip(PictureButtonKeys::toolTip(PictureButtonKeys::operation(design.op)));
+        controls.operButton(design.op) = button;
     }
     for (const PictureDesign &design : pictureDesigns) {
         controls.*design.member = makePicture(design.name, design.area, picMain);
     }
+    controls.imgGo->setToolTip(PictureButtonKeys::toolTip(PictureButtonKeys::go));
 
     createCommandButtons(controls, pictures);
 }

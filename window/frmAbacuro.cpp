@@ -5,8 +5,10 @@
 #include "CommandButtonStyle.h"
 #include "DrillSurface.h"
 #include "DrillWindowDesign.h"
+#include "FocusedButtonKeys.h"
 #include "FormText.h"
 #include "HelpText.h"
+#include "PictureButtonKeys.h"
 #include "PictureControl.h"
 #include "RangeSettings.h"
 #include "ScreenCentre.h"
@@ -28,6 +30,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,6 +42,8 @@ namespace {
 
 // Exit waits no longer than this for the practice journal's last records.
 constexpr int journalFlushAtExitMs = 200;
+// How long Go shows its pressed picture after Alt+G, about a quick click's.
+constexpr int goHeldByKeyMs = 150;
 
 // A slot outside 0 to 11 is the caller's fault: caught in debug builds,
 // passed over in release ones.
@@ -125,6 +130,36 @@ void frmAbacuro::connectControls() {
     connect(cmdConfig, &QPushButton::clicked, this, &frmAbacuro::cmdConfig_Click);
     connect(cmdExit, &QToolButton::clicked, this, &frmAbacuro::cmdExit_Click);
     connect(tmr1, &QTimer::timeout, this, &frmAbacuro::tmr1_Timer);
+
+    // Keys that a focused command button leaves alone reach the window, not
+    // answer entry: Enter presses that button, Escape does nothing.
+    FocusedButtonKeys::install(this);
+
+    // Go comes up again a moment after its key, as after a click.
+    goRelease = new QTimer(this);
+    goRelease->setSingleShot(true);
+    goRelease->setInterval(goHeldByKeyMs);
+    connect(goRelease, &QTimer::timeout, this,
+            [this] { drill.imgGo_MouseUp(DrillEngine::leftButton); });
+}
+
+void frmAbacuro::keyPressEvent(QKeyEvent *event) {
+    // The picture buttons' chords arrive here, past picMain and the command
+    // buttons, which type or press nothing for Alt. Shift and the keypad do
+    // not count: Plus and Asterisk need Shift on many layouts.
+    const QKeyCombination chord(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier),
+                                Qt::Key(event->key()));
+    for (const OpType op : operations) {
+        if (chord == PictureButtonKeys::operation(op).key) {
+            imgOper_MouseDown(operButtonIndex(op), DrillEngine::leftButton);
+            return;
+        }
+    }
+    if (chord == PictureButtonKeys::go.key) {
+        imgGo_Key();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmAbacuro::Form_Load() {
@@ -205,6 +240,7 @@ void frmAbacuro::imgOper_MouseDown(int Index, int Button) {
 }
 
 void frmAbacuro::imgGo_MouseDown(int Button) {
+    goRelease->stop(); // the mouse has Go now
     drill.imgGo_MouseDown(Button);
     focusDrillSurface();
 }
@@ -216,6 +252,16 @@ void frmAbacuro::imgGo_MouseUp(int Button) {
 
 void frmAbacuro::imgGo_Click() {
     drill.imgGo_Click();
+}
+
+void frmAbacuro::imgGo_Key() {
+    // Like the mouse, the key cannot reach Go before an operation is chosen.
+    if (imgGo->isHidden()) {
+        return;
+    }
+    drill.imgGo_MouseDown(DrillEngine::leftButton);
+    imgGo_Click();
+    goRelease->start();
 }
 
 void frmAbacuro::cmdWho_Click() {

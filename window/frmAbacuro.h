@@ -50,6 +50,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Alt with Plus, Minus or Asterisk chooses an operation as a left press
+    // on its button does; Alt+G presses Go.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private Q_SLOTS:
     void cmdWho_Click();
@@ -73,6 +76,8 @@ private:
     void imgGo_MouseDown(int Button);
     void imgGo_MouseUp(int Button);
     void imgGo_Click();
+    // Alt+G: Go pressed from the keyboard, when it is shown.
+    void imgGo_Key();
 
     // The operation button with this index (15, 17 or 19), or null.
     PictureControl *operButtonAt(int index) const;
@@ -112,4 +117,6 @@ private:
     std::array<int, DrillEngine::slotCount> slotWidthTwips{};
 
     QTimer *tmr1 = nullptr;
+    // Brings Go up again after Alt+G has shown it pressed.
+    QTimer *goRelease = nullptr;
 };

@@ -1,5 +1,6 @@
 // Writes pictures of the drill window as a user sees it: at start-up, with a
-// three-digit problem and a typed answer, and after a wrong answer. The
+// three-digit problem and a typed answer, after a wrong answer, and with
+// the keyboard focus on a command button. The
 // pixel ratio is the screen's (QT_SCALE_FACTOR=2 gives the 2x set); the
 // files are named after the state and the ratio, e.g. problem@2x.png.
 
@@ -74,5 +75,9 @@ int main(int argc, char *argv[]) {
 
     type(surface, "\b\b\b\b" + std::to_string(sum + 1) + "\r");
     written = save(window, folder, QStringLiteral("wrong")) && written;
+
+    // Tab takes the focus from picMain to a command button, which shows it.
+    QTest::keyClick(surface, Qt::Key_Tab);
+    written = save(window, folder, QStringLiteral("focused")) && written;
     return written ? 0 : 1;
 }
