@@ -59,6 +59,7 @@ HistoryBulkWriter::HistoryBulkWriter(const QString &filePath, int rowsPerTransac
     rangeChangeInsert = prepared(JournalRows::insertRangeChangeSql());
     problemInsert = prepared(JournalRows::insertProblemSql());
     answerInsert = prepared(JournalRows::insertAnswerSql());
+    digestUpsert = prepared(JournalRows::upsertDigestSql());
     connected = lastProblem.isEmpty();
 }
 
@@ -70,6 +71,7 @@ HistoryBulkWriter::~HistoryBulkWriter() {
     rangeChangeInsert.reset();
     problemInsert.reset();
     answerInsert.reset();
+    digestUpsert.reset();
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
@@ -110,7 +112,7 @@ bool HistoryBulkWriter::recordAnswer(const JudgedAnswer &answer) {
         return false;
     }
     JournalRows::bindAnswer(*answerInsert, answer);
-    return insert(*answerInsert);
+    return insert(*answerInsert, JournalRows::writtenFacts(answer));
 }
 
 bool HistoryBulkWriter::recordSolve(const SolvedProblem &solve) {
@@ -118,7 +120,7 @@ bool HistoryBulkWriter::recordSolve(const SolvedProblem &solve) {
         return false;
     }
     JournalRows::bindSolve(*answerInsert, solve);
-    return insert(*answerInsert);
+    return insert(*answerInsert, JournalRows::writtenFacts(solve));
 }
 
 bool HistoryBulkWriter::finish() {
@@ -130,7 +132,7 @@ bool HistoryBulkWriter::finish() {
            fail(QStringLiteral("The write-ahead log was not moved into the file"), query);
 }
 
-bool HistoryBulkWriter::insert(QSqlQuery &query) {
+bool HistoryBulkWriter::insert(QSqlQuery &query, std::optional<EntryFacts> facts) {
     if (!inTransaction) {
         QSqlQuery begin(QSqlDatabase::database(connectionName, false));
         if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
@@ -140,6 +142,19 @@ bool HistoryBulkWriter::insert(QSqlQuery &query) {
     }
     if (!query.exec()) {
         return fail(QStringLiteral("A row was refused"), query);
+    }
+    if (facts) {
+        const qint64 id = query.lastInsertId().toLongLong();
+        JournalRows::bindDigest(*digestUpsert, id, *facts);
+        if (!digestUpsert->exec()) {
+            fail(QStringLiteral("An answer's digest was refused"), *digestUpsert);
+            // Neither is kept, as the store keeps neither.
+            QSqlQuery undo(QSqlDatabase::database(connectionName, false));
+            undo.prepare(QStringLiteral("DELETE FROM answers WHERE id = ?"));
+            undo.addBindValue(id);
+            undo.exec();
+            return false;
+        }
     }
     if (++rowsInTransaction >= rowsPerTransaction) {
         return commit();

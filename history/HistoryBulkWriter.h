@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawnProblem.h"
+#include "EntryFacts.h"
 #include "JournalSession.h"
 #include "JudgedAnswer.h"
 #include "RangeChange.h"
@@ -51,7 +52,8 @@ public:
     bool finish();
 
 private:
-    bool insert(QSqlQuery &query);
+    // Runs the insert; for a judged answer or solve, adds its facts to the digest too.
+    bool insert(QSqlQuery &query, std::optional<EntryFacts> facts = std::nullopt);
     bool commit();
     bool fail(const QString &what, const QSqlQuery &query);
 
@@ -65,4 +67,5 @@ private:
     std::unique_ptr<QSqlQuery> rangeChangeInsert;
     std::unique_ptr<QSqlQuery> problemInsert;
     std::unique_ptr<QSqlQuery> answerInsert;
+    std::unique_ptr<QSqlQuery> digestUpsert;
 };

@@ -3,12 +3,18 @@
 #include "JournalCodes.h"
 #include "JournalRows.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
+#include <tuple>
 #include <unistd.h>
 
 #include <QDir>
@@ -103,43 +109,30 @@ const std::array<std::vector<const char *>, HistoryStore::schemaVersion> migrati
         "CREATE INDEX answers_by_time ON answers (at_utc_ms, id)",
         "CREATE TABLE options (name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
     },
+    {
+        // The facts the progress figures need of each answer, packed per session and
+        // block of answer ids (JournalRows::appendDigest), with their counts; filled
+        // from the answers already kept by fillDigests.
+        R"(CREATE TABLE answer_digests (
+            id INTEGER PRIMARY KEY,
+            session INTEGER NOT NULL REFERENCES sessions (id),
+            block INTEGER NOT NULL,
+            first_utc_ms INTEGER NOT NULL,
+            last_utc_ms INTEGER NOT NULL,
+            correct INTEGER NOT NULL,
+            wrong INTEGER NOT NULL,
+            solved INTEGER NOT NULL,
+            data BLOB NOT NULL,
+            UNIQUE (session, block)))",
+        "CREATE INDEX answer_digests_by_end ON answer_digests (last_utc_ms)",
+    },
 }};
 
 const QString enabledOption = QStringLiteral("enabled");
 const QString fluencyOption = QStringLiteral("fluency_threshold_ms");
 
-// Reads a time as isoWithOffset writes it, "2026-12-22T08:15:03.250+01:00", by
-// the fixed places of its digits, and anything else through Qt's ISO reader:
-// Qt's reader takes microseconds a row, which a history of a million answers feels.
 QDateTime dateTimeOf(const QVariant &value) {
-    const QString stamp = value.toString();
-    const auto digits = [&](qsizetype first, qsizetype count, int &out) {
-        out = 0;
-        for (qsizetype i = first; i < first + count; ++i) {
-            const char16_t c = stamp[i].unicode();
-            if (c < u'0' || c > u'9') {
-                return false;
-            }
-            out = out * 10 + (c - u'0');
-        }
-        return true;
-    };
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0, offsetHours = 0,
-        offsetMinutes = 0;
-    const bool fixedShape = stamp.size() == 29 && stamp[4] == u'-' && stamp[7] == u'-' &&
-                            stamp[10] == u'T' && stamp[13] == u':' && stamp[16] == u':' &&
-                            stamp[19] == u'.' && (stamp[23] == u'+' || stamp[23] == u'-') &&
-                            stamp[26] == u':' && digits(0, 4, year) && digits(5, 2, month) &&
-                            digits(8, 2, day) && digits(11, 2, hour) && digits(14, 2, minute) &&
-                            digits(17, 2, second) && digits(20, 3, ms) &&
-                            digits(24, 2, offsetHours) && digits(27, 2, offsetMinutes);
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second, ms);
-    if (!fixedShape || !date.isValid() || !time.isValid()) {
-        return QDateTime::fromString(stamp, Qt::ISODateWithMs);
-    }
-    const int offset = (stamp[23] == u'-' ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
-    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    return JournalRows::timeOf(value.toString());
 }
 
 OpType operationOf(const QVariant &value) {
@@ -284,9 +277,12 @@ void HistoryStore::open() {
                 openStatus = openConnection(true) ? Status::NewerSchema : Status::CannotOpen;
             } else if (connected && readOnly) {
                 openStatus = Status::ReadOnly;
+                digestKept = version == schemaVersion;
             } else if (connected && !migrate()) {
                 closeConnection();
                 openStatus = Status::CannotOpen;
+            } else {
+                digestKept = connected;
             }
         }
     }
@@ -392,6 +388,9 @@ bool HistoryStore::migrate() {
                 done = false;
                 break;
             }
+        }
+        if (done && step == 1) {
+            done = fillDigests();
         }
     }
     if (done && version < schemaVersion) {
@@ -506,7 +505,7 @@ HistoryStore::Status HistoryStore::recordAnswer(const JudgedAnswer &answer) {
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.prepare(insertAnswerSql());
     bindAnswer(query, answer);
-    return execWrite(query);
+    return writeEntry(query, writtenFacts(answer));
 }
 
 HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
@@ -516,7 +515,34 @@ HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.prepare(insertAnswerSql());
     bindSolve(query, solve);
-    return execWrite(query);
+    return writeEntry(query, writtenFacts(solve));
+}
+
+HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFacts &facts) {
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QSqlQuery transaction(db);
+    transaction.prepare(QStringLiteral("BEGIN IMMEDIATE"));
+    if (const Status status = execWrite(transaction); status != Status::Ok) {
+        return status;
+    }
+    const auto undo = [&](const QSqlQuery &failed) {
+        const Status status = fail(failed);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return status;
+    };
+    if (!insert.exec()) {
+        return undo(insert);
+    }
+    QSqlQuery digest(db);
+    digest.prepare(upsertDigestSql());
+    bindDigest(digest, insert.lastInsertId().toLongLong(), facts);
+    if (!digest.exec()) {
+        return undo(digest);
+    }
+    if (!transaction.exec(QStringLiteral("COMMIT"))) {
+        return undo(transaction);
+    }
+    return report(Status::Ok);
 }
 
 std::vector<JournalSession> HistoryStore::sessions() {
@@ -613,6 +639,325 @@ std::vector<JournalEntry> HistoryStore::entries(const QDateTime &from, const QDa
     query.addBindValue(from.toMSecsSinceEpoch());
     query.addBindValue(until.toMSecsSinceEpoch());
     return readEntries(query);
+}
+
+std::vector<EntryFacts> HistoryStore::entryFacts(const QDateTime &from, const QDateTime &until) {
+    std::vector<std::pair<std::int64_t, EntryFacts>> taken;
+    takeEntryFacts(from, until, [&](const EntryFacts &facts, std::int64_t row, int) {
+        taken.emplace_back(row, facts);
+    });
+    std::sort(taken.begin(), taken.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.second.atUtcMs, a.first) < std::tie(b.second.atUtcMs, b.first);
+    });
+    std::vector<EntryFacts> found;
+    found.reserve(taken.size());
+    for (const auto &[row, facts] : taken) {
+        found.push_back(facts);
+    }
+    return found;
+}
+
+namespace {
+
+// The columns of an answer row that its facts are read from, and the reading.
+const QString factColumns = QStringLiteral(
+    "SELECT id, session, at, at_utc_ms, operation, num1, num2, verdict, clock, answer_ms FROM "
+    "answers ");
+
+EntryFacts rowFacts(const QSqlQuery &row) {
+    const QString verdict = row.value(7).toString();
+    const bool solved = verdict == text(solvedCode);
+    return {.session = row.value(1).toLongLong(),
+            .atUtcMs = row.value(3).toLongLong(),
+            .answerMs = solved ? 0 : row.value(9).toLongLong(),
+            .clockSeconds = clockSeconds(row.value(8).toString()).value_or(0),
+            .localDay = dateTimeOf(row.value(2)).date().toJulianDay(),
+            .num1 = static_cast<std::int16_t>(row.value(5).toInt()),
+            .num2 = static_cast<std::int16_t>(row.value(6).toInt()),
+            .op = operationOf(row.value(4)),
+            .kind = solved                         ? EntryFacts::Kind::Solved
+                    : verdict == text(correctCode) ? EntryFacts::Kind::Correct
+                                                   : EntryFacts::Kind::Wrong};
+}
+
+} // namespace
+
+void HistoryStore::takeEntryFacts(const QDateTime &from, const QDateTime &until,
+                                  const FactsTaker &take, int parts) {
+    if (!connected) {
+        report(openStatus);
+        return;
+    }
+    const qint64 fromMs = from.toMSecsSinceEpoch();
+    const qint64 untilMs = until.toMSecsSinceEpoch();
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    // The answers' rows themselves, on the store's thread, as the first part.
+    const auto takeRows = [&](const QString &where, std::initializer_list<qint64> values) {
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        rows.prepare(factColumns + where);
+        for (const qint64 value : values) {
+            rows.addBindValue(value);
+        }
+        if (!rows.exec()) {
+            fail(rows);
+            return false;
+        }
+        while (rows.next()) {
+            take(rowFacts(rows), rows.value(0).toLongLong(), 0);
+        }
+        return true;
+    };
+    if (!digestKept) {
+        if (takeRows(QStringLiteral("WHERE at_utc_ms >= ? AND at_utc_ms < ?"), {fromMs, untilMs})) {
+            report(Status::Ok);
+        }
+        return;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The index on the end times finds the sessions of a recent period; a period that
+    // reaches back before every session's end is quicker read straight through.
+    query.exec(QStringLiteral("SELECT min(last_utc_ms) FROM answer_digests"));
+    const bool all =
+        query.next() && (query.value(0).isNull() || query.value(0).toLongLong() >= fromMs);
+    query.finish();
+    query.prepare(QStringLiteral("SELECT session, block, data FROM answer_digests %1 WHERE "
+                                 "last_utc_ms >= ? AND first_utc_ms < ?")
+                      .arg(all ? QStringLiteral("NOT INDEXED")
+                               : QStringLiteral("INDEXED BY answer_digests_by_end")));
+    query.addBindValue(fromMs);
+    query.addBindValue(untilMs);
+    if (!query.exec()) {
+        fail(query);
+        return;
+    }
+    // The rows are read here, and unpacked meanwhile by the helpers, a run of rows
+    // at a time; then here too. A row's entries are all checked before any is handed
+    // over: damaged data is left to be read from the answers' rows.
+    struct Packed {
+        std::int64_t session;
+        std::int64_t block;
+        QByteArray data;
+    };
+    constexpr std::size_t rowsPerRun = 256;
+    parts = std::max(parts, 1);
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<std::vector<Packed>> runs;
+    bool allRead = false;
+    std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>> damaged(
+        static_cast<std::size_t>(parts));
+    const auto unpack = [&](int part) {
+        std::vector<std::pair<std::int64_t, EntryFacts>> session;
+        for (;;) {
+            std::vector<Packed> run;
+            {
+                std::unique_lock lock(mutex);
+                ready.wait(lock, [&] { return !runs.empty() || allRead; });
+                if (runs.empty()) {
+                    return;
+                }
+                run = std::move(runs.front());
+                runs.pop_front();
+            }
+            for (const Packed &packed : run) {
+                DigestReader reader(packed.data);
+                session.clear();
+                EntryFacts facts;
+                facts.session = packed.session;
+                std::int64_t row = 0;
+                bool whole = true;
+                while (whole && !reader.atEnd()) {
+                    whole = reader.next(row, facts);
+                    if (whole && facts.atUtcMs >= fromMs && facts.atUtcMs < untilMs) {
+                        session.emplace_back(row, facts);
+                    }
+                }
+                if (!whole) {
+                    damaged[static_cast<std::size_t>(part)].emplace_back(packed.session,
+                                                                         packed.block);
+                    continue;
+                }
+                for (const auto &[entryRow, entryFacts] : session) {
+                    take(entryFacts, entryRow, part);
+                }
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int part = 1; part < parts; ++part) {
+            helpers.emplace_back(unpack, part);
+        }
+        std::vector<Packed> run;
+        const auto handOver = [&] {
+            {
+                const std::lock_guard lock(mutex);
+                runs.push_back(std::move(run));
+            }
+            ready.notify_one();
+            run = {};
+        };
+        while (query.next()) {
+            run.push_back({query.value(0).toLongLong(), query.value(1).toLongLong(),
+                           query.value(2).toByteArray()});
+            if (run.size() == rowsPerRun) {
+                handOver();
+            }
+        }
+        const bool readWell = !query.lastError().isValid();
+        if (!readWell) {
+            fail(query);
+        }
+        query.finish();
+        if (!run.empty()) {
+            handOver();
+        }
+        {
+            const std::lock_guard lock(mutex);
+            allRead = true;
+        }
+        ready.notify_all();
+        unpack(0);
+        if (!readWell) {
+            return;
+        }
+    }
+    for (const auto &blocks : damaged) {
+        for (const auto &[session, block] : blocks) {
+            qWarning("Practice journal: the digest of session %lld is damaged; its answers are "
+                     "read one by one.",
+                     static_cast<long long>(session));
+            const auto [firstId, lastId] = digestBlockIds(block);
+            if (!takeRows(QStringLiteral("WHERE session = ? AND id >= ? AND id <= ? AND "
+                                         "at_utc_ms >= ? AND at_utc_ms < ?"),
+                          {session, firstId, lastId, fromMs, untilMs})) {
+                return;
+            }
+        }
+    }
+    report(Status::Ok);
+}
+
+// The digest of every answer already kept, written by a schema without one.
+bool HistoryStore::fillDigests() {
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    QSqlQuery insert(db);
+    if (!rows.exec(factColumns + QStringLiteral("ORDER BY session, id")) ||
+        !insert.prepare(upsertDigestSql())) {
+        lastDetail = rows.lastError().text() + insert.lastError().text();
+        return false;
+    }
+    // The row of one session's block at a time, its entries packed as the writes
+    // would have.
+    std::int64_t session = 0;
+    std::int64_t block = 0;
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    std::array<int, 3> counts{};
+    QByteArray data;
+    const auto flush = [&] {
+        if (data.isEmpty()) {
+            return true;
+        }
+        insert.addBindValue(static_cast<qint64>(session));
+        insert.addBindValue(static_cast<qint64>(block));
+        insert.addBindValue(static_cast<qint64>(first));
+        insert.addBindValue(static_cast<qint64>(last));
+        for (const int count : counts) {
+            insert.addBindValue(count);
+        }
+        insert.addBindValue(data);
+        data.clear();
+        counts = {};
+        if (!insert.exec()) {
+            lastDetail = insert.lastError().text();
+            return false;
+        }
+        return true;
+    };
+    while (rows.next()) {
+        const EntryFacts facts = rowFacts(rows);
+        const std::int64_t id = rows.value(0).toLongLong();
+        if ((facts.session != session || digestBlock(id) != block) && !flush()) {
+            return false;
+        }
+        if (data.isEmpty()) {
+            session = facts.session;
+            block = digestBlock(id);
+            first = facts.atUtcMs;
+            last = facts.atUtcMs;
+        }
+        first = std::min(first, facts.atUtcMs);
+        last = std::max(last, facts.atUtcMs);
+        ++counts[static_cast<std::size_t>(facts.kind)];
+        appendDigest(data, id, facts);
+    }
+    if (rows.lastError().isValid()) {
+        lastDetail = rows.lastError().text();
+        return false;
+    }
+    return flush();
+}
+
+std::vector<HistoryStore::SessionTally> HistoryStore::sessionTallies() {
+    std::vector<SessionTally> found;
+    if (!connected) {
+        report(openStatus);
+        return found;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.setForwardOnly(true);
+    const QString sql =
+        digestKept
+            ? QStringLiteral("SELECT session, sum(correct), sum(wrong), sum(solved) FROM "
+                             "answer_digests GROUP BY session ORDER BY session")
+            : QStringLiteral("SELECT session, sum(verdict = 'correct'), "
+                             "sum(verdict NOT IN ('correct', 'solved')), sum(verdict = 'solved') "
+                             "FROM answers GROUP BY session ORDER BY session");
+    if (!query.exec(sql)) {
+        fail(query);
+        return found;
+    }
+    while (query.next()) {
+        found.push_back({.session = query.value(0).toLongLong(),
+                         .correct = query.value(1).toInt(),
+                         .wrong = query.value(2).toInt(),
+                         .solved = query.value(3).toInt()});
+    }
+    report(Status::Ok);
+    return found;
+}
+
+HistoryStore::Extent HistoryStore::extent() {
+    Extent found;
+    if (!connected) {
+        report(openStatus);
+        return found;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM sessions), (SELECT max(id) FROM "
+                                   "sessions), EXISTS (SELECT 1 FROM answers)")) ||
+        !query.next()) {
+        fail(query);
+        return found;
+    }
+    found.sessions = static_cast<std::size_t>(query.value(0).toLongLong());
+    found.latestSession = query.value(1).toLongLong();
+    found.anyEntries = query.value(2).toBool();
+    query.finish();
+    query.prepare(QStringLiteral("SELECT count(*) FROM answers WHERE session = ?"));
+    query.addBindValue(static_cast<qint64>(found.latestSession));
+    if (!query.exec() || !query.next()) {
+        fail(query);
+        return Extent{};
+    }
+    found.latestEntries = static_cast<std::size_t>(query.value(0).toLongLong());
+    report(Status::Ok);
+    return found;
 }
 
 std::vector<JournalEntry> HistoryStore::readEntries(QSqlQuery &query) {
@@ -714,8 +1059,9 @@ HistoryStore::Status HistoryStore::erase() {
     if (const Status status = execWrite(query); status != Status::Ok) {
         return status;
     }
-    for (const QString &table : {QStringLiteral("answers"), QStringLiteral("problems"),
-                                 QStringLiteral("range_changes"), QStringLiteral("sessions")}) {
+    for (const QString &table :
+         {QStringLiteral("answers"), QStringLiteral("answer_digests"), QStringLiteral("problems"),
+          QStringLiteral("range_changes"), QStringLiteral("sessions")}) {
         if (!query.exec(QStringLiteral("DELETE FROM ") + table)) {
             const Status status = fail(query);
             query.exec(QStringLiteral("ROLLBACK"));

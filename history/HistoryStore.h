@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawnProblem.h"
+#include "EntryFacts.h"
 #include "JournalEntry.h"
 #include "JournalSession.h"
 #include "RangeChange.h"
@@ -8,7 +9,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,7 +42,7 @@ public:
         Failed,         // any other database error
     };
 
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
     static constexpr bool defaultEnabled = true;
     static constexpr int defaultFluencyThresholdMs = 3000;
 
@@ -82,6 +85,39 @@ public:
     std::vector<JournalEntry> entries(std::int64_t session);
     // The judged answers and solves from `from` up to but not including `until`.
     std::vector<JournalEntry> entries(const QDateTime &from, const QDateTime &until);
+    // The facts of the same entries, read from the store's digest of them: a long
+    // period in a fraction of the time. Handed to `take` as they are read, in no set
+    // order: by atUtcMs and then by `row`, they are in the order of entries(). With
+    // more than one part, the store's thread reads the file and that many threads
+    // (the store's one of them) unpack it at once, each handing over the entries of
+    // its part: `take` is called from several threads, but for one part only ever
+    // from one thread, never two at a time.
+    using FactsTaker = std::function<void(const EntryFacts &facts, std::int64_t row, int part)>;
+    void takeEntryFacts(const QDateTime &from, const QDateTime &until, const FactsTaker &take,
+                        int parts = 1);
+    // The same, kept in the order of entries().
+    std::vector<EntryFacts> entryFacts(const QDateTime &from, const QDateTime &until);
+
+    // The judged answers and solves of each session that has any, by session.
+    struct SessionTally {
+        std::int64_t session = 0;
+        int correct = 0;
+        int wrong = 0;
+        int solved = 0;
+        friend bool operator==(const SessionTally &, const SessionTally &) = default;
+    };
+    std::vector<SessionTally> sessionTallies();
+
+    // How far the journal reaches, in a few counts that are quick to read: enough to
+    // see that a session was begun or an entry written since they were last read.
+    struct Extent {
+        std::size_t sessions = 0;
+        std::int64_t latestSession = 0; // its id; 0 when there is none
+        std::size_t latestEntries = 0;  // the judged answers and solves of the latest session
+        bool anyEntries = false;        // in any session
+        friend bool operator==(const Extent &, const Extent &) = default;
+    };
+    Extent extent();
 
     // The journal's own options; the defaults until set.
     bool enabled();
@@ -106,8 +142,12 @@ private:
     bool prepareFile();
     bool setDamagedFileAside();
     bool migrate();
+    bool fillDigests();
     Status writable(bool evenWhenOff); // Ok, or why nothing may be written
     Status execWrite(QSqlQuery &query);
+    // Runs the prepared insert of a judged answer or solve and adds its facts to the
+    // digest, in one transaction.
+    Status writeEntry(QSqlQuery &insert, const EntryFacts &facts);
     Status fail(const QSqlQuery &query);
     Status report(Status status);
     std::vector<JournalEntry> readEntries(QSqlQuery &query);
@@ -122,4 +162,5 @@ private:
     QString lastDetail; // the database's own words, for standard error
     bool connected = false;
     bool readOnly = false;
+    bool digestKept = false; // the file has the digest of the answers, this schema's
 };

@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <optional>
+
 namespace JournalRows {
 
 namespace {
@@ -26,7 +28,73 @@ QVariant nullInt() {
     return QVariant(QMetaType::fromType<qlonglong>());
 }
 
+// The digest's numbers are LEB128 varints, signed ones zigzagged first, so that
+// the usual entry takes some seventeen bytes.
+void putVarint(QByteArray &out, std::uint64_t value) {
+    while (value >= 0x80) {
+        out.append(static_cast<char>((value & 0x7f) | 0x80));
+        value >>= 7;
+    }
+    out.append(static_cast<char>(value));
+}
+
+void putSigned(QByteArray &out, std::int64_t value) {
+    putVarint(out,
+              (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
+}
+
+int digestOpIndex(OpType op) {
+    for (int i = 0; i < 4; ++i) {
+        if (DigestReader::digestOps[i] == op) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+template <typename Entry> EntryFacts factsAsWritten(const Entry &entry) {
+    EntryFacts facts = factsOf(JournalEntry(entry));
+    // The column of the instant, and the local date of the written text.
+    facts.atUtcMs = entry.at.toMSecsSinceEpoch();
+    facts.localDay = timeOf(isoWithOffset(entry.at, true)).date().toJulianDay();
+    facts.op = operationOfCode(operationCode(entry.op));
+    return facts;
+}
+
 } // namespace
+
+QDateTime timeOf(const QString &stamp) {
+    // By the fixed places of its digits, "2026-12-22T08:15:03.250+01:00", and anything
+    // else through Qt's ISO reader: Qt's reader takes microseconds a row, which a
+    // history of a million answers feels.
+    const auto digits = [&](qsizetype first, qsizetype count, int &out) {
+        out = 0;
+        for (qsizetype i = first; i < first + count; ++i) {
+            const char16_t c = stamp[i].unicode();
+            if (c < u'0' || c > u'9') {
+                return false;
+            }
+            out = out * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0, offsetHours = 0,
+        offsetMinutes = 0;
+    const bool fixedShape = stamp.size() == 29 && stamp[4] == u'-' && stamp[7] == u'-' &&
+                            stamp[10] == u'T' && stamp[13] == u':' && stamp[16] == u':' &&
+                            stamp[19] == u'.' && (stamp[23] == u'+' || stamp[23] == u'-') &&
+                            stamp[26] == u':' && digits(0, 4, year) && digits(5, 2, month) &&
+                            digits(8, 2, day) && digits(11, 2, hour) && digits(14, 2, minute) &&
+                            digits(17, 2, second) && digits(20, 3, ms) &&
+                            digits(24, 2, offsetHours) && digits(27, 2, offsetMinutes);
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (!fixedShape || !date.isValid() || !time.isValid()) {
+        return QDateTime::fromString(stamp, Qt::ISODateWithMs);
+    }
+    const int offset = (stamp[23] == u'-' ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+}
 
 QString text(std::string_view code) {
     return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
@@ -137,6 +205,60 @@ void bindSolve(QSqlQuery &query, const SolvedProblem &solve) {
     query.addBindValue(solve.clock);
     query.addBindValue(nullInt());
     query.addBindValue(nullInt());
+}
+
+EntryFacts writtenFacts(const JudgedAnswer &answer) {
+    return factsAsWritten(answer);
+}
+
+EntryFacts writtenFacts(const SolvedProblem &solve) {
+    return factsAsWritten(solve);
+}
+
+QString upsertDigestSql() {
+    return QStringLiteral(
+        "INSERT INTO answer_digests (session, block, first_utc_ms, last_utc_ms, correct, wrong, "
+        "solved, data) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (session, block) DO UPDATE SET "
+        "first_utc_ms = min(first_utc_ms, excluded.first_utc_ms), "
+        "last_utc_ms = max(last_utc_ms, excluded.last_utc_ms), "
+        "correct = correct + excluded.correct, wrong = wrong + excluded.wrong, "
+        "solved = solved + excluded.solved, "
+        // || makes a text of the bytes, which the cast gives back as they are.
+        "data = CAST(data || excluded.data AS BLOB)");
+}
+
+std::int64_t digestBlock(std::int64_t answerId) {
+    return answerId / idsPerDigestRow;
+}
+
+std::pair<std::int64_t, std::int64_t> digestBlockIds(std::int64_t block) {
+    return {block * idsPerDigestRow, block * idsPerDigestRow + idsPerDigestRow - 1};
+}
+
+void bindDigest(QSqlQuery &query, std::int64_t answerId, const EntryFacts &facts) {
+    query.addBindValue(static_cast<qint64>(facts.session));
+    query.addBindValue(static_cast<qint64>(digestBlock(answerId)));
+    query.addBindValue(static_cast<qint64>(facts.atUtcMs));
+    query.addBindValue(static_cast<qint64>(facts.atUtcMs));
+    query.addBindValue(facts.kind == EntryFacts::Kind::Correct ? 1 : 0);
+    query.addBindValue(facts.kind == EntryFacts::Kind::Wrong ? 1 : 0);
+    query.addBindValue(facts.kind == EntryFacts::Kind::Solved ? 1 : 0);
+    QByteArray data;
+    appendDigest(data, answerId, facts);
+    query.addBindValue(data);
+}
+
+void appendDigest(QByteArray &data, std::int64_t answerId, const EntryFacts &facts) {
+    data.append(static_cast<char>(digestOpIndex(facts.op) | static_cast<int>(facts.kind) << 2));
+    putVarint(data, static_cast<std::uint64_t>(answerId));
+    putSigned(data, facts.atUtcMs);
+    putSigned(data, facts.localDay - DigestReader::utcJulianDay(facts.atUtcMs));
+    putSigned(data, facts.num1);
+    putSigned(data, facts.num2);
+    if (facts.kind != EntryFacts::Kind::Solved) {
+        putSigned(data, facts.answerMs);
+    }
+    putSigned(data, facts.clockSeconds);
 }
 
 } // namespace JournalRows

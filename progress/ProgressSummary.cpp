@@ -1,67 +1,266 @@
 #include "ProgressSummary.h"
 
+#include "HistoryStore.h"
+
+#include <QThread>
+
 #include <algorithm>
-#include <map>
-#include <set>
+#include <array>
+#include <compare>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
-struct FactKey {
-    std::int16_t low;
-    std::int16_t high;
-    auto operator<=>(const FactKey &) const = default;
-};
+// The operations as indices of small tables, in the order of their values.
+constexpr std::array<OpType, 4> slotOps = {OpType::None, OpType::Add, OpType::Minus, OpType::Multi};
 
-FactKey factOf(std::int16_t a, std::int16_t b) {
-    return {std::min(a, b), std::max(a, b)};
+std::size_t slotOf(OpType op) {
+    switch (op) {
+    case OpType::Add:
+        return 1;
+    case OpType::Minus:
+        return 2;
+    case OpType::Multi:
+        return 3;
+    case OpType::None:
+        break;
+    }
+    return 0;
 }
 
-// One try at a fact: right or not, and how long it took.
-struct FactTry {
-    bool correct;
-    std::int64_t answerMs;
-};
-
-Fluency fluencyOf(const std::vector<FactTry> &tries, int thresholdMs) {
-    if (tries.empty()) {
-        return Fluency::NotMet;
+// The median as median() gives it, from the values between first and last,
+// which it puts in another order.
+std::optional<std::int64_t> medianOf(std::int64_t *first, std::int64_t *last) {
+    if (first == last) {
+        return std::nullopt;
     }
-    const auto first = tries.size() > ProgressSummary::latestTries
-                           ? tries.end() - ProgressSummary::latestTries
-                           : tries.begin();
-    bool slow = false;
-    for (auto it = first; it != tries.end(); ++it) {
-        if (!it->correct) {
-            return Fluency::Wrong;
+    const std::ptrdiff_t count = last - first;
+    std::int64_t *const mid = first + count / 2;
+    std::nth_element(first, mid, last);
+    if (count % 2 == 1) {
+        return *mid;
+    }
+    return (*std::max_element(first, mid) + *mid) / 2;
+}
+
+// Answer times counted by the millisecond, for a median of many without keeping
+// each: the few beyond the counted range are kept as they are.
+class TimeCounts {
+public:
+    void add(std::int64_t ms) {
+        if (ms >= 0 && ms < counted) {
+            ++counts[static_cast<std::size_t>(ms)];
+        } else {
+            (ms < 0 ? below : above).push_back(ms);
         }
-        slow = slow || it->answerMs > thresholdMs;
+        ++total;
     }
-    return slow ? Fluency::Slow : Fluency::Fluent;
-}
+
+    void add(const TimeCounts &other) {
+        for (std::size_t ms = 0; ms < counts.size(); ++ms) {
+            counts[ms] += other.counts[ms];
+        }
+        below.insert(below.end(), other.below.begin(), other.below.end());
+        above.insert(above.end(), other.above.begin(), other.above.end());
+        total += other.total;
+    }
+
+    std::optional<std::int64_t> median() {
+        if (total == 0) {
+            return std::nullopt;
+        }
+        std::sort(below.begin(), below.end());
+        std::sort(above.begin(), above.end());
+        const std::int64_t upper = nth(total / 2);
+        return total % 2 == 1 ? upper : (nth(total / 2 - 1) + upper) / 2;
+    }
+
+private:
+    static constexpr std::int64_t counted = 1 << 16;
+
+    // The n-th smallest, from 0.
+    std::int64_t nth(std::size_t n) const {
+        if (n < below.size()) {
+            return below[n];
+        }
+        n -= below.size();
+        for (std::size_t ms = 0; ms < counts.size(); ++ms) {
+            if (n < counts[ms]) {
+                return static_cast<std::int64_t>(ms);
+            }
+            n -= counts[ms];
+        }
+        return above[n];
+    }
+
+    std::vector<std::uint32_t> counts = std::vector<std::uint32_t>(counted);
+    std::vector<std::int64_t> below;
+    std::vector<std::int64_t> above;
+    std::size_t total = 0;
+};
+
+// Where an entry stands among the others: the later of two is the latest.
+struct Place {
+    std::int64_t atUtcMs = 0;
+    std::int64_t row = 0;
+    auto operator<=>(const Place &) const = default;
+};
+
+// The latest tries at a fact: right or not, and how long each took.
+struct FactTries {
+    struct Try {
+        Place place;
+        bool correct = false;
+        std::int64_t answerMs = 0;
+    };
+    std::array<Try, ProgressSummary::latestTries> latest{};
+    std::size_t count = 0;
+
+    void add(const Try &t) {
+        if (count < latest.size()) {
+            latest[count++] = t;
+            return;
+        }
+        Try *const oldest =
+            &*std::min_element(latest.begin(), latest.end(),
+                               [](const Try &a, const Try &b) { return a.place < b.place; });
+        if (oldest->place < t.place) {
+            *oldest = t;
+        }
+    }
+
+    Fluency fluency(int thresholdMs) const {
+        if (count == 0) {
+            return Fluency::NotMet;
+        }
+        bool slow = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!latest[i].correct) {
+                return Fluency::Wrong;
+            }
+            slow = slow || latest[i].answerMs > thresholdMs;
+        }
+        return slow ? Fluency::Slow : Fluency::Fluent;
+    }
+};
+
+// What is added up of one operation and of one day.
+struct OperationTotals {
+    bool seen = false;
+    bool outsideGrid = false;
+    int judged = 0;
+    int correct = 0;
+    TimeCounts correctMs;
+    // [low][high] of the facts within the grid, while the operation has no other.
+    std::array<std::array<FactTries, FactGrid::size + 1>, FactGrid::size + 1> facts{};
+};
+
+struct DayTotals {
+    std::int64_t day = 0;
+    int problemsDone = 0;
+    int judged = 0;
+    int correct = 0;
+    std::vector<std::int64_t> correctMs;
+};
+
+// The problems met so far, by operation and operands packed into one number: an
+// open table, as a long period tries tens of thousands of them.
+class ProblemIndex {
+public:
+    // The index of the key's problem; `next` for one not met before.
+    std::uint32_t find(std::uint64_t key, std::uint32_t next, bool &added) {
+        if (2 * (used + 1) > keys.size()) {
+            grow();
+        }
+        std::size_t slot = slotFor(key);
+        while (keys[slot] != key) {
+            if (keys[slot] == empty) {
+                keys[slot] = key;
+                values[slot] = next;
+                ++used;
+                added = true;
+                return next;
+            }
+            slot = (slot + 1) & (keys.size() - 1);
+        }
+        added = false;
+        return values[slot];
+    }
+
+    static std::uint64_t keyOf(OpType op, std::int16_t num1, std::int16_t num2) {
+        return static_cast<std::uint64_t>(slotOf(op)) << 32 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(num1)) << 16 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(num2));
+    }
+
+private:
+    static constexpr std::uint64_t empty = ~std::uint64_t{0};
+
+    std::size_t slotFor(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - bits));
+    }
+
+    void grow() {
+        std::vector<std::uint64_t> oldKeys = std::move(keys);
+        std::vector<std::uint32_t> oldValues = std::move(values);
+        bits = oldKeys.empty() ? 12 : bits + 1;
+        keys.assign(std::size_t{1} << bits, empty);
+        values.assign(keys.size(), 0);
+        for (std::size_t i = 0; i < oldKeys.size(); ++i) {
+            if (oldKeys[i] != empty) {
+                std::size_t slot = slotFor(oldKeys[i]);
+                while (keys[slot] != empty) {
+                    slot = (slot + 1) & (keys.size() - 1);
+                }
+                keys[slot] = oldKeys[i];
+                values[slot] = oldValues[i];
+            }
+        }
+    }
+
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint32_t> values;
+    std::size_t used = 0;
+    int bits = 0;
+};
 
 } // namespace
+
+// The tables of a tally, with the last day, session and problem kept at hand:
+// the entries come mostly in runs of each.
+struct ProgressSummary::Tally::State {
+    int answers = 0;
+    int problemsDone = 0;
+    std::array<OperationTotals, slotOps.size()> ops;
+    std::vector<DayTotals> days;
+    std::unordered_map<std::int64_t, std::size_t> dayIndex;
+    std::size_t day = 0;
+    std::vector<std::pair<Place, std::int64_t>> clocks; // each session's latest clock
+    std::unordered_map<std::int64_t, std::size_t> sessionIndex;
+    std::size_t session = 0;
+    std::int64_t sessionAt = 0;
+    std::vector<ProblemToPractise> problems;
+    ProblemIndex problemIndex;
+    std::uint32_t problem = 0;
+    std::uint64_t problemAt = ~std::uint64_t{0};
+    // The problem and the answer time of each judged answer: those added here, and
+    // those of tallies added in, whose problems have other numbers here.
+    struct Tries {
+        std::vector<std::uint32_t> problem;
+        std::vector<std::int64_t> ms;
+        std::vector<std::uint32_t> problemHere; // by the problem's number there; none: the same
+    };
+    std::vector<Tries> tries = std::vector<Tries>(1);
+};
 
 std::optional<double> ProgressSummary::DayFigures::accuracy() const {
     if (judged == 0) {
         return std::nullopt;
     }
     return 100.0 * correct / judged;
-}
-
-std::optional<std::int64_t> clockSeconds(const QString &clock) {
-    const qsizetype point = clock.indexOf(QLatin1Char('.'));
-    if (point < 0) {
-        return std::nullopt;
-    }
-    bool minutesOk = false;
-    bool secondsOk = false;
-    const qint64 minutes = clock.left(point).toLongLong(&minutesOk);
-    const qint64 seconds = clock.mid(point + 1).toLongLong(&secondsOk);
-    if (!minutesOk || !secondsOk) {
-        return std::nullopt;
-    }
-    return minutes * 60 + seconds;
 }
 
 std::optional<std::int64_t> median(std::vector<std::int64_t> values) {
@@ -91,105 +290,280 @@ QString durationText(std::int64_t seconds) {
 
 ProgressSummary ProgressSummary::of(const std::vector<JournalEntry> &entries,
                                     int fluencyThresholdMs) {
-    ProgressSummary summary;
-    std::map<OpType, std::vector<std::int64_t>> correctMs;
-    std::map<OpType, OperationFigures> byOperation;
-    std::map<QDate, DayFigures> byDay;
-    std::map<QDate, std::vector<std::int64_t>> dayCorrectMs;
-    std::map<std::int64_t, QString> lastClock; // per session
-    using ProblemKey = std::tuple<OpType, std::int16_t, std::int16_t>;
-    std::map<ProblemKey, ProblemToPractise> problems;
-    std::map<ProblemKey, std::vector<std::int64_t>> problemMs;
-    std::map<OpType, std::map<FactKey, std::vector<FactTry>>> facts;
-    std::set<OpType> outsideGrid;
-
+    Tally tally;
+    std::int64_t row = 0;
     for (const JournalEntry &entry : entries) {
-        ++summary.answers;
-        std::visit(
-            [&](const auto &e) {
-                const QDate day = e.at.date();
-                DayFigures &dayFigures = byDay[day];
-                dayFigures.day = day;
-                lastClock[e.session] = e.clock;
-                if (!FactGrid::inGrid(e.num1) || !FactGrid::inGrid(e.num2)) {
-                    outsideGrid.insert(e.op);
-                }
-                std::vector<FactTry> &factTries = facts[e.op][factOf(e.num1, e.num2)];
-                using Entry = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<Entry, JudgedAnswer>) {
-                    const bool correct = e.verdict == Verdict::Correct;
-                    OperationFigures &op = byOperation[e.op];
-                    op.op = e.op;
-                    ++op.judged;
-                    ++dayFigures.judged;
-                    if (correct) {
-                        ++op.correct;
-                        ++dayFigures.correct;
-                        ++dayFigures.problemsDone;
-                        ++summary.problemsDone;
-                        correctMs[e.op].push_back(e.answerMs);
-                        dayCorrectMs[day].push_back(e.answerMs);
-                    }
-                    const ProblemKey key{e.op, e.num1, e.num2};
-                    ProblemToPractise &problem = problems[key];
-                    problem.op = e.op;
-                    problem.num1 = e.num1;
-                    problem.num2 = e.num2;
-                    ++problem.tries;
-                    problem.wrong += correct ? 0 : 1;
-                    problemMs[key].push_back(e.answerMs);
-                    factTries.push_back({correct, e.answerMs});
-                } else {
-                    // A solve finishes the problem, with help: for fluency it is no right try.
-                    ++dayFigures.problemsDone;
-                    ++summary.problemsDone;
-                    factTries.push_back({false, 0});
-                }
-            },
-            entry);
+        tally.add(factsOf(entry), row++);
+    }
+    return tally.summary(fluencyThresholdMs);
+}
+
+ProgressSummary ProgressSummary::of(const std::vector<EntryFacts> &entries,
+                                    int fluencyThresholdMs) {
+    Tally tally;
+    std::int64_t row = 0;
+    for (const EntryFacts &entry : entries) {
+        tally.add(entry, row++);
+    }
+    return tally.summary(fluencyThresholdMs);
+}
+
+ProgressSummary::Tally::Tally() : state(std::make_unique<State>()) {}
+
+ProgressSummary::Tally::~Tally() = default;
+
+void ProgressSummary::Tally::add(const EntryFacts &e, std::int64_t row) {
+    State &t = *state;
+    const Place place{e.atUtcMs, row};
+    ++t.answers;
+    if (t.days.empty() || t.days[t.day].day != e.localDay) {
+        const auto [it, added] = t.dayIndex.try_emplace(e.localDay, t.days.size());
+        if (added) {
+            t.days.push_back({.day = e.localDay, .correctMs = {}});
+        }
+        t.day = it->second;
+    }
+    if (t.clocks.empty() || e.session != t.sessionAt) {
+        const auto [it, added] = t.sessionIndex.try_emplace(e.session, t.clocks.size());
+        if (added) {
+            t.clocks.emplace_back(place, e.clockSeconds);
+        }
+        t.session = it->second;
+        t.sessionAt = e.session;
+    }
+    if (auto &[latest, seconds] = t.clocks[t.session]; latest <= place) {
+        latest = place;
+        seconds = e.clockSeconds;
     }
 
-    summary.daysPractised = static_cast<int>(byDay.size());
-    for (const auto &[session, clock] : lastClock) {
-        summary.drillSeconds += clockSeconds(clock).value_or(0);
+    DayTotals &day = t.days[t.day];
+    OperationTotals &op = t.ops[slotOf(e.op)];
+    op.seen = true;
+    op.outsideGrid = op.outsideGrid || !FactGrid::inGrid(e.num1) || !FactGrid::inGrid(e.num2);
+    FactTries *const fact = op.outsideGrid
+                                ? nullptr
+                                : &op.facts[static_cast<std::size_t>(std::min(e.num1, e.num2))]
+                                           [static_cast<std::size_t>(std::max(e.num1, e.num2))];
+    if (e.kind == EntryFacts::Kind::Solved) {
+        // A solve finishes the problem, with help: for fluency it is no right try.
+        ++day.problemsDone;
+        ++t.problemsDone;
+        if (fact) {
+            fact->add({.place = place, .correct = false, .answerMs = 0});
+        }
+        return;
     }
-    for (const OpType op : ::operations) {
-        OperationFigures figures = byOperation[op];
-        figures.op = op;
-        figures.medianCorrectMs = median(correctMs[op]);
-        summary.operations.push_back(figures);
+    const bool correct = e.kind == EntryFacts::Kind::Correct;
+    ++op.judged;
+    ++day.judged;
+    if (correct) {
+        ++op.correct;
+        ++day.correct;
+        ++day.problemsDone;
+        ++t.problemsDone;
+        op.correctMs.add(e.answerMs);
+        day.correctMs.push_back(e.answerMs);
     }
-    for (auto &[day, figures] : byDay) {
-        figures.medianCorrectMs = median(dayCorrectMs[day]);
-        summary.days.push_back(figures);
+    if (const std::uint64_t key = ProblemIndex::keyOf(e.op, e.num1, e.num2); key != t.problemAt) {
+        bool added = false;
+        t.problem = t.problemIndex.find(key, static_cast<std::uint32_t>(t.problems.size()), added);
+        if (added) {
+            t.problems.push_back({.op = e.op, .num1 = e.num1, .num2 = e.num2});
+        }
+        t.problemAt = key;
     }
-    for (auto &[key, problem] : problems) {
-        problem.medianAnswerMs = median(problemMs[key]).value_or(0);
+    ProblemToPractise &problem = t.problems[t.problem];
+    ++problem.tries;
+    problem.wrong += correct ? 0 : 1;
+    t.tries.front().problem.push_back(t.problem);
+    t.tries.front().ms.push_back(e.answerMs);
+    if (fact) {
+        fact->add({.place = place, .correct = correct, .answerMs = e.answerMs});
+    }
+}
+
+void ProgressSummary::Tally::add(Tally &&other) {
+    State &t = *state;
+    State &o = *other.state;
+    t.answers += o.answers;
+    t.problemsDone += o.problemsDone;
+    for (std::size_t slot = 0; slot < t.ops.size(); ++slot) {
+        OperationTotals &op = t.ops[slot];
+        const OperationTotals &from = o.ops[slot];
+        op.seen = op.seen || from.seen;
+        op.outsideGrid = op.outsideGrid || from.outsideGrid;
+        op.judged += from.judged;
+        op.correct += from.correct;
+        op.correctMs.add(from.correctMs);
+        for (std::size_t low = 0; low < op.facts.size(); ++low) {
+            for (std::size_t high = 0; high < op.facts[low].size(); ++high) {
+                const FactTries &tries = from.facts[low][high];
+                for (std::size_t i = 0; i < tries.count; ++i) {
+                    op.facts[low][high].add(tries.latest[i]);
+                }
+            }
+        }
+    }
+    for (DayTotals &day : o.days) {
+        const auto [it, added] = t.dayIndex.try_emplace(day.day, t.days.size());
+        if (added) {
+            t.days.push_back(std::move(day));
+            continue;
+        }
+        DayTotals &into = t.days[it->second];
+        into.problemsDone += day.problemsDone;
+        into.judged += day.judged;
+        into.correct += day.correct;
+        into.correctMs.insert(into.correctMs.end(), day.correctMs.begin(), day.correctMs.end());
+    }
+    for (const auto &[session, index] : o.sessionIndex) {
+        const auto &clock = o.clocks[index];
+        const auto [it, added] = t.sessionIndex.try_emplace(session, t.clocks.size());
+        if (added) {
+            t.clocks.push_back(clock);
+        } else if (t.clocks[it->second].first <= clock.first) {
+            t.clocks[it->second] = clock;
+        }
+    }
+    std::vector<std::uint32_t> problemOf(o.problems.size());
+    for (std::size_t p = 0; p < o.problems.size(); ++p) {
+        const ProblemToPractise &problem = o.problems[p];
+        bool added = false;
+        problemOf[p] =
+            t.problemIndex.find(ProblemIndex::keyOf(problem.op, problem.num1, problem.num2),
+                                static_cast<std::uint32_t>(t.problems.size()), added);
+        if (added) {
+            t.problems.push_back(problem);
+        } else {
+            t.problems[problemOf[p]].tries += problem.tries;
+            t.problems[problemOf[p]].wrong += problem.wrong;
+        }
+    }
+    for (State::Tries &tries : o.tries) {
+        if (!tries.problemHere.empty()) {
+            for (std::uint32_t &p : tries.problemHere) {
+                p = problemOf[p];
+            }
+        } else {
+            tries.problemHere = problemOf;
+        }
+        t.tries.push_back(std::move(tries));
+    }
+    other.state.reset();
+}
+
+ProgressSummary ProgressSummary::ofPeriod(HistoryStore &store, const QDateTime &from,
+                                          const QDateTime &until, int fluencyThresholdMs) {
+    // A few threads unpack and add up a long period; more would mostly wait for memory.
+    const int parts = std::clamp(QThread::idealThreadCount(), 1, 4);
+    std::vector<Tally> tallies(static_cast<std::size_t>(parts));
+    store.takeEntryFacts(
+        from, until,
+        [&tallies](const EntryFacts &entry, std::int64_t row, int part) {
+            tallies[static_cast<std::size_t>(part)].add(entry, row);
+        },
+        parts);
+    for (std::size_t part = 1; part < tallies.size(); ++part) {
+        tallies.front().add(std::move(tallies[part]));
+    }
+    return tallies.front().summary(fluencyThresholdMs);
+}
+
+ProgressSummary ProgressSummary::Tally::summary(int fluencyThresholdMs) {
+    State &t = *state;
+    ProgressSummary summary;
+    summary.answers = t.answers;
+    summary.problemsDone = t.problemsDone;
+    summary.daysPractised = static_cast<int>(t.days.size());
+    for (const auto &[place, seconds] : t.clocks) {
+        summary.drillSeconds += seconds;
+    }
+    for (const OpType opType : ::operations) {
+        OperationTotals &op = t.ops[slotOf(opType)];
+        summary.operations.push_back({.op = opType,
+                                      .judged = op.judged,
+                                      .correct = op.correct,
+                                      .medianCorrectMs = op.correctMs.median()});
+    }
+    std::sort(t.days.begin(), t.days.end(),
+              [](const DayTotals &a, const DayTotals &b) { return a.day < b.day; });
+    for (DayTotals &d : t.days) {
+        summary.days.push_back({.day = QDate::fromJulianDay(d.day),
+                                .problemsDone = d.problemsDone,
+                                .judged = d.judged,
+                                .correct = d.correct,
+                                .medianCorrectMs = medianOf(
+                                    d.correctMs.data(), d.correctMs.data() + d.correctMs.size())});
+    }
+
+    // Most wrong first, then slowest, then by operation and operands. When ten or more
+    // were answered wrong, only the most wrong can be listed, and only they need a median.
+    std::vector<int> wrongCounts;
+    for (const ProblemToPractise &p : t.problems) {
+        if (p.wrong > 0) {
+            wrongCounts.push_back(p.wrong);
+        }
+    }
+    int fewestListedWrong = 0;
+    if (wrongCounts.size() >= practiseCount) {
+        std::nth_element(wrongCounts.begin(), wrongCounts.begin() + (practiseCount - 1),
+                         wrongCounts.end(), std::greater<>());
+        fewestListedWrong = wrongCounts[practiseCount - 1];
+    }
+    // The answer times of those problems, grouped by problem.
+    std::vector<std::size_t> firstMs(t.problems.size() + 1, 0);
+    for (std::size_t p = 0; p < t.problems.size(); ++p) {
+        const bool needed = t.problems[p].wrong >= fewestListedWrong;
+        firstMs[p + 1] = firstMs[p] + (needed ? static_cast<std::size_t>(t.problems[p].tries) : 0);
+    }
+    std::vector<std::int64_t> grouped(firstMs.back());
+    {
+        std::vector<std::size_t> filled(firstMs.begin(), firstMs.end() - 1);
+        for (const State::Tries &tries : t.tries) {
+            for (std::size_t i = 0; i < tries.problem.size(); ++i) {
+                const std::uint32_t p = tries.problemHere.empty()
+                                            ? tries.problem[i]
+                                            : tries.problemHere[tries.problem[i]];
+                if (filled[p] < firstMs[p + 1]) {
+                    grouped[filled[p]++] = tries.ms[i];
+                }
+            }
+        }
+    }
+    for (std::size_t p = 0; p < t.problems.size(); ++p) {
+        ProblemToPractise &problem = t.problems[p];
+        if (firstMs[p] == firstMs[p + 1]) {
+            continue;
+        }
+        problem.medianAnswerMs =
+            medianOf(grouped.data() + firstMs[p], grouped.data() + firstMs[p + 1]).value_or(0);
         if (problem.wrong > 0 || problem.medianAnswerMs > fluencyThresholdMs) {
             summary.toPractise.push_back(problem);
         }
     }
-    std::stable_sort(summary.toPractise.begin(), summary.toPractise.end(),
-                     [](const ProblemToPractise &a, const ProblemToPractise &b) {
-                         return std::tie(b.wrong, b.medianAnswerMs) <
-                                std::tie(a.wrong, a.medianAnswerMs);
-                     });
-    if (summary.toPractise.size() > practiseCount) {
-        summary.toPractise.resize(practiseCount);
-    }
-    for (const OpType op : {OpType::Add, OpType::Multi}) {
-        if (!facts.contains(op) || outsideGrid.contains(op)) {
+    const auto before = [](const ProblemToPractise &a, const ProblemToPractise &b) {
+        return std::tie(b.wrong, b.medianAnswerMs, a.op, a.num1, a.num2) <
+               std::tie(a.wrong, a.medianAnswerMs, b.op, b.num1, b.num2);
+    };
+    const std::size_t listed = std::min<std::size_t>(summary.toPractise.size(), practiseCount);
+    std::partial_sort(summary.toPractise.begin(),
+                      summary.toPractise.begin() + static_cast<std::ptrdiff_t>(listed),
+                      summary.toPractise.end(), before);
+    summary.toPractise.resize(listed);
+
+    for (const OpType opType : {OpType::Add, OpType::Multi}) {
+        const OperationTotals &op = t.ops[slotOf(opType)];
+        if (!op.seen || op.outsideGrid) {
             continue;
         }
         FactGrid grid;
-        grid.op = op;
+        grid.op = opType;
         for (int a = 1; a <= FactGrid::size; ++a) {
             for (int b = 1; b <= FactGrid::size; ++b) {
-                const auto found = facts[op].find(
-                    factOf(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)));
                 grid.cells[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)] =
-                    found == facts[op].end() ? Fluency::NotMet
-                                             : fluencyOf(found->second, fluencyThresholdMs);
+                    op.facts[static_cast<std::size_t>(std::min(a, b))]
+                            [static_cast<std::size_t>(std::max(a, b))]
+                                .fluency(fluencyThresholdMs);
             }
         }
         summary.grids.push_back(grid);

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "EntryFacts.h"
 #include "FactGrid.h"
 #include "JournalEntry.h"
 #include "OpType.h"
 #include "ProblemToPractise.h"
 
 #include <QDate>
+#include <QDateTime>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class HistoryStore;
 
 // The figures of the progress window for the judged answers and solves of one period,
 // worked out without any widget. Operations are the ones in effect at Enter or Solve.
@@ -34,6 +39,33 @@ struct ProgressSummary {
 
     // entries oldest first, as the store gives them.
     static ProgressSummary of(const std::vector<JournalEntry> &entries, int fluencyThresholdMs);
+    // The same from the entries' facts, as HistoryStore::entryFacts gives them.
+    static ProgressSummary of(const std::vector<EntryFacts> &entries, int fluencyThresholdMs);
+
+    // Adds up entries handed over in any order, as HistoryStore::takeEntryFacts reads
+    // them: by its time and then its row, each entry is placed among the others.
+    class Tally {
+    public:
+        Tally();
+        ~Tally();
+        Tally(const Tally &) = delete;
+        Tally &operator=(const Tally &) = delete;
+
+        void add(const EntryFacts &entry, std::int64_t row);
+        // Takes in what another tally added up, which is left empty and of no more use.
+        void add(Tally &&other);
+        // The figures of what was added; once.
+        ProgressSummary summary(int fluencyThresholdMs);
+
+    private:
+        struct State;
+        std::unique_ptr<State> state;
+    };
+
+    // The figures of the entries from `from` up to but not including `until`, read
+    // from the store's digest by a few threads at once.
+    static ProgressSummary ofPeriod(HistoryStore &store, const QDateTime &from,
+                                    const QDateTime &until, int fluencyThresholdMs);
 
     bool empty() const { return answers == 0; }
 
@@ -50,8 +82,6 @@ struct ProgressSummary {
     std::vector<FactGrid> grids;
 };
 
-// The seconds of a drill clock text: "03.27" is 3 min 27 s; nothing for a text that is none.
-std::optional<std::int64_t> clockSeconds(const QString &clock);
 // The median of the values (the mean of the middle two for an even count); none for none.
 std::optional<std::int64_t> median(std::vector<std::int64_t> values);
 // "1 h 05 min", "12 min 30 s", "45 s".

@@ -59,9 +59,20 @@ QString secondsText(std::int64_t ms) {
     return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
 }
 
+// Where each day's figures stand on a chart's time axis: noon, local time.
+std::vector<qreal> dayPlaces(const std::vector<ProgressSummary::DayFigures> &days) {
+    std::vector<qreal> places;
+    places.reserve(days.size());
+    for (const auto &day : days) {
+        places.push_back(static_cast<qreal>(QDateTime(day.day, QTime(12, 0)).toMSecsSinceEpoch()));
+    }
+    return places;
+}
+
 // A chart of one figure per day practised, in the game's colours.
 QChartView *
 dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &days,
+         const std::vector<qreal> &places,
          const std::function<std::optional<double>(const ProgressSummary::DayFigures &)> &value,
          bool percent = false) {
     auto *chart = new QChart;
@@ -74,13 +85,16 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     line->setPointsVisible(true);
     line->setMarkerSize(7); // a day on its own is a point, and must be seen
     double top = 1.0;
-    for (const auto &day : days) {
-        if (const auto v = value(day)) {
-            line->append(static_cast<qreal>(QDateTime(day.day, QTime(12, 0)).toMSecsSinceEpoch()),
-                         *v);
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(days.size()));
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        if (const auto v = value(days[i])) {
+            points.append({places[i], *v});
             top = std::max(top, *v);
         }
     }
+    // All at once: a point appended alone is announced and laid out alone.
+    line->replace(points);
     chart->addSeries(line);
     auto *axisX = new QDateTimeAxis;
     axisX->setFormat(QStringLiteral("d MMM"));
@@ -283,6 +297,7 @@ QWidget *ProgressWindow::sessionsPage() {
     tvwSessions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tvwSessions->setAccessibleName(QStringLiteral("Sessions"));
     cmdOpenReport = new QPushButton(QStringLiteral("&Open report"), page);
+    cmdOpenReport->setEnabled(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOpenReport);
@@ -327,6 +342,7 @@ void ProgressWindow::connectControls() {
     connect(tvwSessions, &QTreeWidget::currentItemChanged, this,
             [this] { cmdOpenReport->setEnabled(selectedSession() != 0); });
     connect(tmrRefresh, &QTimer::timeout, this, &ProgressWindow::tmrRefresh_Timer);
+    connect(tabs, &QTabWidget::currentChanged, this, &ProgressWindow::tabs_Changed);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
@@ -341,10 +357,8 @@ void ProgressWindow::cboPeriod_Changed(int index) {
 }
 
 ProgressWindow::JournalMark ProgressWindow::journalMark() {
-    const std::vector<JournalSession> sessions = store.sessions();
     return {.today = QDate::currentDate(),
-            .sessions = sessions.size(),
-            .latestEntries = sessions.empty() ? 0 : store.entries(sessions.back().id).size(),
+            .extent = store.extent(),
             .thresholdMs = store.fluencyThresholdMs()};
 }
 
@@ -356,15 +370,18 @@ void ProgressWindow::tmrRefresh_Timer() {
 
 void ProgressWindow::refresh() {
     shownMark = journalMark();
-    const PeriodBounds bounds = periodBounds(shownPeriod, QDate::currentDate());
+    const PeriodBounds bounds = periodBounds(shownPeriod, shownMark.today);
     const QSignalBlocker blockEnabled(chkEnabled);
     const QSignalBlocker blockThreshold(spnThreshold);
     chkEnabled->setChecked(store.enabled());
     const int thresholdMs = store.fluencyThresholdMs();
     spnThreshold->setValue(thresholdMs / 1000);
-    figures = ProgressSummary::of(store.entries(bounds.from, bounds.until), thresholdMs);
+    figures = ProgressSummary::ofPeriod(store, bounds.from, bounds.until, thresholdMs);
     showStoreStatus();
-    showSessions();
+    historyEmpty = !shownMark.extent.anyEntries;
+    if (tabs->currentWidget() == tvwSessions->parentWidget()) {
+        showSessions();
+    }
     if (historyEmpty) {
         lblEmpty->setText(QStringLiteral(
             "Nothing practised yet.\n\nWhen your child plays Abacuro, every answer is kept "
@@ -432,13 +449,14 @@ void ProgressWindow::showFigures() {
 void ProgressWindow::showCharts() {
     clearLayout(chartRow);
     using Day = ProgressSummary::DayFigures;
+    const std::vector<qreal> places = dayPlaces(figures.days);
     chartRow->addWidget(
-        dayChart(QStringLiteral("Problems done"), figures.days,
+        dayChart(QStringLiteral("Problems done"), figures.days, places,
                  [](const Day &d) -> std::optional<double> { return d.problemsDone; }));
     chartRow->addWidget(dayChart(
-        QStringLiteral("Right answers (%)"), figures.days,
+        QStringLiteral("Right answers (%)"), figures.days, places,
         [](const Day &d) { return d.accuracy(); }, true));
-    chartRow->addWidget(dayChart(QStringLiteral("Median answer time (s)"), figures.days,
+    chartRow->addWidget(dayChart(QStringLiteral("Median answer time (s)"), figures.days, places,
                                  [](const Day &d) -> std::optional<double> {
                                      if (!d.medianCorrectMs) {
                                          return std::nullopt;
@@ -474,26 +492,34 @@ void ProgressWindow::showGrids() {
     lblNoGrid->setVisible(figures.grids.empty());
 }
 
+void ProgressWindow::tabs_Changed() {
+    if (tabs->currentWidget() == tvwSessions->parentWidget()) {
+        showSessions();
+    }
+}
+
 void ProgressWindow::showSessions() {
+    if (sessionsListed && listedExtent == shownMark.extent) {
+        return;
+    }
+    sessionsListed = true;
+    listedExtent = shownMark.extent;
     const std::int64_t selected = selectedSession();
     tvwSessions->clear();
-    historyEmpty = true;
     const std::vector<JournalSession> sessions = store.sessions();
+    // Both by session, newest last; a session where nothing was done has no tally.
+    const std::vector<HistoryStore::SessionTally> tallies = store.sessionTallies();
+    auto tally = tallies.rbegin();
     for (auto it = sessions.rbegin(); it != sessions.rend(); ++it) {
-        int right = 0;
-        int wrong = 0;
-        int solved = 0;
-        for (const JournalEntry &entry : store.entries(it->id)) {
-            if (const auto *answer = std::get_if<JudgedAnswer>(&entry)) {
-                (answer->verdict == Verdict::Correct ? right : wrong) += 1;
-            } else {
-                ++solved;
-            }
+        while (tally != tallies.rend() && tally->session > it->id) {
+            ++tally;
         }
-        if (right + wrong + solved == 0) {
+        if (tally == tallies.rend() || tally->session != it->id) {
             continue; // nothing was done: no report and nothing to show
         }
-        historyEmpty = false;
+        const int right = tally->correct;
+        const int wrong = tally->wrong;
+        const int solved = tally->solved;
         auto *item = new QTreeWidgetItem(tvwSessions);
         item->setText(0, QLocale().toString(it->startedAt.date(), QLocale::LongFormat) +
                              QStringLiteral(", ") +

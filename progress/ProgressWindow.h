@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HistoryStore.h"
 #include "ProgressPeriod.h"
 #include "ProgressSummary.h"
 
@@ -10,7 +11,6 @@
 #include <cstdint>
 
 class FactGridView;
-class HistoryStore;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -56,6 +56,7 @@ private Q_SLOTS:
     void cmdExport_Click();
     void cmdErase_Click();
     void cmdOpenReport_Click();
+    void tabs_Changed();
     // Reads the store again only when it has changed since it was last shown.
     void tmrRefresh_Timer();
 
@@ -80,8 +81,7 @@ private:
     // (only the latest session is written to), another threshold, or another day.
     struct JournalMark {
         QDate today;
-        std::size_t sessions = 0;
-        std::size_t latestEntries = 0;
+        HistoryStore::Extent extent;
         int thresholdMs = 0;
         bool operator==(const JournalMark &) const = default;
     };
@@ -92,6 +92,10 @@ private:
     ProgressSummary figures;
     bool historyEmpty = true;
     JournalMark shownMark;
+    // The sessions are listed when their page is shown, as a long history has
+    // thousands; again when the journal has changed since.
+    bool sessionsListed = false;
+    HistoryStore::Extent listedExtent;
     QString openingProblem; // what went wrong when the store was opened, in its words
 
     QLabel *lblTitle = nullptr;

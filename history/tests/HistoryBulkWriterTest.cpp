@@ -98,9 +98,9 @@ QStringList rowsOf(const QString &file, const QString &table) {
     return rows;
 }
 
-const QStringList tables = {QStringLiteral("sessions"), QStringLiteral("range_changes"),
-                            QStringLiteral("problems"), QStringLiteral("answers"),
-                            QStringLiteral("options")};
+const QStringList tables = {QStringLiteral("sessions"),       QStringLiteral("range_changes"),
+                            QStringLiteral("problems"),       QStringLiteral("answers"),
+                            QStringLiteral("answer_digests"), QStringLiteral("options")};
 
 struct TransactionCase {
     const char *name;

@@ -19,9 +19,33 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <tuple>
 
 using JournalSamples::morning;
 using Status = HistoryStore::Status;
+
+// For the messages of failed comparisons.
+void PrintTo(const EntryFacts &f, std::ostream *out) {
+    *out << "{session " << f.session << ", " << f.atUtcMs << " ms, day " << f.localDay << ", op "
+         << static_cast<int>(f.op) << ", " << f.num1 << " and " << f.num2 << ", kind "
+         << static_cast<int>(f.kind) << ", " << f.answerMs << " ms, clock " << f.clockSeconds
+         << " s}";
+}
+
+void PrintTo(const HistoryStore::SessionTally &t, std::ostream *out) {
+    *out << "{session " << t.session << ": " << t.correct << " right, " << t.wrong << " wrong, "
+         << t.solved << " solved}";
+}
+
+void PrintTo(const HistoryStore::Extent &e, std::ostream *out) {
+    *out << "{" << e.sessions << " sessions, latest " << e.latestSession << " with "
+         << e.latestEntries << " entries, " << (e.anyEntries ? "some" : "no") << " entries}";
+}
 
 namespace {
 
@@ -230,6 +254,247 @@ TEST_F(Journal, APeriodGivesTheEntriesOfAllSessionsWithinItInTimeOrder) {
     EXPECT_EQ(store.entries(*first).size(), 2u);
 }
 
+// ---- The digest of the answers: the same facts as the rows ----
+
+// A journal where the digest has things to get wrong: sessions that overlap in
+// time, answers written out of time order, two at the same millisecond, solves,
+// Enter without digits, clocks that read as none, negative and large operands,
+// a local date other than the UTC date both east and west, a time before 1970,
+// and a long session.
+void writeVaried(HistoryStore &store) {
+    const auto first =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+    const auto second = store.beginSession(morning(10), SessionCause::Reset, otherRanges);
+    ASSERT_TRUE(first && second);
+    const auto write = [&](std::int64_t session, const QDateTime &at, auto change) {
+        JudgedAnswer a = JournalSamples::answer(session, 0);
+        a.at = at;
+        change(a);
+        ASSERT_EQ(store.recordAnswer(a), Status::Ok);
+    };
+    const auto same = [](JudgedAnswer &) {};
+    write(*first, morning(5), same);
+    write(*second, morning(30), [](JudgedAnswer &a) { a.clock = QStringLiteral("120.05"); });
+    write(*second, morning(20), [](JudgedAnswer &a) {
+        a.op = OpType::Multi;
+        a.num1 = -3;
+        a.num2 = 999;
+        a.typed = QStringLiteral("2997");
+        a.verdict = Verdict::Wrong;
+        a.answerMs = 123456789;
+    });
+    write(*first, morning(40), [](JudgedAnswer &a) { a.clock = QStringLiteral(""); });
+    write(*second, morning(40), [](JudgedAnswer &a) { a.clock = QStringLiteral("ab.cd"); });
+    write(*first, morning(41), [](JudgedAnswer &a) {
+        a.typed = QString();
+        a.verdict = Verdict::Wrong;
+        a.thinkMs = std::nullopt;
+        a.tryNumber = 2;
+    });
+    ASSERT_EQ(store.recordSolve({.session = *first,
+                                 .at = morning(43),
+                                 .op = OpType::Minus,
+                                 .drawnAs = OpType::Add,
+                                 .num1 = 12,
+                                 .num2 = 5,
+                                 .result = 7,
+                                 .clock = QStringLiteral("01.05")}),
+              Status::Ok);
+    const auto far = store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults());
+    ASSERT_TRUE(far);
+    // 22:30 on the 21st at UTC-03:30 is the 22nd in UTC; 00:30 on the 22nd at
+    // UTC+14:00 is the 21st.
+    write(*far, QDateTime(QDate(2026, 12, 21), QTime(22, 30), QTimeZone(-(3 * 3600 + 1800))), same);
+    write(*far, QDateTime(QDate(2026, 12, 22), QTime(0, 30), QTimeZone(14 * 3600)), same);
+    write(*far, QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999), QTimeZone(0)), same);
+    // A long session, whose digest takes more than one row.
+    const auto longer = store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults());
+    ASSERT_TRUE(longer);
+    for (int n = 0; n < 300; ++n) {
+        write(*longer, morning(100 + n), [n](JudgedAnswer &a) {
+            a.verdict = n % 7 == 0 ? Verdict::Wrong : Verdict::Correct;
+            a.answerMs = 700 + 13 * n;
+        });
+    }
+}
+
+// The facts of the entries as the rows give them, one by one.
+std::vector<EntryFacts> rowByRow(const std::vector<JournalEntry> &entries) {
+    std::vector<EntryFacts> facts;
+    for (const JournalEntry &entry : entries) {
+        facts.push_back(factsOf(entry));
+    }
+    return facts;
+}
+
+// The tallies as the rows of each session give them.
+std::vector<HistoryStore::SessionTally> talliesRowByRow(HistoryStore &store) {
+    std::vector<HistoryStore::SessionTally> tallies;
+    for (const JournalSession &session : store.sessions()) {
+        HistoryStore::SessionTally tally{.session = session.id};
+        for (const JournalEntry &entry : store.entries(session.id)) {
+            const auto *answer = std::get_if<JudgedAnswer>(&entry);
+            ++(answer == nullptr                     ? tally.solved
+               : answer->verdict == Verdict::Correct ? tally.correct
+                                                     : tally.wrong);
+        }
+        if (tally.correct + tally.wrong + tally.solved > 0) {
+            tallies.push_back(tally);
+        }
+    }
+    return tallies;
+}
+
+struct Period {
+    const char *name;
+    QDateTime from;
+    QDateTime until;
+};
+
+const std::vector<Period> periods = {
+    {"every time", QDateTime(QDate(1960, 1, 1), QTime(0, 0)),
+     QDateTime(QDate(2100, 1, 1), QTime(0, 0))},
+    {"a period ending within two sessions", QDateTime(QDate(1960, 1, 1), QTime(0, 0)), morning(40)},
+    {"a period beginning within two sessions", morning(20), morning(3600)},
+    {"a period without entries", QDateTime(QDate(2030, 1, 1), QTime(0, 0)),
+     QDateTime(QDate(2031, 1, 1), QTime(0, 0))},
+};
+
+// What the file holds besides the rows, and how the store comes to read it.
+struct DigestCase {
+    const char *name;
+    const char *sql; // run on the written journal before it is opened again
+    int version;     // of the schema the file then says it has; 0: the store's
+};
+
+const DigestCase digestCases[] = {
+    {"the digest the store kept", "", 0},
+    {"a journal of the first schema, given its digest when opened", "DROP TABLE answer_digests", 1},
+    {"a journal of a newer schema, read row by row", "", HistoryStore::schemaVersion + 1},
+    {"a session's damaged digest, that session read row by row",
+     "UPDATE answer_digests SET data = x'ff01' WHERE session = 2", 0},
+};
+
+TEST_F(Journal, TheFactsOfAPeriodAreThoseOfItsRowsInTheSameOrder) {
+    for (const DigestCase &c : digestCases) {
+        QFile::remove(file());
+        {
+            HistoryStore store(file());
+            writeVaried(store);
+        }
+        if (*c.sql != '\0') {
+            ask(QString::fromLatin1(c.sql));
+        }
+        if (c.version != 0) {
+            ask(QStringLiteral("PRAGMA user_version = %1").arg(c.version));
+        }
+        HistoryStore store(file());
+        ASSERT_TRUE(store.isOpen()) << c.name << ": " << store.problem().toStdString();
+        for (const Period &p : periods) {
+            const std::vector<EntryFacts> expected = rowByRow(store.entries(p.from, p.until));
+            EXPECT_EQ(store.entryFacts(p.from, p.until), expected) << c.name << ", " << p.name;
+        }
+        EXPECT_EQ(store.entryFacts(periods[0].from, periods[0].until).size(), 310u) << c.name;
+        EXPECT_EQ(store.sessionTallies(), talliesRowByRow(store)) << c.name;
+        if (c.version == 1) {
+            EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(),
+                      HistoryStore::schemaVersion);
+        }
+    }
+}
+
+TEST_F(Journal, ThreadsUnpackingTheDigestHandOverEveryEntryOnce) {
+    // More sessions than one thread is given at a time.
+    {
+        HistoryStore store(file());
+        for (int s = 0; s < 700; ++s) {
+            const auto session =
+                store.beginSession(morning(3 * s), SessionCause::Reset, DrillRanges::defaults());
+            ASSERT_TRUE(session);
+            for (int n = 0; n < 2; ++n) {
+                ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*session, 3 * s + n)),
+                          Status::Ok);
+            }
+        }
+    }
+    HistoryStore store(file());
+    const Period &all = periods[0];
+    constexpr int parts = 3;
+    std::vector<std::vector<std::pair<std::int64_t, EntryFacts>>> taken(parts);
+    store.takeEntryFacts(
+        all.from, all.until,
+        [&](const EntryFacts &facts, std::int64_t row, int part) {
+            taken.at(static_cast<std::size_t>(part)).emplace_back(row, facts);
+        },
+        parts);
+    EXPECT_EQ(store.status(), Status::Ok);
+    std::vector<std::pair<std::int64_t, EntryFacts>> together;
+    for (const auto &part : taken) {
+        together.insert(together.end(), part.begin(), part.end());
+    }
+    std::sort(together.begin(), together.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.second.atUtcMs, a.first) < std::tie(b.second.atUtcMs, b.first);
+    });
+    std::vector<EntryFacts> facts;
+    std::set<std::int64_t> rows;
+    for (const auto &[row, f] : together) {
+        facts.push_back(f);
+        rows.insert(row);
+    }
+    EXPECT_EQ(rows.size(), 1400u);
+    EXPECT_EQ(facts, rowByRow(store.entries(all.from, all.until)));
+}
+
+TEST_F(Journal, TheExtentFollowsTheSessionsAndTheLatestSessionsEntries) {
+    HistoryStore store(file());
+    const auto rowByRowExtent = [&] {
+        const std::vector<JournalSession> sessions = store.sessions();
+        HistoryStore::Extent extent{.sessions = sessions.size()};
+        for (const JournalSession &s : sessions) {
+            extent.anyEntries = extent.anyEntries || !store.entries(s.id).empty();
+        }
+        if (!sessions.empty()) {
+            extent.latestSession = sessions.back().id;
+            extent.latestEntries = store.entries(sessions.back().id).size();
+        }
+        return extent;
+    };
+    EXPECT_EQ(store.extent(), HistoryStore::Extent{});
+    const auto first =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(store.extent(), rowByRowExtent());
+    ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*first, 1)), Status::Ok);
+    EXPECT_EQ(store.extent(), rowByRowExtent());
+    EXPECT_TRUE(store.extent().anyEntries);
+    const auto second =
+        store.beginSession(morning(9), SessionCause::Reset, DrillRanges::defaults());
+    ASSERT_TRUE(second);
+    // An answer to the earlier session leaves the latest one's count as it was.
+    ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*first, 2)), Status::Ok);
+    EXPECT_EQ(store.extent(), rowByRowExtent());
+    EXPECT_EQ(store.extent().latestEntries, 0u);
+    ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*second, 10)), Status::Ok);
+    EXPECT_EQ(store.extent(), rowByRowExtent());
+    // A refused answer leaves neither its row nor its facts.
+    EXPECT_EQ(store.recordAnswer(JournalSamples::answer(42, 0)), Status::Failed);
+    EXPECT_EQ(store.extent(), rowByRowExtent());
+    EXPECT_EQ(store.sessionTallies(), talliesRowByRow(store));
+    EXPECT_EQ(store.entryFacts(periods[0].from, periods[0].until).size(), 3u);
+
+    ASSERT_EQ(store.erase(), Status::Ok);
+    EXPECT_EQ(store.extent(), HistoryStore::Extent{});
+    EXPECT_TRUE(store.sessionTallies().empty());
+    EXPECT_TRUE(store.entryFacts(periods[0].from, periods[0].until).empty());
+    // The ids start again after an erase: no stale facts come back with them.
+    const auto again = store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults());
+    ASSERT_TRUE(again);
+    ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*again, 5)), Status::Ok);
+    EXPECT_EQ(store.entryFacts(periods[0].from, periods[0].until),
+              rowByRow(store.entries(periods[0].from, periods[0].until)));
+    EXPECT_EQ(store.sessionTallies(), talliesRowByRow(store));
+}
+
 // ---- The file and its schema ----
 
 TEST_F(Journal, TheDefaultFileIsMadeInTheDataFolderForItsOwnerOnly) {
@@ -260,12 +525,12 @@ TEST_F(Journal, AnEmptyFileIsMigratedToTheCurrentSchemaInWalMode) {
         EXPECT_TRUE(store.canWrite());
     }
     EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), HistoryStore::schemaVersion);
-    EXPECT_EQ(HistoryStore::schemaVersion, 1);
+    EXPECT_EQ(HistoryStore::schemaVersion, 2);
     EXPECT_EQ(ask(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(ask(QStringLiteral("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
                                  "sqlite_schema WHERE type = 'table' ORDER BY name)"))
                   .toString(),
-              QStringLiteral("answers options problems range_changes sessions"));
+              QStringLiteral("answer_digests answers options problems range_changes sessions"));
 }
 
 TEST_F(Journal, ReopeningKeepsTheSchemaAndTheAnswers) {
@@ -500,8 +765,9 @@ TEST_F(Journal, AFileThatIsNoDatabaseIsSetAsideWithTheTimeInItsNameAndAFreshOneM
 
 TEST_F(Journal, ANewerSchemaIsReadButNeverChanged) {
     fillWith(2);
-    ASSERT_TRUE(ask(QStringLiteral("PRAGMA user_version = 2")).isNull());
-    ASSERT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    const int newer = HistoryStore::schemaVersion + 1;
+    ASSERT_TRUE(ask(QStringLiteral("PRAGMA user_version = %1").arg(newer)).isNull());
+    ASSERT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), newer);
     // A clean close has put everything into the file itself.
     ASSERT_FALSE(QFileInfo::exists(file() + QStringLiteral("-wal")));
     const QByteArray before = hash(file());
@@ -521,7 +787,7 @@ TEST_F(Journal, ANewerSchemaIsReadButNeverChanged) {
         EXPECT_EQ(store.erase(), Status::NewerSchema);
     }
     EXPECT_EQ(hash(file()), before);
-    EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), newer);
 }
 
 QString driver() {

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTime>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,154 @@ TEST(ProgressSummary, ShowsAGridOnlyWhereEveryProblemLiesWithinOneToTwelve) {
     const ProgressSummary s = j.everything();
     ASSERT_EQ(s.grids.size(), 1u);
     EXPECT_EQ(s.grids[0].op, OpType::Multi);
+}
+
+TEST(ProgressSummary, TakesTheMedianOfAnyAnswerTimes) {
+    struct Case {
+        std::vector<int> ms;
+        std::int64_t median;
+    };
+    // The middle one, or the mean of the middle two, at any length of time.
+    for (const Case &c : {Case{{1000}, 1000}, Case{{3000, 1000}, 2000}, Case{{0, 0, 1}, 0},
+                          Case{{65535, 65536}, 65535}, Case{{1000, 70000, 80000}, 70000},
+                          Case{{70000, 90000}, 80000}, Case{{500, 2000000, 65536, 900}, 33218}}) {
+        FixtureJournal j;
+        j.write.session(at(21));
+        for (const int ms : c.ms) {
+            j.write.answer("7x6", QStringLiteral("42"), ms);
+        }
+        const ProgressSummary s = j.everything();
+        EXPECT_EQ(figuresOf(s, OpType::Multi).medianCorrectMs, c.median) << c.ms.size();
+        ASSERT_EQ(s.days.size(), 1u);
+        EXPECT_EQ(s.days[0].medianCorrectMs, c.median) << c.ms.size();
+        ASSERT_EQ(s.toPractise.empty(), c.median <= HistoryStore::defaultFluencyThresholdMs);
+    }
+}
+
+TEST(ProgressSummary, ListsTheTenMostWrongWhenMoreWereWrong) {
+    FixtureJournal j;
+    j.write.session(at(21));
+    struct Tried {
+        const char *problem;
+        int wrong;
+        int ms; // of every try, the right one last
+    };
+    for (const Tried &t : std::vector<Tried>{{"2+1", 6, 1000},
+                                             {"2+2", 5, 1000},
+                                             {"2+3", 5, 2000},
+                                             {"2+4", 4, 1000},
+                                             {"2+5", 4, 3000},
+                                             {"2+6", 4, 2000},
+                                             {"2+7", 3, 1000},
+                                             {"1+7", 3, 1000},
+                                             {"2+8", 3, 5000},
+                                             {"2+9", 2, 1500},
+                                             {"2+10", 2, 2500},
+                                             {"2+11", 2, 4000},
+                                             {"2+12", 1, 9000},
+                                             {"3+3", 0, 9500}}) {
+        const int result = WrittenProblem::of(t.problem).result;
+        for (int n = 0; n < t.wrong; ++n) {
+            j.write.answer(t.problem, QString::number(result + 1), t.ms);
+        }
+        j.write.answer(t.problem, QString::number(result), t.ms);
+    }
+    const ProgressSummary s = j.everything();
+    std::vector<std::string> words;
+    for (const ProblemToPractise &p : s.toPractise) {
+        words.push_back(p.words().toStdString());
+    }
+    // Equal in wrong tries and median, the problems keep the order of their operands.
+    EXPECT_EQ(
+        words,
+        (std::vector<std::string>{
+            "2 + 1: 6 wrong of 7 tries, median 1.0 s", "2 + 3: 5 wrong of 6 tries, median 2.0 s",
+            "2 + 2: 5 wrong of 6 tries, median 1.0 s", "2 + 5: 4 wrong of 5 tries, median 3.0 s",
+            "2 + 6: 4 wrong of 5 tries, median 2.0 s", "2 + 4: 4 wrong of 5 tries, median 1.0 s",
+            "2 + 8: 3 wrong of 4 tries, median 5.0 s", "1 + 7: 3 wrong of 4 tries, median 1.0 s",
+            "2 + 7: 3 wrong of 4 tries, median 1.0 s",
+            "2 + 11: 2 wrong of 3 tries, median 4.0 s"}));
+}
+
+// Every figure of a summary, in words, to compare two.
+std::string described(const ProgressSummary &s) {
+    std::string out = std::to_string(s.answers) + " answers, " + std::to_string(s.daysPractised) +
+                      " days, " + std::to_string(s.problemsDone) + " done, " +
+                      std::to_string(s.drillSeconds) + " s\n";
+    const auto ms = [](const std::optional<std::int64_t> &v) {
+        return v ? std::to_string(*v) : std::string("none");
+    };
+    for (const auto &op : s.operations) {
+        out += std::to_string(static_cast<int>(op.op)) + ": " + std::to_string(op.correct) + "/" +
+               std::to_string(op.judged) + ", " + ms(op.medianCorrectMs) + "\n";
+    }
+    for (const auto &day : s.days) {
+        out += day.day.toString(Qt::ISODate).toStdString() + ": " +
+               std::to_string(day.problemsDone) + " done, " + std::to_string(day.correct) + "/" +
+               std::to_string(day.judged) + ", " + ms(day.medianCorrectMs) + "\n";
+    }
+    for (const ProblemToPractise &p : s.toPractise) {
+        out += p.words().toStdString() + "\n";
+    }
+    for (const FactGrid &grid : s.grids) {
+        out += std::to_string(static_cast<int>(grid.op)) + ":";
+        for (int a = 1; a <= FactGrid::size; ++a) {
+            for (int b = 1; b <= FactGrid::size; ++b) {
+                out += std::to_string(static_cast<int>(grid.at(a, b)));
+            }
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+TEST(ProgressSummary, AddsUpTheSameFromTheDigestAndInAnyOrder) {
+    FixtureJournal j;
+    const QDate today(2026, 12, 22);
+    HistoryFixture::writeFewWeeks(*j.store, today);
+    // 7 x 7 wrong at first and then right: its latest tries are the right ones. And a
+    // second game at the same time as another, whose answers fall between the other's.
+    j.write.session(QDateTime(today.addDays(-12), QTime(9, 0)));
+    for (int n = 0; n < 3; ++n) {
+        j.write.answer("7x7", QStringLiteral("48"), 2000);
+    }
+    j.write.session(QDateTime(today.addDays(-1), QTime(9, 0)));
+    HistoryStore game(j.store->filePath());
+    HistoryFixture other(game);
+    other.session(QDateTime(today.addDays(-1), QTime(9, 0, 1)));
+    for (int n = 0; n < 4; ++n) {
+        j.write.answer("7x7", QStringLiteral("49"), 1000 + n);
+        other.answer("5x5", QStringLiteral("25"), 1500 + 2000 * n);
+    }
+    other.solve("9x9");
+
+    for (const int thresholdMs : {1000, 3000, 10000}) {
+        const PeriodBounds all = periodBounds(ProgressPeriod::Everything, today);
+        const ProgressSummary expected =
+            ProgressSummary::of(j.store->entries(all.from, all.until), thresholdMs);
+        ASSERT_FALSE(expected.grids.empty());
+        EXPECT_EQ(described(ProgressSummary::ofPeriod(*j.store, all.from, all.until, thresholdMs)),
+                  described(expected));
+        const PeriodBounds week = periodBounds(ProgressPeriod::LastWeek, today);
+        EXPECT_EQ(
+            described(ProgressSummary::ofPeriod(*j.store, week.from, week.until, thresholdMs)),
+            described(ProgressSummary::of(j.store->entries(week.from, week.until), thresholdMs)));
+
+        // Shuffled and shared among three tallies, each entry with its place in time.
+        const std::vector<EntryFacts> facts = j.store->entryFacts(all.from, all.until);
+        std::vector<std::size_t> order(facts.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::shuffle(order.begin(), order.end(), std::mt19937(7));
+        std::vector<ProgressSummary::Tally> tallies(3);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            tallies[i % 3].add(facts[order[i]], static_cast<std::int64_t>(order[i]));
+        }
+        tallies[0].add(std::move(tallies[2]));
+        tallies[1].add(std::move(tallies[0]));
+        EXPECT_EQ(described(tallies[1].summary(thresholdMs)), described(expected)) << thresholdMs;
+    }
 }
 
 } // namespace
