@@ -962,10 +962,15 @@ HistoryStore::Extent HistoryStore::extent() {
 
 std::vector<JournalEntry> HistoryStore::readEntries(QSqlQuery &query) {
     std::vector<JournalEntry> found;
+    eachEntry(query, [&](JournalEntry &&entry) { found.push_back(std::move(entry)); });
+    return found;
+}
+
+bool HistoryStore::eachEntry(QSqlQuery &query, const std::function<void(JournalEntry &&)> &take) {
     query.setForwardOnly(true);
     if (!query.exec()) {
         fail(query);
-        return found;
+        return false;
     }
     while (query.next()) {
         const auto int16 = [&](int column) {
@@ -973,37 +978,37 @@ std::vector<JournalEntry> HistoryStore::readEntries(QSqlQuery &query) {
         };
         const QString verdict = query.value(8).toString();
         if (verdict == text(solvedCode)) {
-            found.emplace_back(SolvedProblem{.session = query.value(0).toLongLong(),
-                                             .at = dateTimeOf(query.value(1)),
-                                             .op = operationOf(query.value(2)),
-                                             .drawnAs = operationOf(query.value(3)),
-                                             .num1 = int16(4),
-                                             .num2 = int16(5),
-                                             .result = query.value(7).toInt(),
-                                             .clock = query.value(10).toString()});
+            take(SolvedProblem{.session = query.value(0).toLongLong(),
+                               .at = dateTimeOf(query.value(1)),
+                               .op = operationOf(query.value(2)),
+                               .drawnAs = operationOf(query.value(3)),
+                               .num1 = int16(4),
+                               .num2 = int16(5),
+                               .result = query.value(7).toInt(),
+                               .clock = query.value(10).toString()});
             continue;
         }
         std::optional<std::int64_t> thinkMs;
         if (!query.value(11).isNull()) {
             thinkMs = query.value(11).toLongLong();
         }
-        found.emplace_back(JudgedAnswer{.session = query.value(0).toLongLong(),
-                                        .at = dateTimeOf(query.value(1)),
-                                        .op = operationOf(query.value(2)),
-                                        .drawnAs = operationOf(query.value(3)),
-                                        .num1 = int16(4),
-                                        .num2 = int16(5),
-                                        .typed = query.value(6).toString(),
-                                        .expected = query.value(7).toInt(),
-                                        .verdict = verdict == text(correctCode) ? Verdict::Correct
-                                                                                : Verdict::Wrong,
-                                        .tryNumber = query.value(9).toInt(),
-                                        .clock = query.value(10).toString(),
-                                        .thinkMs = thinkMs,
-                                        .answerMs = query.value(12).toLongLong()});
+        take(JudgedAnswer{.session = query.value(0).toLongLong(),
+                          .at = dateTimeOf(query.value(1)),
+                          .op = operationOf(query.value(2)),
+                          .drawnAs = operationOf(query.value(3)),
+                          .num1 = int16(4),
+                          .num2 = int16(5),
+                          .typed = query.value(6).toString(),
+                          .expected = query.value(7).toInt(),
+                          .verdict =
+                              verdict == text(correctCode) ? Verdict::Correct : Verdict::Wrong,
+                          .tryNumber = query.value(9).toInt(),
+                          .clock = query.value(10).toString(),
+                          .thinkMs = thinkMs,
+                          .answerMs = query.value(12).toLongLong()});
     }
     report(Status::Ok);
-    return found;
+    return true;
 }
 
 QString HistoryStore::option(const QString &name, const QString &fallback) {
@@ -1083,47 +1088,61 @@ HistoryStore::Status HistoryStore::erase() {
 }
 
 bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
-    std::vector<JournalEntry> all;
+    // Written out a block at a time, so that a long history never sits in
+    // memory whole.
+    constexpr qsizetype blockBytes = 1 << 20;
+    const QByteArray crlf = QByteArrayLiteral("\r\n");
+    QByteArray block =
+        QByteArrayLiteral(
+            "time,operation,num1,num2,typed,expected,verdict,try,think_ms,answer_ms") +
+        crlf;
+    bool written = true;
+    const auto writeBlock = [&] {
+        written = written && out.write(block) == block.size();
+        block.clear();
+    };
+    const auto line = [&](const QStringList &fields) {
+        block += fields.join(QLatin1Char(',')).toUtf8() + crlf;
+        if (block.size() >= blockBytes) {
+            writeBlock();
+        }
+    };
+    bool read = false;
     if (connected) {
         QSqlQuery query(QSqlDatabase::database(connectionName, false));
         query.prepare(selectAnswers + QStringLiteral("ORDER BY at_utc_ms, id"));
-        all = readEntries(query);
+        read = eachEntry(query, [&](JournalEntry &&entry) {
+            if (!written) {
+                return;
+            }
+            if (const auto *answer = std::get_if<JudgedAnswer>(&entry)) {
+                line({isoWithOffset(answer->at, false), text(operationCode(answer->op)),
+                      QString::number(answer->num1), QString::number(answer->num2),
+                      // The typed digits are text: "007" must not become 7.
+                      csvField(answer->typed, true), QString::number(answer->expected),
+                      text(answer->verdict == Verdict::Correct ? correctCode : wrongCode),
+                      QString::number(answer->tryNumber),
+                      answer->thinkMs ? QString::number(*answer->thinkMs) : QString(),
+                      QString::number(answer->answerMs)});
+            } else {
+                const auto &solve = std::get<SolvedProblem>(entry);
+                line({isoWithOffset(solve.at, false), text(operationCode(solve.op)),
+                      QString::number(solve.num1), QString::number(solve.num2), QString(),
+                      QString::number(solve.result), text(solvedCode), QString(), QString(),
+                      QString()});
+            }
+        });
     } else {
         report(openStatus);
     }
-    if (lastStatus != Status::Ok) {
+    if (!read || lastStatus != Status::Ok) {
         if (error) {
             *error = problem();
         }
         return false;
     }
-    const QString crlf = QStringLiteral("\r\n");
-    QString csv = QStringLiteral("time,operation,num1,num2,typed,expected,verdict,try,think_ms,"
-                                 "answer_ms") +
-                  crlf;
-    for (const JournalEntry &entry : all) {
-        QStringList fields;
-        if (const auto *answer = std::get_if<JudgedAnswer>(&entry)) {
-            fields << isoWithOffset(answer->at, false) << text(operationCode(answer->op))
-                   << QString::number(answer->num1)
-                   << QString::number(answer->num2)
-                   // The typed digits are text: "007" must not become 7.
-                   << csvField(answer->typed, true) << QString::number(answer->expected)
-                   << text(answer->verdict == Verdict::Correct ? correctCode : wrongCode)
-                   << QString::number(answer->tryNumber)
-                   << (answer->thinkMs ? QString::number(*answer->thinkMs) : QString())
-                   << QString::number(answer->answerMs);
-        } else {
-            const auto &solve = std::get<SolvedProblem>(entry);
-            fields << isoWithOffset(solve.at, false) << text(operationCode(solve.op))
-                   << QString::number(solve.num1) << QString::number(solve.num2) << QString()
-                   << QString::number(solve.result) << text(solvedCode) << QString() << QString()
-                   << QString();
-        }
-        csv += fields.join(QLatin1Char(',')) + crlf;
-    }
-    const QByteArray bytes = csv.toUtf8();
-    if (out.write(bytes) != bytes.size()) {
+    writeBlock();
+    if (!written) {
         if (error) {
             *error = QStringLiteral("The practice journal could not be exported: %1")
                          .arg(out.errorString());

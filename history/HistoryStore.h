@@ -151,6 +151,8 @@ private:
     Status fail(const QSqlQuery &query);
     Status report(Status status);
     std::vector<JournalEntry> readEntries(QSqlQuery &query);
+    // Runs query and hands each answer or solve it finds to take, in order.
+    bool eachEntry(QSqlQuery &query, const std::function<void(JournalEntry &&)> &take);
     QString option(const QString &name, const QString &fallback);
     Status setOption(const QString &name, const QString &value);
 
