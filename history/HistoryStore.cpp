@@ -545,76 +545,66 @@ HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFact
     return report(Status::Ok);
 }
 
-std::vector<JournalSession> HistoryStore::sessions() {
-    std::vector<JournalSession> found;
+template <typename Row, typename Make>
+std::vector<Row> HistoryStore::selectRows(const QString &sql, const QVariantList &values,
+                                          Make make) {
+    std::vector<Row> found;
     if (!connected) {
         report(openStatus);
         return found;
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns() +
-                    QStringLiteral(" FROM sessions ORDER BY id"))) {
+    query.prepare(sql);
+    for (const QVariant &value : values) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
         fail(query);
         return found;
     }
     while (query.next()) {
-        found.push_back({.id = query.value(0).toLongLong(),
-                         .startedAt = dateTimeOf(query.value(1)),
-                         .cause = causeOfCode(query.value(2).toString().toStdString()),
-                         .ranges = rangesOf(query, 3)});
+        found.push_back(make(query));
     }
     report(Status::Ok);
     return found;
+}
+
+std::vector<JournalSession> HistoryStore::sessions() {
+    return selectRows<JournalSession>(
+        QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns() +
+            QStringLiteral(" FROM sessions ORDER BY id"),
+        {}, [](const QSqlQuery &query) {
+            return JournalSession{.id = query.value(0).toLongLong(),
+                                  .startedAt = dateTimeOf(query.value(1)),
+                                  .cause = causeOfCode(query.value(2).toString().toStdString()),
+                                  .ranges = rangesOf(query, 3)};
+        });
 }
 
 std::vector<RangeChange> HistoryStore::rangeChanges(std::int64_t session) {
-    std::vector<RangeChange> found;
-    if (!connected) {
-        report(openStatus);
-        return found;
-    }
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("SELECT session, at, ") + rangeColumns() +
-                  QStringLiteral(" FROM range_changes WHERE session = ? ORDER BY id"));
-    query.addBindValue(static_cast<qint64>(session));
-    if (!query.exec()) {
-        fail(query);
-        return found;
-    }
-    while (query.next()) {
-        found.push_back({.session = query.value(0).toLongLong(),
-                         .at = dateTimeOf(query.value(1)),
-                         .ranges = rangesOf(query, 2)});
-    }
-    report(Status::Ok);
-    return found;
+    return selectRows<RangeChange>(
+        QStringLiteral("SELECT session, at, ") + rangeColumns() +
+            QStringLiteral(" FROM range_changes WHERE session = ? ORDER BY id"),
+        {static_cast<qint64>(session)}, [](const QSqlQuery &query) {
+            return RangeChange{.session = query.value(0).toLongLong(),
+                               .at = dateTimeOf(query.value(1)),
+                               .ranges = rangesOf(query, 2)};
+        });
 }
 
 std::vector<DrawnProblem> HistoryStore::problems(std::int64_t session) {
-    std::vector<DrawnProblem> found;
-    if (!connected) {
-        report(openStatus);
-        return found;
-    }
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("SELECT session, at, operation, num1, num2, prob_count FROM "
-                                 "problems WHERE session = ? ORDER BY id"));
-    query.addBindValue(static_cast<qint64>(session));
-    if (!query.exec()) {
-        fail(query);
-        return found;
-    }
-    while (query.next()) {
-        found.push_back({.session = query.value(0).toLongLong(),
-                         .at = dateTimeOf(query.value(1)),
-                         .op = operationOf(query.value(2)),
-                         .num1 = static_cast<std::int16_t>(query.value(3).toInt()),
-                         .num2 = static_cast<std::int16_t>(query.value(4).toInt()),
-                         .probCount = static_cast<std::int16_t>(query.value(5).toInt())});
-    }
-    report(Status::Ok);
-    return found;
+    return selectRows<DrawnProblem>(
+        QStringLiteral("SELECT session, at, operation, num1, num2, prob_count FROM problems "
+                       "WHERE session = ? ORDER BY id"),
+        {static_cast<qint64>(session)}, [](const QSqlQuery &query) {
+            return DrawnProblem{.session = query.value(0).toLongLong(),
+                                .at = dateTimeOf(query.value(1)),
+                                .op = operationOf(query.value(2)),
+                                .num1 = static_cast<std::int16_t>(query.value(3).toInt()),
+                                .num2 = static_cast<std::int16_t>(query.value(4).toInt()),
+                                .probCount = static_cast<std::int16_t>(query.value(5).toInt())};
+        });
 }
 
 std::vector<JournalEntry> HistoryStore::entries(std::int64_t session) {

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 #include <cstddef>
 #include <cstdint>
@@ -151,6 +152,10 @@ private:
     Status fail(const QSqlQuery &query);
     Status report(Status status);
     std::vector<JournalEntry> readEntries(QSqlQuery &query);
+    // Runs sql with values bound in order and makes one Row of each result row
+    // with make; empty when the store is not open or the query fails.
+    template <typename Row, typename Make>
+    std::vector<Row> selectRows(const QString &sql, const QVariantList &values, Make make);
     // Runs query and hands each answer or solve it finds to take, in order.
     bool eachEntry(QSqlQuery &query, const std::function<void(JournalEntry &&)> &take);
     QString option(const QString &name, const QString &fallback);
