@@ -1,5 +1,7 @@
 #include "DrillAccessibility.h"
 
+#include "DrillAnnouncer.h"
+#include "DrillAnnouncerAccessible.h"
 #include "DrillSurface.h"
 #include "DrillSurfaceAccessible.h"
 #include "PictureControl.h"
@@ -19,6 +21,9 @@ namespace DrillAccessibility {
 QAccessibleInterface *factory(const QString &className, QObject *object) {
     // The class name walks up the object's classes; only the exact one is ours.
     if (className == QLatin1String(object->metaObject()->className())) {
+        if (auto *announcer = qobject_cast<DrillAnnouncer *>(object)) {
+            return new DrillAnnouncerAccessible(announcer);
+        }
         if (auto *surface = qobject_cast<DrillSurface *>(object)) {
             return new DrillSurfaceAccessible(surface);
         }

@@ -1,5 +1,6 @@
 #include "DrillNarrator.h"
 
+#include "DrillAnnouncer.h"
 #include "DrillSurface.h"
 #include "DrillWindowControls.h"
 #include "OpType.h"
@@ -11,9 +12,10 @@
 #include <QLabel>
 
 DrillNarrator::DrillNarrator(const DrillWindowControls &controls, QObject *parent)
-    : QObject(parent), controls(controls) {
+    : QObject(parent), controls(controls), announcer(new DrillAnnouncer(controls.picMain)) {
     prompt = DrillSpeech::message(controls.lblStartInfo->text().toStdString());
     message = DrillSpeech::message(controls.lblInfo->text().toStdString());
+    announcer->setObjectName(QStringLiteral("announcer"));
     tellLater.setSingleShot(true);
     tellLater.setInterval(0);
     connect(&tellLater, &QTimer::timeout, this, &DrillNarrator::tellNow);
@@ -68,6 +70,7 @@ void DrillNarrator::tellNow() {
     const QString shown = problem.isEmpty() ? prompt : problem;
     // A prompt just written is the name already when no problem is shown.
     const QString lead = justWritten == shown ? QString() : justWritten;
+    const bool written = !justWritten.isEmpty();
     justWritten.clear();
     DrillSurface *surface = controls.picMain;
     // Qt tells assistive tools of each change of these.
@@ -77,5 +80,10 @@ void DrillNarrator::tellNow() {
     const QString name = DrillSpeech::joined(lead, shown);
     if (surface->accessibleName() != name) {
         surface->setAccessibleName(name);
+    }
+    // A message just written is announced with what follows it; a digit
+    // typed is echoed by the screen reader itself.
+    if (written) {
+        announcer->announce(name);
     }
 }

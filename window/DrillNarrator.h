@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 
+class DrillAnnouncer;
 struct DrillWindowControls;
 class QLabel;
 
@@ -20,7 +21,8 @@ class QLabel;
 // description is the latest message of lblInfo. Changes of one engine event
 // are told together, once control is back in the event loop: the
 // description first, then the name, so a screen reader that speaks each
-// says the whole name last.
+// says the whole name last. A message just written is also announced, with
+// the name it leads (DrillAnnouncer).
 class DrillNarrator final : public QObject {
     Q_OBJECT
 public:
@@ -45,4 +47,5 @@ private:
     QString prompt;      // lblStartInfo's text, in words
     QString justWritten; // the message or prompt written since the last telling
     QTimer tellLater;
+    DrillAnnouncer *announcer = nullptr; // a child of the drill surface
 };

@@ -7,9 +7,10 @@ DrillSurfaceAccessible::DrillSurfaceAccessible(DrillSurface *surface)
 
 QList<QAccessibleInterface *> DrillSurfaceAccessible::shownChildren() const {
     QList<QAccessibleInterface *> shown;
-    for (QObject *object : widget()->children()) {
-        auto *child = qobject_cast<QWidget *>(object);
-        if (!child || child->isWindow()) {
+    for (QObject *child : widget()->children()) {
+        // Child windows (dialogs) are windows of their own; plain objects have
+        // no interface, but for the drill's announcer.
+        if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow()) {
             continue;
         }
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child);

@@ -86,7 +86,7 @@ private:
         return QAccessible::queryAccessibleInterface(object);
     }
     QAccessibleInterface *face(const QString &name) const {
-        return name == QLatin1String("frmAbacuro") ? face(window.get()) : face(find(name));
+        return name == QLatin1String("frmAbacuro") ? face(window.get()) : face(find<QObject>(name));
     }
     const DrillSession &session() const { return window->engine().session(); }
     // What the drill surface says now, once the window has told it.
@@ -243,6 +243,7 @@ void DrillAccessibilityTest::eachControlHasItsRoleAndName_data() {
     row("imgReward", QAccessible::Graphic, QStringLiteral("Reward"),
         QStringLiteral("A cheerful picture"));
     row("Picture1", QAccessible::Grouping, QString(), QString());
+    row("announcer", QAccessible::Notification, QString(), QString());
     row("img_0", QAccessible::NoRole, QString(), QString());
     row("shp_0", QAccessible::NoRole, QString(), QString());
     row("Line1", QAccessible::NoRole, QString(), QString());
@@ -286,8 +287,8 @@ void DrillAccessibilityTest::theSurfaceListsOnlyControlsThatMeanSomething() {
         QCOMPARE(surface->indexOfChild(child), i);
         listed << child->object()->objectName();
     }
-    for (const char *shown :
-         {"imgOper_15", "imgGo", "imgReward", "lblAdd_0", "lblInfo", "cmdExit", "Picture1"}) {
+    for (const char *shown : {"imgOper_15", "imgGo", "imgReward", "lblAdd_0", "lblInfo", "cmdExit",
+                              "Picture1", "announcer"}) {
         QVERIFY2(listed.contains(QString::fromLatin1(shown)), shown);
     }
     for (int slot = 0; slot < ExpressionLayout::slotCount; ++slot) {
@@ -421,54 +422,64 @@ void DrillAccessibilityTest::theSurfaceSaysEachStepOnceDescriptionFirst() {
         std::function<void()> act;
         std::function<QString()> name;
         std::function<QString()> description;
-        Events told; // by the surface, in order
+        Events told;    // by the surface, in order
+        bool announced; // the surface's new name, once, by the announcer
     };
     const std::vector<Step> steps = {
         {"Plus chosen",
          [&] { choose(OpType::Add, Choice::Mouse); },
          [] { return words(DrillTexts::goPrompt); },
          [] { return QString(); },
-         {nameChanged}},
+         {nameChanged},
+         true},
         {"Go",
          [&] { QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton); },
          [&] { return led.arg(typePrompt, problemWords()); },
          [&] { return typePrompt; },
-         {descriptionChanged, nameChanged}},
+         {descriptionChanged, nameChanged},
+         true},
         {"first digit",
          [&] { type(digits(1)); },
          [&] { return problemWords() + QLatin1Char(' ') + spelt(digits(1)); },
          [&] { return typePrompt; },
-         {nameChanged}},
+         {nameChanged},
+         false},
         {"second digit",
          [&] { type(digits(2).mid(1)); },
          [&] { return problemWords() + QLatin1Char(' ') + spelt(digits(2)); },
          [&] { return typePrompt; },
-         {nameChanged}},
+         {nameChanged},
+         false},
         {"one erased",
          [&] { type(QStringLiteral("\b")); },
          [&] { return problemWords() + QLatin1Char(' ') + spelt(digits(1)); },
          [&] { return typePrompt; },
-         {nameChanged}},
+         {nameChanged},
+         false},
         {"the other erased",
          [&] { type(QStringLiteral("\b")); },
          [&] { return problemWords(); },
          [&] { return typePrompt; },
-         {nameChanged}},
+         {nameChanged},
+         false},
         {"nothing left to erase",
          [&] { type(QStringLiteral("\b")); },
          [&] { return problemWords(); },
          [&] { return typePrompt; },
-         {}},
+         {},
+         false},
         {"a wrong answer",
          [&] { enter(QString::number(answer() + 1)); },
          [&] { return led.arg(wrongWords(), problemWords()); },
          wrongWords,
-         {descriptionChanged, nameChanged}},
+         {descriptionChanged, nameChanged},
+         true},
         {"the right answer",
          [&] { enter(QString::number(answer())); },
          [&] { return led.arg(correct, problemWords()); },
          [&] { return correct; },
-         {descriptionChanged, nameChanged}},
+         {descriptionChanged, nameChanged},
+         true},
         // The description stays as it was, and says nothing. The next problem
         // is drawn from other numbers, so that its name is another.
         {"right again",
@@ -479,19 +490,23 @@ void DrillAccessibilityTest::theSurfaceSaysEachStepOnceDescriptionFirst() {
          },
          [&] { return led.arg(correct, problemWords()); },
          [&] { return correct; },
-         {nameChanged}},
+         {nameChanged},
+         true},
         {"Solve",
          [&] { find<QPushButton>(QStringLiteral("cmdSolve"))->click(); },
          [&] { return led.arg(solvedWords(), problemWords()); },
          solvedWords,
-         {descriptionChanged, nameChanged}},
+         {descriptionChanged, nameChanged},
+         true},
         // The clock's ticks leave the surface alone.
         {"a tick of the clock",
          [&] { QTest::qWait(1100); },
          [&] { return nameBefore; },
          [&] { return descriptionBefore; },
-         {}},
+         {},
+         false},
     };
+    QObject *announcer = find<QObject>(QStringLiteral("announcer"));
     for (const Step &step : steps) {
         AccessibleEventRecorder::clear();
         before = session();
@@ -504,6 +519,14 @@ void DrillAccessibilityTest::theSurfaceSaysEachStepOnceDescriptionFirst() {
         }();
         QCOMPARE(surfaceDescription(), step.description());
         QCOMPARE(surfaceName(), step.name());
+        int announcements = 0;
+        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
+            announcements += event.object == announcer && event.type == QAccessible::ObjectShow;
+        }
+        QVERIFY2(announcements == (step.announced ? 1 : 0), step.what);
+        if (step.announced) {
+            QCOMPARE(face(announcer)->text(QAccessible::Name), surfaceName());
+        }
         QVERIFY2(told == step.told, qPrintable(QStringLiteral("%1: %2 events, %3 expected")
                                                    .arg(QLatin1String(step.what))
                                                    .arg(told.size())

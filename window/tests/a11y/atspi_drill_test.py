@@ -65,6 +65,7 @@ for kind in [
     "object:state-changed:focused",
     "object:state-changed:checked",
     "object:property-change:accessible-value",
+    "object:state-changed:showing",
 ]:
     listener.register(kind)
 
@@ -338,6 +339,22 @@ def await_surface_says(since, what, pattern):
     return said
 
 
+def announcements(since):
+    """The notifications shown since index since."""
+    return [s for k, s, d in events[since:]
+            if k == "object:state-changed:showing" and d == 1 and role_of(s) == "notification"]
+
+
+def await_announced(since):
+    """Waits for a notification to show with the surface's name: what a screen
+    reader speaks wherever its focus is."""
+    surface = state["surface"]
+    await_true(lambda: announcements(since), "no notification was shown")
+    notice = announcements(since)[-1]
+    check(name_of(notice) == name_of(surface),
+          f"the notification says {name_of(notice)!r}, the surface {name_of(surface)!r}")
+
+
 @drill_step("Alt+G draws a problem: the surface says the prompt and the problem")
 def go():
     since = mark()
@@ -350,6 +367,7 @@ def go():
     check(surface.get_description() == TYPE_PROMPT,
           f"the surface's description is {surface.get_description()!r}")
     check("focused" in states(surface), "the focus left the surface")
+    await_announced(since)
 
 
 @drill_step("each digit typed or erased is said with the problem")
@@ -362,6 +380,8 @@ def typing():
         typed = typed[:-1] if key == "BackSpace" else typed + key
         expected = " ".join([state["problem"], *typed])
         await_surface_says(since, f"typing {typed!r}", re.escape(expected))
+        # The screen reader echoes the key itself: nothing is announced.
+        check(not announcements(since), f"typing {typed!r} was announced")
 
 
 @drill_step("Enter on the right answer: the verdict is described, then said with the next problem")
@@ -377,6 +397,7 @@ def right_answer():
     said = name_of(surface)
     check(re.fullmatch(re.escape(CORRECT) + r"\. \d+ plus \d+ equals", said),
           f"after the right answer the surface says {said!r}")
+    await_announced(since)
     num1, num2 = map(int, PROBLEM.search(said).groups())
     state["problem"] = f"{num1} plus {num2} equals"
     state["answer"] = str(num1 + num2)
@@ -399,6 +420,7 @@ def wrong_answer():
                        re.escape(verdict) + r"\. " + re.escape(state["problem"]))
     check(surface.get_description() == verdict,
           f"the surface's description is {surface.get_description()!r}")
+    await_announced(since)
     tally = find(window, "Add, Wrong", {"label"})
     await_true(lambda: current_value(tally) == 1, "Add, Wrong does not read 1")
 
@@ -412,6 +434,7 @@ def solve():
     await_surface_says(since, "Solve", re.escape(solved) + r"\. \d+ plus \d+ equals")
     check(surface.get_description() == solved,
           f"the surface's description is {surface.get_description()!r}")
+    await_announced(since)
     tally = find(window, "Add, Assisted", {"label"})
     await_true(lambda: current_value(tally) == 1, "Add, Assisted does not read 1")
 

@@ -3,9 +3,13 @@
 # accessibility bus: a session bus, an AT-SPI bus with its registry and an X
 # server of the test's own, the real game on them, and a client that reads
 # the tree and the events (atspi_drill_test.py) while it plays.
-# Usage: bash run-atspi-test.sh GAME [TEST]
+# Usage: [ORCA_LOG=FILE] bash run-atspi-test.sh GAME [TEST]
 #   GAME  the game's binary (build/window/abacuro)
 #   TEST  the client (default: atspi_drill_test.py beside this script)
+#   ORCA_LOG  also runs the screen reader Orca (package orca) on the same
+#         buses while the client plays, and writes what Orca said (the
+#         SPEECH OUTPUT lines of its debug output) to FILE. Orca needs no
+#         sound device for this: without a speech server it still logs.
 # Exits 77 (skipped) when a tool it needs is not installed: Xvfb (xvfb),
 # dbus-daemon and dbus-send (dbus-daemon, dbus-bin), the AT-SPI bus launcher
 # (at-spi2-core), Debian's Python with pyatspi (python3-pyatspi) and xdotool.
@@ -136,12 +140,30 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
 game_pid=$!
 pids+=("$game_pid")
 
+if [ -n "${ORCA_LOG:-}" ]; then
+    command -v orca >/dev/null || {
+        echo "ORCA_LOG is set, but orca is not installed" >&2
+        exit 2
+    }
+    orca --replace --user-prefs "$scratch/orca" --debug-file="$scratch/orca.debug" \
+        >"$scratch/orca.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 300); do
+        grep -q "SPEECH OUTPUT: 'Screen reader on." "$scratch/orca.debug" 2>/dev/null && break
+        sleep 0.1
+    done
+fi
+
 started=$(date +%s.%N)
 status=0
 ABACURO_PID=$game_pid "$python" "$client" || status=$?
 finished=$(date +%s.%N)
 echo "AT-SPI client ran for $(awk -v a="$started" -v b="$finished" 'BEGIN { printf "%.1f", b - a }') s"
 
+if [ -n "${ORCA_LOG:-}" ]; then
+    sleep 2 # the last events reach Orca
+    grep -o "SPEECH OUTPUT: .*" "$scratch/orca.debug" >"$ORCA_LOG" || true
+fi
 if ! kill -0 "$game_pid" 2>/dev/null; then
     echo "the game is no longer running:" >&2
     status=1
