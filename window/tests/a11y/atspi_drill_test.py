@@ -191,63 +191,55 @@ def focus_game_window():
 
 # ---------------------------------------------------------------- the checks
 
-results = []
-
-
-def step(title):
-    def run(body):
-        started = time.monotonic()
-        try:
-            body()
-            results.append((title, None))
-            print(f"ok - {title} ({time.monotonic() - started:.2f} s)")
-        except Exception as failure:  # a broken step fails alone; the others still run
-            results.append((title, str(failure)))
-            print(f"not ok - {title}: {type(failure).__name__}: {failure}")
-        return body
-    return run
-
-
-state = {}
-
-
-def main():
-    begun = time.monotonic()
-    end = begun + TIMEOUT
-    app = None
-    while app is None and time.monotonic() < end:
-        app = the_game()
-        if app is None:
-            time.sleep(0.1)
-    if app is None:
-        print("not ok - the game is on the accessibility bus")
-        return 1
-    focus_game_window()
-    await_true(lambda: any("active" in states(w) for w in windows(app)),
-               "the game's window never became active")
-    window = next(w for w in windows(app) if "active" in states(w))
-    state.update(app=app, window=window)
-
-    surface = next((a for a in descendants(window) if role_of(a) == "filler"), None)
-    check(surface is not None, "no drill surface (filler) in the window")
-    state["surface"] = surface
-
-    for body in STEPS:
-        body()
-    failed = [title for title, failure in results if failure]
-    print(f"AT-SPI drill: {time.monotonic() - begun:.1f} s")
-    print(f"{len(results) - len(failed)} passed, {len(failed)} failed")
-    return 1 if failed else 0
-
-
-STEPS = []
+STEPS = []  # (title, body), in the order they run; each reads and plays on from the last
 
 
 def drill_step(title):
     def add(body):
-        STEPS.append(lambda: step(title)(body))
+        STEPS.append((title, body))
         return body
     return add
+
+
+state = {}  # what the steps hand on: the window, the surface, the problem on screen
+
+
+def set_up():
+    """Finds the game on the bus and gives its window the keyboard focus."""
+    end = time.monotonic() + TIMEOUT
+    app = the_game()
+    while app is None and time.monotonic() < end:
+        time.sleep(0.1)
+        app = the_game()
+    check(app is not None, "the game is not on the accessibility bus")
+    focus_game_window()
+    await_true(lambda: any("active" in states(w) for w in windows(app)),
+               "the game's window never became active")
+    window = next(w for w in windows(app) if "active" in states(w))
+    surface = next((a for a in descendants(window) if role_of(a) == "filler"), None)
+    check(surface is not None, "no drill surface (filler) in the window")
+    state.update(app=app, window=window, surface=surface)
+
+
+def main():
+    begun = time.monotonic()
+    try:
+        set_up()
+    except Exception as failure:
+        print(f"not ok - set up: {failure}")
+        return 1
+    failed = 0
+    for title, body in STEPS:
+        started = time.monotonic()
+        try:
+            body()
+            print(f"ok - {title} ({time.monotonic() - started:.2f} s)")
+        except Exception as failure:  # a broken step fails alone; the others still run
+            failed += 1
+            print(f"not ok - {title}: {type(failure).__name__}: {failure}")
+    print(f"AT-SPI drill: {time.monotonic() - begun:.1f} s")
+    print(f"{len(STEPS) - failed} passed, {failed} failed")
+    return 1 if failed else 0
 
 
 @drill_step("the window is a frame named Abacuro, with nothing nameless or roleless in it")
