@@ -5,6 +5,7 @@
 #include "FactGridView.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
+#include "PrivateUserFolders.h"
 #include "ProgressWindow.h"
 
 #include <QAccessible>
@@ -118,6 +119,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ProgressAccessibilityTest)
+int main(int argc, char *argv[]) {
+    const PrivateUserFolders folders;
+    QApplication application(argc, argv);
+    ProgressAccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "ProgressAccessibilityTest.moc"
