@@ -498,6 +498,17 @@ void DrillAccessibilityTest::theSurfaceSaysEachStepOnceDescriptionFirst() {
          solvedWords,
          {descriptionChanged, nameChanged},
          true},
+        // Reset keeps the problem and the typed answer, with its own prompt; the
+        // digit and the click come in one turn of the event loop, told together.
+        {"Reset",
+         [&] {
+             type(digits(1));
+             find<QPushButton>(QStringLiteral("cmdReset"))->click();
+         },
+         [&] { return led.arg(typePrompt, problemWords() + QLatin1Char(' ') + spelt(digits(1))); },
+         [&] { return typePrompt; },
+         {descriptionChanged, nameChanged},
+         true},
         // The clock's ticks leave the surface alone.
         {"a tick of the clock",
          [&] { QTest::qWait(1100); },
