@@ -134,6 +134,42 @@ void clearLayout(QLayout *layout) {
     }
 }
 
+// Names for screen readers of what the window draws rather than writes: each
+// chart by its title, its days and figures in words as its description, and
+// each fact grid by its operation, with how many facts are known how well
+// (a + b and b + a are one fact).
+void nameForScreenReaders(const QWidget *window) {
+    for (QChartView *view : window->findChildren<QChartView *>()) {
+        QStringList points;
+        for (QAbstractSeries *series : view->chart()->series()) {
+            if (auto *line = qobject_cast<QXYSeries *>(series)) {
+                for (const QPointF &point : line->points()) {
+                    const QDate day =
+                        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(point.x())).date();
+                    points << QStringLiteral("%1: %2").arg(day.toString(QStringLiteral("d MMMM")),
+                                                           QString::number(point.y(), 'g', 4));
+                }
+            }
+        }
+        view->setAccessibleName(view->chart()->title() + QStringLiteral(" chart"));
+        view->setAccessibleDescription(points.join(QStringLiteral("; ")));
+    }
+    for (FactGridView *view : window->findChildren<FactGridView *>()) {
+        QStringList counts;
+        for (const Fluency fluency : fluencies) {
+            int facts = 0;
+            for (int a = 1; a <= FactGrid::size; ++a) {
+                for (int b = a; b <= FactGrid::size; ++b) {
+                    facts += view->grid().at(a, b) == fluency ? 1 : 0;
+                }
+            }
+            counts << QStringLiteral("%1: %2").arg(fluencyName(fluency)).arg(facts);
+        }
+        view->setAccessibleName(operationName(view->grid().op) + QStringLiteral(" facts"));
+        view->setAccessibleDescription(counts.join(QStringLiteral(", ")));
+    }
+}
+
 } // namespace
 
 ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
@@ -402,6 +438,7 @@ void ProgressWindow::refresh() {
     showCharts();
     showPractise();
     showGrids();
+    nameForScreenReaders(this);
 }
 
 void ProgressWindow::showStoreStatus() {

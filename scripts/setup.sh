@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-liberation2
   xvfb xauth dbus-daemon
+  at-spi2-core dbus-bin python3-pyatspi xdotool # the screen reader's view, over the AT-SPI bus
   libcups2-dev cups cups-client cups-filters poppler-utils
   desktop-file-utils appstream dpkg-dev file time
   locales # localedef and its sources, for the engine's comma-locale clock test

@@ -71,6 +71,9 @@ void frmConfig::createControls(const QPixmap &pencil) {
 
     auto *barStyle = new PagingScrollBarStyle(this);
     std::size_t nextBound = 0;
+    // The caption of the row being made, which names its scroll bar for
+    // screen readers with its box: "Add, Lowest number".
+    QString rowCaption;
     QWidget *previous = nullptr;
     // Bars and buttons take the focus, by Tab in the order they are made.
     const auto takesFocus = [&](QWidget *control) {
@@ -98,6 +101,7 @@ void frmConfig::createControls(const QPixmap &pencil) {
                 case Design::Look::Caption:
                     label->setFont(dialogFont(false));
                     label->setPalette(plain);
+                    rowCaption = caption;
                     break;
                 case Design::Look::Value:
                     label->setAlignment(Qt::AlignCenter);
@@ -129,6 +133,9 @@ void frmConfig::createControls(const QPixmap &pencil) {
                 // Left and Right come the wrong way round from Qt's horizontal scroll bar.
                 bar->installEventFilter(this);
                 takesFocus(bar);
+                if (auto *box = qobject_cast<QGroupBox *>(container)) {
+                    bar->setAccessibleName(box->title() + QStringLiteral(", ") + rowCaption);
+                }
                 QLabel *value = this->*row.valueLabel;
                 connect(bar, &QScrollBar::valueChanged, value,
                         [value](int v) { value->setText(QString::number(v)); });

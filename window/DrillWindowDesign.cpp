@@ -7,6 +7,7 @@
 #include "PictureControl.h"
 #include "RoundedFrame.h"
 #include "RuleLine.h"
+#include "TallyLabel.h"
 #include "WindowFonts.h"
 
 #include <cstddef>
@@ -200,8 +201,8 @@ QColor colourOf(int rgb, const QPalette &palette) {
     return rgb == systemText ? palette.color(QPalette::WindowText) : QColor(QRgb(rgb));
 }
 
-QLabel *makeLabel(const LabelDesign &design, QWidget *parent) {
-    auto *label = new QLabel(parent);
+// Styles label as designed and returns it.
+QLabel *designed(QLabel *label, const LabelDesign &design) {
     label->setObjectName(text(design.name));
     label->setGeometry(Twips::toRect(design.area));
     label->setTextFormat(Qt::PlainText);
@@ -220,6 +221,10 @@ QLabel *makeLabel(const LabelDesign &design, QWidget *parent) {
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+QLabel *makeLabel(const LabelDesign &design, QWidget *parent) {
+    return designed(new QLabel(parent), design);
 }
 
 PictureControl *makePicture(std::string_view name, const Twips::Rect &area, QWidget *parent) {
@@ -277,15 +282,19 @@ void createScoreboard(Controls &controls) {
                        right},
                       controls.picMain);
             const std::string name = std::string(box.tallyName) + '_' + std::to_string(row);
-            (controls.*box.tallies)[row] =
-                makeLabel({name,
-                           nullptr,
-                           "000",
-                           {box.tallyLeft, scoreRowTops[row], tallyWidth, scoreRowHeight},
-                           tallyColours[row],
-                           boldFont,
-                           left},
-                          controls.picMain);
+            QLabel *tally =
+                designed(new TallyLabel(controls.picMain),
+                         {name,
+                          nullptr,
+                          "000",
+                          {box.tallyLeft, scoreRowTops[row], tallyWidth, scoreRowHeight},
+                          tallyColours[row],
+                          boldFont,
+                          left});
+            // Screen readers name it by its box and row: "Add, Correct".
+            tally->setAccessibleName(text(box.header) + QStringLiteral(", ") +
+                                     text(scoreCaptions[row]).remove(QLatin1Char('=')).trimmed());
+            (controls.*box.tallies)[row] = tally;
         }
     }
 }
@@ -350,13 +359,19 @@ void createControls(QWidget &window, DrillWindowControls &controls,
     for (const OperDesign &design : operDesigns) {
         const QString name = QStringLiteral("imgOper_%1").arg(operButtonIndex(design.op));
         PictureControl *button = makePicture(name.toStdString(), design.area, picMain);
-        button->setToolTip(PictureButtonKeys::toolTip(PictureButtonKeys::operation(design.op)));
+        const PictureButtonKeys::Button &keys = PictureButtonKeys::operation(design.op);
+        button->setToolTip(PictureButtonKeys::toolTip(keys));
+        // The name makes it a button for screen readers (PictureControlAccessible).
+        button->setAccessibleName(PictureButtonKeys::nameOf(keys));
         controls.operButton(design.op) = button;
     }
     for (const PictureDesign &design : pictureDesigns) {
         controls.*design.member = makePicture(design.name, design.area, picMain);
     }
     controls.imgGo->setToolTip(PictureButtonKeys::toolTip(PictureButtonKeys::go));
+    controls.imgGo->setAccessibleName(PictureButtonKeys::nameOf(PictureButtonKeys::go));
+    controls.imgReward->setAccessibleName(QStringLiteral("Reward"));
+    controls.imgReward->setAccessibleDescription(QStringLiteral("A cheerful picture"));
 
     createCommandButtons(controls, pictures);
 }

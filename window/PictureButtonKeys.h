@@ -2,6 +2,7 @@
 
 #include "OpType.h"
 
+#include <array>
 #include <string_view>
 
 #include <QKeyCombination>
@@ -38,11 +39,39 @@ constexpr const Button &operation(OpType op) {
     return plus;
 }
 
+// Every picture button, the operations first in the order of their buttons.
+inline constexpr std::array<const Button *, 4> buttons = {&plus, &minus, &multiply, &go};
+
+// The button of that name, or null: how assistive tools tell a picture button
+// from a plain picture.
+inline const Button *named(QStringView name) {
+    for (const Button *button : buttons) {
+        if (name ==
+            QLatin1String(button->name.data(), static_cast<qsizetype>(button->name.size()))) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// An operation's button stays chosen once pressed; Go does not.
+constexpr bool choosesOperation(const Button &button) {
+    return &button != &go;
+}
+
+// The button's name as the window shows it to people and to assistive tools.
+inline QString nameOf(const Button &button) {
+    return QString::fromUtf8(button.name.data(), static_cast<qsizetype>(button.name.size()));
+}
+
+// The button's key as it is written, "Alt++".
+inline QString keyText(const Button &button) {
+    return QKeySequence(button.key).toString(QKeySequence::NativeText);
+}
+
 // The button's tool tip: its name and its key, "Plus (Alt++)".
 inline QString toolTip(const Button &button) {
-    return QString::fromUtf8(button.name.data(), static_cast<qsizetype>(button.name.size())) +
-           QStringLiteral(" (") + QKeySequence(button.key).toString(QKeySequence::NativeText) +
-           QLatin1Char(')');
+    return nameOf(button) + QStringLiteral(" (") + keyText(button) + QLatin1Char(')');
 }
 
 } // namespace PictureButtonKeys

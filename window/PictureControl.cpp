@@ -1,5 +1,6 @@
 #include "PictureControl.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -24,6 +25,26 @@ void PictureControl::clearPicture() {
 
 bool PictureControl::hasPicture() const {
     return !pixmap().isNull();
+}
+
+void PictureControl::click() {
+    if (!isVisible() || !isEnabled()) {
+        return;
+    }
+    Q_EMIT mouseDown(Qt::LeftButton);
+    Q_EMIT mouseUp(Qt::LeftButton);
+    Q_EMIT clicked();
+}
+
+void PictureControl::setChecked(bool checked) {
+    if (checked == chosen) {
+        return;
+    }
+    chosen = checked;
+    QAccessible::State change;
+    change.checked = true;
+    QAccessibleStateChangeEvent event(this, change);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent *event) {

@@ -8,7 +8,9 @@ class QPixmap;
 // picture's logical size, keeping its left and top. Cleared, it shows
 // nothing and keeps its size. It never takes the keyboard focus and reports
 // mouse presses and releases with their button, and a click: a press and a
-// release of the left button, both over the control.
+// release of the left button, both over the control. A control that stands
+// for a choice says whether it is the chosen one, for assistive tools; the
+// picture shows it to everyone else.
 class PictureControl final : public QLabel {
     Q_OBJECT
 public:
@@ -18,6 +20,16 @@ public:
     void setPicture(const QPixmap &picture);
     void clearPicture();
     bool hasPicture() const;
+
+    // A left click from the program, as an assistive tool's press asks: the
+    // same press, release and click as the mouse's. A hidden or disabled
+    // control takes no click, as with the mouse.
+    void click();
+
+    // Whether this is the chosen one of a set of options; a change is told
+    // to assistive tools.
+    void setChecked(bool checked);
+    bool isChecked() const { return chosen; }
 
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button);
@@ -32,4 +44,5 @@ protected:
 
 private:
     bool leftHeld = false;
+    bool chosen = false;
 };

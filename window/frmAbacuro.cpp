@@ -3,6 +3,8 @@
 #include "AfterFirstPaint.h"
 #include "BuildReport.h"
 #include "CommandButtonStyle.h"
+#include "DrillAccessibility.h"
+#include "DrillNarrator.h"
 #include "DrillSurface.h"
 #include "DrillWindowDesign.h"
 #include "FocusedButtonKeys.h"
@@ -88,7 +90,9 @@ void frmAbacuro::createControls() {
     setWindowIcon(QIcon(imlNums.windowIcon()));
     setFont(WindowFonts::font());
 
+    DrillAccessibility::install();
     DrillWindowDesign::createControls(*this, *this, imlNums);
+    narrator = new DrillNarrator(*this, this);
     for (int slot = 0; slot < DrillEngine::slotCount; ++slot) {
         const Twips::Rect area = DrillWindowDesign::slotArea(slot);
         slotLeftTwips[static_cast<std::size_t>(slot)] = area.left;
@@ -378,11 +382,13 @@ void frmAbacuro::showText(DrillLabel label, const std::string &text) {
     if (QLabel *target = labelFor(label)) {
         target->setText(FormText::forDisplay(text));
     }
+    narrator->textShown(label, text);
 }
 
 void frmAbacuro::showTally(OpType op, ScoreKind kind, const std::string &text) {
     if (QLabel *target = tallyLabel(op, kind)) {
         target->setText(FormText::forDisplay(text));
+        narrator->tallyShown(target);
     }
 }
 
@@ -398,11 +404,13 @@ void frmAbacuro::showSlotPicture(int slot, PictureIndex picture) {
     img[i]->setPicture(pixmap);
     slotWidthTwips[i] = qRound(pixmap.deviceIndependentSize().width() * Twips::perPixel);
     placeSlot(slot);
+    narrator->slotShown(slot, picture);
 }
 
 void frmAbacuro::clearSlot(int slot) {
     if (isSlot(slot)) {
         img[static_cast<std::size_t>(slot)]->clearPicture();
+        narrator->slotCleared(slot);
     }
 }
 
@@ -430,6 +438,7 @@ void frmAbacuro::showOperButtonPicture(int buttonIndex, PictureIndex picture) {
     if (PictureControl *button = operButtonAt(buttonIndex)) {
         button->setPicture(imlNums.picture(picture));
     }
+    narrator->operButtonShown(buttonIndex, picture);
 }
 
 void frmAbacuro::showGoPicture(PictureIndex picture) {

@@ -18,6 +18,7 @@
 
 #include <QWidget>
 
+class DrillNarrator;
 class QLabel;
 class QTimer;
 
@@ -116,6 +117,8 @@ private:
     std::array<int, DrillEngine::slotCount> slotLeftTwips{};
     std::array<int, DrillEngine::slotCount> slotWidthTwips{};
 
+    // Tells screen readers what the window shows.
+    DrillNarrator *narrator = nullptr;
     QTimer *tmr1 = nullptr;
     // Brings Go up again after Alt+G has shown it pressed.
     QTimer *goRelease = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ExpressionLayout.h"
+#include "PictureIndex.h"
+
+#include <array>
+#include <string_view>
+
+#include <QString>
+
+// The drill in words that a screen reader speaks well: the problem the slots
+// show, and the messages of the drill window on one line.
+namespace DrillSpeech {
+
+using Slots = std::array<PictureIndex, ExpressionLayout::slotCount>;
+
+// The pictures in the slots as words: "7 plus 12 equals 1 4". The operands
+// are whole numbers; the typed answer is digit by digit, as it was typed.
+// Empty while no equals sign is shown, that is before the first problem.
+QString problem(const Slots &pictures);
+
+// A message as one line: its lines joined as sentences, and the signs of a
+// solved problem in words ("7 plus 7 equals 14. Next one! ...").
+QString message(std::string_view text);
+
+// Two pieces of speech one after the other, as sentences; either may be empty.
+QString joined(const QString &first, const QString &second);
+
+} // namespace DrillSpeech

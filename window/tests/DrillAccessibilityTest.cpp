@@ -1,0 +1,618 @@
+// The drill window as assistive tools see it, offscreen: the accessible tree
+// through QAccessible::queryAccessibleInterface (roles, names, states,
+// actions, values) and the events the window sends as the drill goes on.
+
+#include "AccessibleEventRecorder.h"
+#include "DrillRanges.h"
+#include "DrillSpeech.h"
+#include "DrillTexts.h"
+#include "ExpressionLayout.h"
+#include "PictureCatalogue.h"
+#include "PrivateUserFolders.h"
+#include "SettingsStore.h"
+#include "frmAbacuro.h"
+#include "frmConfig.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace {
+
+using Events = std::vector<QAccessible::Event>;
+constexpr auto nameChanged = QAccessible::NameChanged;
+constexpr auto descriptionChanged = QAccessible::DescriptionChanged;
+
+QString words(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// How a test chooses an operation.
+enum class Choice { Mouse, Press, Chord };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Choice)
+
+class DrillAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { pictures = std::make_unique<PictureCatalogue>(1.0); }
+    void init();
+    void cleanup() { window.reset(); }
+
+    void problemsAreSaidFromTheSlots_data();
+    void problemsAreSaidFromTheSlots();
+    void messagesAreSaidOnOneLine_data();
+    void messagesAreSaidOnOneLine();
+
+    void eachControlHasItsRoleAndName_data();
+    void eachControlHasItsRoleAndName();
+    void theSurfaceListsOnlyControlsThatMeanSomething();
+    void pictureButtonsPressWithTheirChords_data();
+    void pictureButtonsPressWithTheirChords();
+    void choosingAnOperationChecksItsButtonAlone_data();
+    void choosingAnOperationChecksItsButtonAlone();
+    void goPressesOnlyOnceItShows();
+    void theSurfaceSaysEachStepOnceDescriptionFirst();
+    void talliesReadTheirCounts();
+    void rangeBarsAreNamedByBoxAndRow_data();
+    void rangeBarsAreNamedByBoxAndRow();
+
+private:
+    template <typename T = QWidget> T *find(const QString &name) const {
+        T *child = window->findChild<T *>(name);
+        if (!child) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return child;
+    }
+    QWidget *picMain() const { return find(QStringLiteral("picMain")); }
+    static QAccessibleInterface *face(QObject *object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+    QAccessibleInterface *face(const QString &name) const {
+        return name == QLatin1String("frmAbacuro") ? face(window.get()) : face(find<QObject>(name));
+    }
+    const DrillSession &session() const { return window->engine().session(); }
+    // What the drill surface says now, once the window has told it.
+    QString surfaceName() const {
+        QCoreApplication::processEvents();
+        return face(picMain())->text(QAccessible::Name);
+    }
+    QString surfaceDescription() const {
+        QCoreApplication::processEvents();
+        return face(picMain())->text(QAccessible::Description);
+    }
+    QString problemWords() const {
+        const QString sign = session().opType == OpType::Minus   ? QStringLiteral("minus")
+                             : session().opType == OpType::Multi ? QStringLiteral("times")
+                                                                 : QStringLiteral("plus");
+        return QStringLiteral("%1 %2 %3 equals").arg(session().num1).arg(sign).arg(session().num2);
+    }
+    int answer() const { return resultOf(session().opType, session().num1, session().num2); }
+    QStringList checkedButtons() const {
+        QStringList checked;
+        for (const char *name : {"imgOper_15", "imgOper_17", "imgOper_19"}) {
+            if (face(QString::fromLatin1(name))->state().checked) {
+                checked << QString::fromLatin1(name);
+            }
+        }
+        return checked;
+    }
+    void choose(OpType op, Choice how);
+    void type(const QString &keys) {
+        for (const QChar c : keys) {
+            QTest::keyClick(picMain(), c == QLatin1Char('\b') ? Qt::Key_Backspace
+                                       : c == QLatin1Char('\r')
+                                           ? Qt::Key_Return
+                                           : Qt::Key(Qt::Key_0 + (c.unicode() - '0')));
+        }
+    }
+
+    std::unique_ptr<PictureCatalogue> pictures;
+    std::unique_ptr<frmAbacuro> window;
+};
+
+void DrillAccessibilityTest::init() {
+    window = std::make_unique<frmAbacuro>();
+    // Two-digit sums, so that an answer is typed and erased digit by digit.
+    window->ranges().addLow = 5;
+    window->ranges().addHigh = 9;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    AccessibleEventRecorder::clear();
+}
+
+void DrillAccessibilityTest::choose(OpType op, Choice how) {
+    auto *button = find<QLabel>(QStringLiteral("imgOper_%1").arg(operButtonIndex(op)));
+    switch (how) {
+    case Choice::Mouse:
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    case Choice::Press:
+        face(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    case Choice::Chord: {
+        const Qt::Key key = op == OpType::Add     ? Qt::Key_Plus
+                            : op == OpType::Minus ? Qt::Key_Minus
+                                                  : Qt::Key_Asterisk;
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        break;
+    }
+    }
+    QCoreApplication::processEvents();
+}
+
+void DrillAccessibilityTest::problemsAreSaidFromTheSlots_data() {
+    QTest::addColumn<int>("num1");
+    QTest::addColumn<OpType>("op");
+    QTest::addColumn<int>("num2");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no problem yet") << 0 << OpType::None << 0 << QString() << QString();
+    QTest::newRow("one digit each") << 7 << OpType::Add << 7 << QString() << "7 plus 7 equals";
+    QTest::newRow("answer digit by digit")
+        << 7 << OpType::Add << 7 << QStringLiteral("14") << "7 plus 7 equals 1 4";
+    QTest::newRow("two digits less one")
+        << 12 << OpType::Minus << 5 << QStringLiteral("7") << "12 minus 5 equals 7";
+    QTest::newRow("noughts inside numbers and answers")
+        << 105 << OpType::Multi << 10 << QStringLiteral("1050") << "105 times 10 equals 1 0 5 0";
+}
+
+void DrillAccessibilityTest::problemsAreSaidFromTheSlots() {
+    QFETCH(int, num1);
+    QFETCH(OpType, op);
+    QFETCH(int, num2);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    DrillSpeech::Slots slots{};
+    if (op != OpType::None) {
+        const ExpressionLayout layout = ExpressionLayout::of(static_cast<std::int16_t>(num1), op,
+                                                             static_cast<std::int16_t>(num2));
+        slots = layout.slots;
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            slots.at(static_cast<std::size_t>(layout.ansStart + i)) =
+                Pictures::digit(typed.at(i).digitValue());
+        }
+    }
+    QCOMPARE(DrillSpeech::problem(slots), said);
+}
+
+void DrillAccessibilityTest::messagesAreSaidOnOneLine_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("a prompt") << words(DrillTexts::goPrompt) << words(DrillTexts::goPrompt);
+    QTest::newRow("right")
+        << QString::fromStdString(DrillTexts::correctMessage())
+        << QStringLiteral(
+               "Correct!! Next one! Type the Answer and press the Enter key to continue");
+    QTest::newRow("wrong, its stop on the next line")
+        << QString::fromStdString(DrillTexts::wrongMessage("13"))
+        << QStringLiteral(
+               "Oops! You entered 13. Try again, or click the Solve button to skip this question");
+    QTest::newRow("solved, signs in words")
+        << QString::fromStdString(DrillTexts::solveMessage(7, OpType::Multi, 8, 56))
+        << QStringLiteral("7 times 8 equals 56. Next one! Type the Answer and press the Enter key "
+                          "to continue");
+    QTest::newRow("solved subtraction")
+        << QString::fromStdString(DrillTexts::solveMessage(12, OpType::Minus, 5, 7))
+        << QStringLiteral("12 minus 5 equals 7. Next one! Type the Answer and press the Enter key "
+                          "to continue");
+}
+
+void DrillAccessibilityTest::messagesAreSaidOnOneLine() {
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    QCOMPARE(DrillSpeech::message(shown.toStdString()), said);
+}
+
+void DrillAccessibilityTest::eachControlHasItsRoleAndName_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const auto row = [](const char *control, QAccessible::Role role, const QString &name,
+                        const QString &description) {
+        QTest::newRow(control) << QString::fromLatin1(control) << role << name << description;
+    };
+    row("frmAbacuro", QAccessible::Window, QStringLiteral("Abacuro"), QString());
+    row("picMain", QAccessible::Client, words(DrillTexts::startPrompt), QString());
+    row("imgOper_15", QAccessible::Button, QStringLiteral("Plus"), QStringLiteral("Plus (Alt++)"));
+    row("imgOper_17", QAccessible::Button, QStringLiteral("Minus"),
+        QStringLiteral("Minus (Alt+-)"));
+    row("imgOper_19", QAccessible::Button, QStringLiteral("Multiply"),
+        QStringLiteral("Multiply (Alt+*)"));
+    row("imgGo", QAccessible::Button, QStringLiteral("Go"), QStringLiteral("Go (Alt+G)"));
+    row("imgReward", QAccessible::Graphic, QStringLiteral("Reward"),
+        QStringLiteral("A cheerful picture"));
+    row("Picture1", QAccessible::Grouping, QString(), QString());
+    row("announcer", QAccessible::Notification, QString(), QString());
+    row("img_0", QAccessible::NoRole, QString(), QString());
+    row("shp_0", QAccessible::NoRole, QString(), QString());
+    row("Line1", QAccessible::NoRole, QString(), QString());
+    const char *boxes[] = {"Add", "Subtract", "Multiply"};
+    const char *tallies[] = {"lblAdd_%1", "lblMinus_%1", "lblMult_%1"};
+    const char *rows[] = {"Correct", "Wrong", "Assisted"};
+    for (int box = 0; box < 3; ++box) {
+        for (int r = 0; r < 3; ++r) {
+            const QString control = QString::fromLatin1(tallies[box]).arg(r);
+            QTest::newRow(qPrintable(control))
+                << control << QAccessible::StaticText
+                << QStringLiteral("%1, %2").arg(QLatin1String(boxes[box]), QLatin1String(rows[r]))
+                << QString();
+        }
+    }
+}
+
+void DrillAccessibilityTest::eachControlHasItsRoleAndName() {
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QAccessibleInterface *accessible = face(control);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void DrillAccessibilityTest::theSurfaceListsOnlyControlsThatMeanSomething() {
+    // Once a problem is shown the slots have pictures; they still say nothing.
+    choose(OpType::Add, Choice::Mouse);
+    QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton);
+    QAccessibleInterface *surface = face(picMain());
+    QSet<QString> listed;
+    for (int i = 0; i < surface->childCount(); ++i) {
+        QAccessibleInterface *child = surface->child(i);
+        QVERIFY(child != nullptr);
+        QVERIFY2(child->role() != QAccessible::NoRole, qPrintable(child->object()->objectName()));
+        QCOMPARE(child->parent(), surface);
+        QCOMPARE(surface->indexOfChild(child), i);
+        listed << child->object()->objectName();
+    }
+    for (const char *shown : {"imgOper_15", "imgGo", "imgReward", "lblAdd_0", "lblInfo", "cmdExit",
+                              "Picture1", "announcer"}) {
+        QVERIFY2(listed.contains(QString::fromLatin1(shown)), shown);
+    }
+    for (int slot = 0; slot < ExpressionLayout::slotCount; ++slot) {
+        QVERIFY(!listed.contains(QStringLiteral("img_%1").arg(slot)));
+    }
+    for (const char *drawn : {"shp_0", "shp_3", "Line1", "Line4"}) {
+        QVERIFY2(!listed.contains(QString::fromLatin1(drawn)), drawn);
+    }
+    // What a point on the surface hits is what the list holds.
+    const QRect slot = find(QStringLiteral("img_0"))->geometry();
+    const QPoint onSlot = picMain()->mapToGlobal(slot.center());
+    QAccessibleInterface *hit = surface->childAt(onSlot.x(), onSlot.y());
+    QVERIFY(hit == nullptr || hit->role() != QAccessible::NoRole);
+}
+
+void DrillAccessibilityTest::pictureButtonsPressWithTheirChords_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("Plus") << QStringLiteral("imgOper_15") << QStringLiteral("Alt++") << true;
+    QTest::newRow("Minus") << QStringLiteral("imgOper_17") << QStringLiteral("Alt+-") << true;
+    QTest::newRow("Multiply") << QStringLiteral("imgOper_19") << QStringLiteral("Alt+*") << true;
+    QTest::newRow("Go") << QStringLiteral("imgGo") << QStringLiteral("Alt+G") << false;
+}
+
+void DrillAccessibilityTest::pictureButtonsPressWithTheirChords() {
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(bool, checkable);
+    QAccessibleActionInterface *actions = face(control)->actionInterface();
+    QVERIFY(actions != nullptr);
+    const QString press = QAccessibleActionInterface::pressAction();
+    QCOMPARE(actions->actionNames(), QStringList{press});
+    QCOMPARE(actions->keyBindingsForAction(press), QStringList{keys});
+    QCOMPARE(bool(face(control)->state().checkable), checkable);
+    // Pictures that are no buttons have nothing to press.
+    QVERIFY(face(QStringLiteral("imgReward"))->actionInterface()->actionNames().isEmpty());
+}
+
+void DrillAccessibilityTest::choosingAnOperationChecksItsButtonAlone_data() {
+    QTest::addColumn<OpType>("before");
+    QTest::addColumn<OpType>("op");
+    QTest::addColumn<Choice>("how");
+    QTest::newRow("Minus by its press after Plus") << OpType::Add << OpType::Minus << Choice::Press;
+    QTest::newRow("Multiply by its chord after Minus")
+        << OpType::Minus << OpType::Multi << Choice::Chord;
+    QTest::newRow("Plus by the mouse after Multiply")
+        << OpType::Multi << OpType::Add << Choice::Mouse;
+    QTest::newRow("Plus by its chord first") << OpType::None << OpType::Add << Choice::Chord;
+}
+
+void DrillAccessibilityTest::choosingAnOperationChecksItsButtonAlone() {
+    QFETCH(OpType, before);
+    QFETCH(OpType, op);
+    QFETCH(Choice, how);
+    const auto button = [this](OpType o) {
+        return find<QLabel>(QStringLiteral("imgOper_%1").arg(operButtonIndex(o)));
+    };
+    if (before != OpType::None) {
+        choose(before, Choice::Mouse);
+    }
+    AccessibleEventRecorder::clear();
+    choose(op, how);
+    QCOMPARE(session().opType, op);
+    QCOMPARE(checkedButtons(), QStringList{button(op)->objectName()});
+    // The buttons whose checked state changed, and only those, say so.
+    QSet<QObject *> told;
+    for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
+        if (event.type == QAccessible::StateChanged && event.changed.checked) {
+            told << event.object.data();
+        }
+    }
+    QSet<QObject *> changed{button(op)};
+    if (before != OpType::None) {
+        changed << button(before);
+    }
+    QCOMPARE(told, changed);
+}
+
+void DrillAccessibilityTest::goPressesOnlyOnceItShows() {
+    QAccessibleInterface *go = face(QStringLiteral("imgGo"));
+    const QString press = QAccessibleActionInterface::pressAction();
+    QVERIFY(go->state().invisible);
+    go->actionInterface()->doAction(press);
+    QCOMPARE(session().probCount, std::int16_t{0});
+
+    choose(OpType::Add, Choice::Press);
+    QVERIFY(!go->state().invisible);
+    go->actionInterface()->doAction(press);
+    // As a click: a problem, Go up again, the focus on the surface.
+    QCOMPARE(session().probCount, std::int16_t{1});
+    QCOMPARE(find<QLabel>(QStringLiteral("imgGo"))->pixmap().toImage(),
+             pictures->picture(Pictures::goUp).toImage());
+    QCOMPARE(QApplication::focusWidget(), picMain());
+    QVERIFY(face(picMain())->state().focused);
+    QCOMPARE(surfaceName(), words(DrillTexts::typePrompt) + QStringLiteral(". ") + problemWords());
+}
+
+void DrillAccessibilityTest::theSurfaceSaysEachStepOnceDescriptionFirst() {
+    const QString typePrompt = words(DrillTexts::typePrompt);
+    const QString correct = DrillSpeech::message(DrillTexts::correctMessage());
+    const QString led = QStringLiteral("%1. %2");
+    DrillSession before; // the session as the step found it
+    QString nameBefore;  // and what the surface said then
+    QString descriptionBefore;
+    QString typed; // the digits the step typed before Enter
+    const auto digits = [this](int count) { return QString::number(answer()).left(count); };
+    const auto spelt = [](const QString &number) {
+        QStringList each;
+        for (const QChar digit : number) {
+            each << QString(digit);
+        }
+        return each.join(QLatin1Char(' '));
+    };
+    const auto enter = [&](const QString &answerTyped) {
+        typed = answerTyped;
+        type(typed);
+        AccessibleEventRecorder::clear(); // what Enter tells, alone
+        type(QStringLiteral("\r"));
+    };
+    const auto wrongWords = [&] {
+        return DrillSpeech::message(DrillTexts::wrongMessage(typed.toStdString()));
+    };
+    const auto solvedWords = [&] {
+        return DrillSpeech::message(
+            DrillTexts::solveMessage(before.num1, before.opType, before.num2,
+                                     resultOf(before.opType, before.num1, before.num2)));
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        std::function<QString()> name;
+        std::function<QString()> description;
+        Events told;    // by the surface, in order
+        bool announced; // the surface's new name, once, by the announcer
+    };
+    const std::vector<Step> steps = {
+        {"Plus chosen",
+         [&] { choose(OpType::Add, Choice::Mouse); },
+         [] { return words(DrillTexts::goPrompt); },
+         [] { return QString(); },
+         {nameChanged},
+         true},
+        {"Go",
+         [&] { QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton); },
+         [&] { return led.arg(typePrompt, problemWords()); },
+         [&] { return typePrompt; },
+         {descriptionChanged, nameChanged},
+         true},
+        {"first digit",
+         [&] { type(digits(1)); },
+         [&] { return problemWords() + QLatin1Char(' ') + spelt(digits(1)); },
+         [&] { return typePrompt; },
+         {nameChanged},
+         false},
+        {"second digit",
+         [&] { type(digits(2).mid(1)); },
+         [&] { return problemWords() + QLatin1Char(' ') + spelt(digits(2)); },
+         [&] { return typePrompt; },
+         {nameChanged},
+         false},
+        {"one erased",
+         [&] { type(QStringLiteral("\b")); },
+         [&] { return problemWords() + QLatin1Char(' ') + spelt(digits(1)); },
+         [&] { return typePrompt; },
+         {nameChanged},
+         false},
+        {"the other erased",
+         [&] { type(QStringLiteral("\b")); },
+         [&] { return problemWords(); },
+         [&] { return typePrompt; },
+         {nameChanged},
+         false},
+        {"nothing left to erase",
+         [&] { type(QStringLiteral("\b")); },
+         [&] { return problemWords(); },
+         [&] { return typePrompt; },
+         {},
+         false},
+        {"a wrong answer",
+         [&] { enter(QString::number(answer() + 1)); },
+         [&] { return led.arg(wrongWords(), problemWords()); },
+         wrongWords,
+         {descriptionChanged, nameChanged},
+         true},
+        {"the right answer",
+         [&] { enter(QString::number(answer())); },
+         [&] { return led.arg(correct, problemWords()); },
+         [&] { return correct; },
+         {descriptionChanged, nameChanged},
+         true},
+        // The description stays as it was, and says nothing. The next problem
+        // is drawn from other numbers, so that its name is another.
+        {"right again",
+         [&] {
+             window->ranges().addLow = 10;
+             window->ranges().addHigh = 12;
+             enter(QString::number(answer()));
+         },
+         [&] { return led.arg(correct, problemWords()); },
+         [&] { return correct; },
+         {nameChanged},
+         true},
+        {"Solve",
+         [&] { find<QPushButton>(QStringLiteral("cmdSolve"))->click(); },
+         [&] { return led.arg(solvedWords(), problemWords()); },
+         solvedWords,
+         {descriptionChanged, nameChanged},
+         true},
+        // Reset keeps the problem and the typed answer, with its own prompt; the
+        // digit and the click come in one turn of the event loop, told together.
+        {"Reset",
+         [&] {
+             type(digits(1));
+             find<QPushButton>(QStringLiteral("cmdReset"))->click();
+         },
+         [&] { return led.arg(typePrompt, problemWords() + QLatin1Char(' ') + spelt(digits(1))); },
+         [&] { return typePrompt; },
+         {descriptionChanged, nameChanged},
+         true},
+        // The clock's ticks leave the surface alone.
+        {"a tick of the clock",
+         [&] { QTest::qWait(1100); },
+         [&] { return nameBefore; },
+         [&] { return descriptionBefore; },
+         {},
+         false},
+    };
+    QObject *announcer = find<QObject>(QStringLiteral("announcer"));
+    for (const Step &step : steps) {
+        AccessibleEventRecorder::clear();
+        before = session();
+        nameBefore = surfaceName();
+        descriptionBefore = surfaceDescription();
+        step.act();
+        const Events told = [&] {
+            QCoreApplication::processEvents();
+            return AccessibleEventRecorder::typesFrom(picMain());
+        }();
+        QCOMPARE(surfaceDescription(), step.description());
+        QCOMPARE(surfaceName(), step.name());
+        int announcements = 0;
+        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
+            announcements += event.object == announcer && event.type == QAccessible::ObjectShow;
+        }
+        QVERIFY2(announcements == (step.announced ? 1 : 0), step.what);
+        if (step.announced) {
+            QCOMPARE(face(announcer)->text(QAccessible::Name), surfaceName());
+        }
+        QVERIFY2(told == step.told, qPrintable(QStringLiteral("%1: %2 events, %3 expected")
+                                                   .arg(QLatin1String(step.what))
+                                                   .arg(told.size())
+                                                   .arg(step.told.size())));
+    }
+}
+
+void DrillAccessibilityTest::talliesReadTheirCounts() {
+    const auto value = [this](const char *name) {
+        QAccessibleInterface *tally = face(QString::fromLatin1(name));
+        const QVariant current = tally->valueInterface()->currentValue();
+        if (tally->text(QAccessible::Value) != current.toString()) {
+            qFatal("%s: text and value differ", name);
+        }
+        return current.toInt();
+    };
+    const auto toldValue = [this](const char *name) {
+        QObject *tally = find(QString::fromLatin1(name));
+        QVariant told;
+        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
+            if (event.object == tally && event.type == QAccessible::ValueChanged) {
+                told = event.value;
+            }
+        }
+        return told;
+    };
+    QCOMPARE(value("lblAdd_0"), 0);
+    choose(OpType::Add, Choice::Mouse);
+    QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton);
+    AccessibleEventRecorder::clear();
+    type(QString::number(answer()) + QLatin1Char('\r'));
+    QCOMPARE(find<QLabel>(QStringLiteral("lblAdd_1"))->text(), QString());
+    QCOMPARE(value("lblAdd_0"), 1);
+    QCOMPARE(value("lblAdd_1"), 0);
+    QCOMPARE(toldValue("lblAdd_0"), QVariant(1));
+    QVERIFY(!toldValue("lblAdd_1").isValid());
+
+    AccessibleEventRecorder::clear();
+    find<QPushButton>(QStringLiteral("cmdReset"))->click();
+    QCOMPARE(value("lblAdd_0"), 0);
+    QCOMPARE(toldValue("lblAdd_0"), QVariant(0));
+}
+
+void DrillAccessibilityTest::rangeBarsAreNamedByBoxAndRow_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("name");
+    const char *bars[] = {"hsAl", "hsAh", "hsSl", "hsSh", "hsMl", "hsMh"};
+    const char *boxes[] = {"Add", "Subtract", "Multiply"};
+    for (int i = 0; i < 6; ++i) {
+        QTest::newRow(bars[i]) << QString::fromLatin1(bars[i])
+                               << QStringLiteral("%1, %2").arg(
+                                      QLatin1String(boxes[i / 2]),
+                                      i % 2 == 0 ? QStringLiteral("Lowest number")
+                                                 : QStringLiteral("Highest number"));
+    }
+}
+
+void DrillAccessibilityTest::rangeBarsAreNamedByBoxAndRow() {
+    QFETCH(QString, bar);
+    QFETCH(QString, name);
+    DrillRanges ranges = DrillRanges::defaults();
+    SettingsStore store;
+    frmConfig dialog(ranges, store, QPixmap());
+    auto *scrollBar = dialog.findChild<QScrollBar *>(bar);
+    QVERIFY(scrollBar != nullptr);
+    QAccessibleInterface *accessible = face(scrollBar);
+    QCOMPARE(accessible->role(), QAccessible::ScrollBar);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+int main(int argc, char *argv[]) {
+    const PrivateUserFolders folders;
+    QApplication application(argc, argv);
+    DrillAccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DrillAccessibilityTest.moc"
