@@ -3,6 +3,7 @@
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
 #include "MessageBoxAnswerer.h"
+#include "PrivateUserFolders.h"
 #include "SessionReport.h"
 #include "TestText.h"
 #include "frmReport.h"
@@ -340,5 +341,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ProgressWindowTest)
+int main(int argc, char *argv[]) {
+    // The file dialog remembers its folders in the configuration folder.
+    const PrivateUserFolders folders;
+    QApplication application(argc, argv);
+    ProgressWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ProgressWindowTest.moc"
