@@ -83,7 +83,7 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     auto *line = new QLineSeries;
     line->setColor(teal.darker(130));
     line->setPointsVisible(true);
-    line->setMarkerSize(7); // a day on its own is a point, and must be seen
+    line->setMarkerSize(4); // a day on its own is a point, and must be seen
     double top = 1.0;
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(days.size()));
