@@ -138,18 +138,18 @@ void DrillEngine::Evaluate() {
         const bool correct = answerValue(state.ansText) == static_cast<double>(state.result);
         if (correct) {
             countTally(op, ScoreKind::Correct);
-            view.showText(DrillLabel::Info, DrillTexts::correctMessage());
+            view.showText(DrillLabel::Info, DrillTexts::correctMessage(*words));
             countUp(state.rightCount);
             state.drillLog +=
-                DrillTexts::logLine(state.num1, op, state.num2, state.ansText, true, clock);
+                DrillTexts::logLine(state.num1, op, state.num2, state.ansText, true, clock, *words);
             reportJudged(op, typed, true, enterAt);
             CreateExpr();
         } else {
             countTally(op, ScoreKind::Wrong);
-            view.showText(DrillLabel::Info, DrillTexts::wrongMessage(state.ansText));
+            view.showText(DrillLabel::Info, DrillTexts::wrongMessage(state.ansText, *words));
             countUp(state.wrongCount);
-            state.drillLog +=
-                DrillTexts::logLine(state.num1, op, state.num2, state.ansText, false, clock);
+            state.drillLog += DrillTexts::logLine(state.num1, op, state.num2, state.ansText, false,
+                                                  clock, *words);
             reportJudged(op, typed, false, enterAt);
             timing.wrongVerdict(enterAt);
             Retreat();
@@ -232,7 +232,7 @@ void DrillEngine::cmdSolve_Click() {
     countTally(op, ScoreKind::Assisted);
     state.result = resultOf(op, state.num1, state.num2);
     view.showText(DrillLabel::Info,
-                  DrillTexts::solveMessage(state.num1, op, state.num2, state.result));
+                  DrillTexts::solveMessage(state.num1, op, state.num2, state.result, *words));
     observer.problemSolved({.op = op,
                             .drawnAs = drawnAs,
                             .num1 = state.num1,
@@ -264,7 +264,7 @@ void DrillEngine::imgOper_MouseDown(int Index, int Button) {
         }
         state.opType = *op;
         view.setGoVisible(true);
-        view.showText(DrillLabel::StartInfo, std::string(DrillTexts::goPrompt));
+        view.showText(DrillLabel::StartInfo, words->phrase(DrillPhrase::GoPrompt));
     }
     view.focusDrillSurface();
 }
@@ -281,13 +281,13 @@ void DrillEngine::imgGo_MouseUp(int) {
 
 void DrillEngine::imgGo_Click() {
     CreateExpr();
-    view.showText(DrillLabel::Info, std::string(DrillTexts::typePrompt));
+    view.showText(DrillLabel::Info, words->phrase(DrillPhrase::TypePrompt));
     view.showText(DrillLabel::StartInfo, std::string());
 }
 
 void DrillEngine::cmdReset_Click() {
     ClearFields();
-    view.showText(DrillLabel::Info, std::string(DrillTexts::typePrompt));
+    view.showText(DrillLabel::Info, words->phrase(DrillPhrase::TypePrompt));
     view.focusDrillSurface();
     observer.sessionReset();
 }

@@ -40,6 +40,10 @@ public:
     DrillEngine(DrillView &view, RandomSource &random, const MonotonicClock &clock,
                 DrillObserver &observer);
 
+    // The drill's words from now on, English until then. wording must outlive
+    // the engine.
+    void useWording(const DrillWording &wording) { words = &wording; }
+
     const DrillSession &session() const { return state; }
     const Scoreboard &scoreboard() const { return tallies; }
     DrillRanges &ranges() { return bounds; }
@@ -86,6 +90,7 @@ private:
     RandomSource &random;
     const MonotonicClock &monotonic;
     DrillObserver &observer;
+    const DrillWording *words = &englishWording();
     DrillSession state;
     Scoreboard tallies;
     DrillRanges bounds;

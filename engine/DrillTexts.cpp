@@ -3,26 +3,65 @@
 #include <charconv>
 #include <system_error>
 
+namespace {
+
+class EnglishWording final : public DrillWording {
+public:
+    std::string phrase(DrillPhrase id) const override {
+        switch (id) {
+        case DrillPhrase::NextPrompt:
+            return std::string(DrillTexts::nextPrompt);
+        case DrillPhrase::TypePrompt:
+            return std::string(DrillTexts::typePrompt);
+        case DrillPhrase::GoPrompt:
+            return std::string(DrillTexts::goPrompt);
+        case DrillPhrase::StartPrompt:
+            return std::string(DrillTexts::startPrompt);
+        case DrillPhrase::Correct:
+            return "Correct!!";
+        case DrillPhrase::WrongStart:
+            return "Oops! You entered ";
+        case DrillPhrase::WrongHint:
+            return ". Try again, or click the Solve button to skip this question";
+        case DrillPhrase::LogCorrect:
+            return "Correct";
+        case DrillPhrase::LogWrong:
+            return "Wrong";
+        case DrillPhrase::LogTime:
+            return "Time:";
+        }
+        return std::string();
+    }
+};
+
+} // namespace
+
+const DrillWording &englishWording() {
+    static const EnglishWording english;
+    return english;
+}
+
 namespace DrillTexts {
 
-std::string correctMessage() {
-    std::string text = "Correct!!";
+std::string correctMessage(const DrillWording &words) {
+    std::string text = words.phrase(DrillPhrase::Correct);
     text += crlf;
     text += crlf;
-    text += nextPrompt;
+    text += words.phrase(DrillPhrase::NextPrompt);
     return text;
 }
 
-std::string wrongMessage(std::string_view answer) {
-    std::string text = "Oops! You entered ";
+std::string wrongMessage(std::string_view answer, const DrillWording &words) {
+    std::string text = words.phrase(DrillPhrase::WrongStart);
     text += answer;
     text += crlf;
     text += crlf;
-    text += ". Try again, or click the Solve button to skip this question";
+    text += words.phrase(DrillPhrase::WrongHint);
     return text;
 }
 
-std::string solveMessage(std::int16_t num1, OpType op, std::int16_t num2, std::int32_t result) {
+std::string solveMessage(std::int16_t num1, OpType op, std::int16_t num2, std::int32_t result,
+                         const DrillWording &words) {
     std::string text = std::to_string(num1);
     text += operatorText(op);
     text += std::to_string(num2);
@@ -30,21 +69,24 @@ std::string solveMessage(std::int16_t num1, OpType op, std::int16_t num2, std::i
     text += std::to_string(result);
     text += crlf;
     text += crlf;
-    text += nextPrompt;
+    text += words.phrase(DrillPhrase::NextPrompt);
     return text;
 }
 
 std::string logLine(std::int16_t num1, OpType op, std::int16_t num2, std::string_view answer,
-                    bool correct, std::string_view clock) {
+                    bool correct, std::string_view clock, const DrillWording &words) {
     std::string line = std::to_string(num1);
     line += operatorText(op);
     line += std::to_string(num2);
     line += " = ";
     line += answer;
     line += "\t\t";
-    line += correct ? " - Correct" : " - Wrong";
+    line += " - ";
+    line += words.phrase(correct ? DrillPhrase::LogCorrect : DrillPhrase::LogWrong);
     line += "\t\t";
-    line += " Time: ";
+    line += ' ';
+    line += words.phrase(DrillPhrase::LogTime);
+    line += ' ';
     line += clock;
     line += crlf;
     return line;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrillWording.h"
 #include "OpType.h"
 
 #include <cstdint>
@@ -7,7 +8,9 @@
 #include <string_view>
 
 // The texts of the drill, exactly as they are shown and logged. Lines end
-// with CR LF; numbers are plain decimal and never depend on the locale.
+// with CR LF; numbers are plain decimal and never depend on the locale. The
+// words come from a wording, English unless another is given; the shape of
+// each text (its breaks, tabs, signs and numbers) is the same in every language.
 namespace DrillTexts {
 
 inline constexpr std::string_view crlf = "\r\n";
@@ -21,15 +24,17 @@ inline constexpr std::string_view startPrompt =
 inline constexpr std::string_view initialClock = "00.00";
 
 // "Correct!!", a blank line, and the prompt for the next problem.
-std::string correctMessage();
+std::string correctMessage(const DrillWording &words = englishWording());
 // The judged answer on the first line, a blank line, then the hint.
-std::string wrongMessage(std::string_view answer);
+std::string wrongMessage(std::string_view answer, const DrillWording &words = englishWording());
 // The solved equation, a blank line, and the prompt for the next problem.
-std::string solveMessage(std::int16_t num1, OpType op, std::int16_t num2, std::int32_t result);
+std::string solveMessage(std::int16_t num1, OpType op, std::int16_t num2, std::int32_t result,
+                         const DrillWording &words = englishWording());
 
 // "12 + 7 = 19\t\t - Correct\t\t Time: 01.05\r\n"
 std::string logLine(std::int16_t num1, OpType op, std::int16_t num2, std::string_view answer,
-                    bool correct, std::string_view clock);
+                    bool correct, std::string_view clock,
+                    const DrillWording &words = englishWording());
 
 // The score as a whole number followed by " %".
 std::string scoreText(long long score);

@@ -8,8 +8,7 @@ FactGridView::FactGridView(QWidget *parent) : QWidget(parent) {
 
 void FactGridView::setGrid(const FactGrid &grid) {
     facts = grid;
-    setAccessibleName(grid.op == OpType::Add ? QStringLiteral("Addition facts")
-                                             : QStringLiteral("Multiplication facts"));
+    setAccessibleName(grid.op == OpType::Add ? tr("Addition facts") : tr("Multiplication facts"));
     update();
 }
 

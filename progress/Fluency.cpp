@@ -1,5 +1,7 @@
 #include "Fluency.h"
 
+#include <QCoreApplication>
+
 QColor fluencyColour(Fluency fluency) {
     switch (fluency) {
     case Fluency::Fluent:
@@ -17,13 +19,13 @@ QColor fluencyColour(Fluency fluency) {
 QString fluencyName(Fluency fluency) {
     switch (fluency) {
     case Fluency::Fluent:
-        return QStringLiteral("Correct and quick");
+        return QCoreApplication::translate("Progress", "Correct and quick");
     case Fluency::Slow:
-        return QStringLiteral("Correct but slower");
+        return QCoreApplication::translate("Progress", "Correct but slower");
     case Fluency::Wrong:
-        return QStringLiteral("Wrong at least once");
+        return QCoreApplication::translate("Progress", "Wrong at least once");
     case Fluency::NotMet:
         break;
     }
-    return QStringLiteral("Not yet met");
+    return QCoreApplication::translate("Progress", "Not yet met");
 }

@@ -1,13 +1,16 @@
 #include "ProblemToPractise.h"
 
+#include <QCoreApplication>
+
 QString ProblemToPractise::words() const {
     const QString problem = QString::number(num1) +
                             QString::fromLatin1(operatorText(op).data(),
                                                 static_cast<qsizetype>(operatorText(op).size())) +
                             QString::number(num2);
-    const QString tryWord = tries == 1 ? QStringLiteral("try") : QStringLiteral("tries");
+    const QString tryWord = tries == 1 ? QCoreApplication::translate("Progress", "try")
+                                       : QCoreApplication::translate("Progress", "tries");
     return problem +
-           QStringLiteral(": %1 wrong of %2 %3, median %4 s")
+           QCoreApplication::translate("Progress", ": %1 wrong of %2 %3, median %4 s")
                .arg(wrong)
                .arg(tries)
                .arg(tryWord)

@@ -1,17 +1,18 @@
 #include "ProgressPeriod.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 QString periodName(ProgressPeriod period) {
     switch (period) {
     case ProgressPeriod::LastWeek:
-        return QStringLiteral("Last 7 days");
+        return QCoreApplication::translate("Progress", "Last 7 days");
     case ProgressPeriod::LastMonth:
-        return QStringLiteral("Last 30 days");
+        return QCoreApplication::translate("Progress", "Last 30 days");
     case ProgressPeriod::Everything:
         break;
     }
-    return QStringLiteral("Everything");
+    return QCoreApplication::translate("Progress", "Everything");
 }
 
 PeriodBounds periodBounds(ProgressPeriod period, QDate today) {

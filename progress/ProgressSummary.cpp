@@ -2,6 +2,7 @@
 
 #include "HistoryStore.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -280,12 +281,16 @@ QString durationText(std::int64_t seconds) {
     const std::int64_t minutes = seconds % 3600 / 60;
     const std::int64_t rest = seconds % 60;
     if (hours > 0) {
-        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
+        return QCoreApplication::translate("Progress", "%1 h %2 min")
+            .arg(hours)
+            .arg(minutes, 2, 10, QLatin1Char('0'));
     }
     if (minutes > 0) {
-        return QStringLiteral("%1 min %2 s").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+        return QCoreApplication::translate("Progress", "%1 min %2 s")
+            .arg(minutes)
+            .arg(rest, 2, 10, QLatin1Char('0'));
     }
-    return QStringLiteral("%1 s").arg(rest);
+    return QCoreApplication::translate("Progress", "%1 s").arg(rest);
 }
 
 ProgressSummary ProgressSummary::of(const std::vector<JournalEntry> &entries,

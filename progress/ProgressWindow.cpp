@@ -44,11 +44,11 @@ const QColor navy(0, 0, 128);
 QString operationName(OpType op) {
     switch (op) {
     case OpType::Add:
-        return QStringLiteral("Addition");
+        return ProgressWindow::tr("Addition");
     case OpType::Minus:
-        return QStringLiteral("Subtraction");
+        return ProgressWindow::tr("Subtraction");
     case OpType::Multi:
-        return QStringLiteral("Multiplication");
+        return ProgressWindow::tr("Multiplication");
     case OpType::None:
         break;
     }
@@ -56,7 +56,7 @@ QString operationName(OpType op) {
 }
 
 QString secondsText(std::int64_t ms) {
-    return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
+    return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1) + ProgressWindow::tr(" s");
 }
 
 // Where each day's figures stand on a chart's time axis: noon, local time.
@@ -151,7 +151,7 @@ void nameForScreenReaders(const QWidget *window) {
                 }
             }
         }
-        view->setAccessibleName(view->chart()->title() + QStringLiteral(" chart"));
+        view->setAccessibleName(ProgressWindow::tr("%1 chart").arg(view->chart()->title()));
         view->setAccessibleDescription(points.join(QStringLiteral("; ")));
     }
     for (FactGridView *view : window->findChildren<FactGridView *>()) {
@@ -165,7 +165,7 @@ void nameForScreenReaders(const QWidget *window) {
             }
             counts << QStringLiteral("%1: %2").arg(fluencyName(fluency)).arg(facts);
         }
-        view->setAccessibleName(operationName(view->grid().op) + QStringLiteral(" facts"));
+        view->setAccessibleName(ProgressWindow::tr("%1 facts").arg(operationName(view->grid().op)));
         view->setAccessibleDescription(counts.join(QStringLiteral(", ")));
     }
 }
@@ -174,7 +174,7 @@ void nameForScreenReaders(const QWidget *window) {
 
 ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
     : QWidget(parent), store(store) {
-    setWindowTitle(QStringLiteral("Abacuro  -  Practice progress"));
+    setWindowTitle(tr("Abacuro  -  Practice progress"));
     // How opening went stays on show: the reads that follow report Ok over it.
     if (store.status() != HistoryStore::Status::Ok) {
         openingProblem = store.problem();
@@ -187,14 +187,14 @@ ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
 }
 
 void ProgressWindow::createControls() {
-    lblTitle = new QLabel(QStringLiteral("Practice progress"), this);
+    lblTitle = new QLabel(tr("Practice progress"), this);
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     lblTitle->setFont(titleFont);
     lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
 
-    lblPeriod = new QLabel(QStringLiteral("&Period:"), this);
+    lblPeriod = new QLabel(tr("&Period:"), this);
     cboPeriod = new QComboBox(this);
     for (const ProgressPeriod period : progressPeriods) {
         cboPeriod->addItem(periodName(period), static_cast<int>(period));
@@ -202,10 +202,10 @@ void ProgressWindow::createControls() {
     cboPeriod->setCurrentIndex(cboPeriod->findData(static_cast<int>(defaultPeriod)));
     lblPeriod->setBuddy(cboPeriod);
 
-    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
-    cmdExport = new QPushButton(QStringLiteral("E&xport…"), this);
-    chkEnabled = new QCheckBox(QStringLiteral("&Keep a history"), this);
-    cmdErase = new QPushButton(QStringLiteral("Erase &history…"), this);
+    cmdRefresh = new QPushButton(tr("&Refresh"), this);
+    cmdExport = new QPushButton(tr("E&xport…"), this);
+    chkEnabled = new QCheckBox(tr("&Keep a history"), this);
+    cmdErase = new QPushButton(tr("Erase &history…"), this);
 
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
@@ -221,10 +221,10 @@ void ProgressWindow::createControls() {
     lblEmpty->setWordWrap(true);
     lblEmpty->setMargin(24);
     tabs = new QTabWidget(pages);
-    tabs->addTab(summaryPage(), QStringLiteral("&Summary"));
-    tabs->addTab(practisePage(), QStringLiteral("&To practise"));
-    tabs->addTab(factsPage(), QStringLiteral("&Facts"));
-    tabs->addTab(sessionsPage(), QStringLiteral("Sess&ions"));
+    tabs->addTab(summaryPage(), tr("&Summary"));
+    tabs->addTab(practisePage(), tr("&To practise"));
+    tabs->addTab(factsPage(), tr("&Facts"));
+    tabs->addTab(sessionsPage(), tr("Sess&ions"));
     pages->addWidget(lblEmpty);
     pages->addWidget(tabs);
 
@@ -259,11 +259,11 @@ QWidget *ProgressWindow::summaryPage() {
     lblOperations = new QLabel(page);
     lblOperations->setTextFormat(Qt::PlainText);
     auto *figuresLayout = new QGridLayout;
-    figuresLayout->addWidget(new QLabel(QStringLiteral("Days practised:"), page), 0, 0);
+    figuresLayout->addWidget(new QLabel(tr("Days practised:"), page), 0, 0);
     figuresLayout->addWidget(lblDays, 0, 1);
-    figuresLayout->addWidget(new QLabel(QStringLiteral("Problems done:"), page), 1, 0);
+    figuresLayout->addWidget(new QLabel(tr("Problems done:"), page), 1, 0);
     figuresLayout->addWidget(lblProblems, 1, 1);
-    figuresLayout->addWidget(new QLabel(QStringLiteral("Drill time:"), page), 2, 0);
+    figuresLayout->addWidget(new QLabel(tr("Drill time:"), page), 2, 0);
     figuresLayout->addWidget(lblDrillTime, 2, 1);
     figuresLayout->addWidget(lblOperations, 0, 2, 3, 1, Qt::AlignTop);
     figuresLayout->setColumnMinimumWidth(1, 80);
@@ -277,10 +277,9 @@ QWidget *ProgressWindow::summaryPage() {
 
 QWidget *ProgressWindow::practisePage() {
     auto *page = new QWidget;
-    auto *intro = new QLabel(
-        QStringLiteral("The problems answered wrong most often, then the slowest:"), page);
+    auto *intro = new QLabel(tr("The problems answered wrong most often, then the slowest:"), page);
     lstPractise = new QListWidget(page);
-    lstPractise->setAccessibleName(QStringLiteral("Problems to practise"));
+    lstPractise->setAccessibleName(tr("Problems to practise"));
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(intro);
     layout->addWidget(lstPractise);
@@ -289,10 +288,10 @@ QWidget *ProgressWindow::practisePage() {
 
 QWidget *ProgressWindow::factsPage() {
     auto *page = new QWidget;
-    lblThreshold = new QLabel(QStringLiteral("&Quick within:"), page);
+    lblThreshold = new QLabel(tr("&Quick within:"), page);
     spnThreshold = new QSpinBox(page);
     spnThreshold->setRange(1, 30);
-    spnThreshold->setSuffix(QStringLiteral(" s"));
+    spnThreshold->setSuffix(tr(" s"));
     spnThreshold->setValue(HistoryStore::defaultFluencyThresholdMs / 1000);
     lblThreshold->setBuddy(spnThreshold);
     auto *thresholdRow = new QHBoxLayout;
@@ -309,10 +308,10 @@ QWidget *ProgressWindow::factsPage() {
         thresholdRow->addSpacing(8);
     }
     thresholdRow->addStretch(1);
-    lblNoGrid = new QLabel(
-        QStringLiteral("The fact grids show addition and multiplication when every problem of "
-                       "the period lies within 1 to 12."),
-        page);
+    lblNoGrid =
+        new QLabel(tr("The fact grids show addition and multiplication when every problem of "
+                      "the period lies within 1 to 12."),
+                   page);
     lblNoGrid->setWordWrap(true);
     gridRow = new QHBoxLayout;
     auto *layout = new QVBoxLayout(page);
@@ -327,12 +326,11 @@ QWidget *ProgressWindow::sessionsPage() {
     auto *page = new QWidget;
     tvwSessions = new QTreeWidget(page);
     tvwSessions->setRootIsDecorated(false);
-    tvwSessions->setHeaderLabels({QStringLiteral("Started"), QStringLiteral("Answers"),
-                                  QStringLiteral("Right"), QStringLiteral("Wrong"),
-                                  QStringLiteral("Solved")});
+    tvwSessions->setHeaderLabels(
+        {tr("Started"), tr("Answers"), tr("Right"), tr("Wrong"), tr("Solved")});
     tvwSessions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    tvwSessions->setAccessibleName(QStringLiteral("Sessions"));
-    cmdOpenReport = new QPushButton(QStringLiteral("&Open report"), page);
+    tvwSessions->setAccessibleName(tr("Sessions"));
+    cmdOpenReport = new QPushButton(tr("&Open report"), page);
     cmdOpenReport->setEnabled(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -419,16 +417,16 @@ void ProgressWindow::refresh() {
         showSessions();
     }
     if (historyEmpty) {
-        lblEmpty->setText(QStringLiteral(
-            "Nothing practised yet.\n\nWhen your child plays Abacuro, every answer is kept "
-            "here on this computer: the days practised, how quick and how right the answers "
-            "are, and the problems that still need practice."));
+        lblEmpty->setText(
+            tr("Nothing practised yet.\n\nWhen your child plays Abacuro, every answer is kept "
+               "here on this computer: the days practised, how quick and how right the answers "
+               "are, and the problems that still need practice."));
         pages->setCurrentWidget(lblEmpty);
         return;
     }
     if (figures.empty()) {
-        lblEmpty->setText(QStringLiteral("Nothing was practised in the %1.\n\nPick a longer "
-                                         "period above to see the earlier practice.")
+        lblEmpty->setText(tr("Nothing was practised in the %1.\n\nPick a longer "
+                             "period above to see the earlier practice.")
                               .arg(periodName(shownPeriod).toLower()));
         pages->setCurrentWidget(lblEmpty);
         return;
@@ -470,13 +468,13 @@ void ProgressWindow::showFigures() {
         if (op.judged == 0) {
             continue;
         }
-        QString line = QStringLiteral("%1: %2 right of %3 (%4 %)")
+        QString line = tr("%1: %2 right of %3 (%4 %)")
                            .arg(operationName(op.op))
                            .arg(op.correct)
                            .arg(op.judged)
                            .arg(qRound(100.0 * op.correct / op.judged));
         if (op.medianCorrectMs) {
-            line += QStringLiteral(", median answer %1").arg(secondsText(*op.medianCorrectMs));
+            line += tr(", median answer %1").arg(secondsText(*op.medianCorrectMs));
         }
         lines << line;
     }
@@ -488,12 +486,12 @@ void ProgressWindow::showCharts() {
     using Day = ProgressSummary::DayFigures;
     const std::vector<qreal> places = dayPlaces(figures.days);
     chartRow->addWidget(
-        dayChart(QStringLiteral("Problems done"), figures.days, places,
+        dayChart(tr("Problems done"), figures.days, places,
                  [](const Day &d) -> std::optional<double> { return d.problemsDone; }));
     chartRow->addWidget(dayChart(
-        QStringLiteral("Right answers (%)"), figures.days, places,
-        [](const Day &d) { return d.accuracy(); }, true));
-    chartRow->addWidget(dayChart(QStringLiteral("Median answer time (s)"), figures.days, places,
+        tr("Right answers (%)"), figures.days, places, [](const Day &d) { return d.accuracy(); },
+        true));
+    chartRow->addWidget(dayChart(tr("Median answer time (s)"), figures.days, places,
                                  [](const Day &d) -> std::optional<double> {
                                      if (!d.medianCorrectMs) {
                                          return std::nullopt;
@@ -508,8 +506,7 @@ void ProgressWindow::showPractise() {
         lstPractise->addItem(problem.words());
     }
     if (figures.toPractise.empty()) {
-        lstPractise->addItem(
-            QStringLiteral("Nothing to practise: every problem was right and quick."));
+        lstPractise->addItem(tr("Nothing to practise: every problem was right and quick."));
     }
 }
 
@@ -597,9 +594,9 @@ void ProgressWindow::chkEnabled_Toggled(bool on) {
 }
 
 void ProgressWindow::cmdExport_Click() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export the practice history"), QStringLiteral("abacuro-history.csv"),
-        QStringLiteral("CSV files (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export the practice history"),
+                                                      QStringLiteral("abacuro-history.csv"),
+                                                      tr("CSV files (*.csv)"));
     if (!path.isEmpty()) {
         exportTo(path);
     }
@@ -614,8 +611,8 @@ bool ProgressWindow::exportTo(const QString &path) {
         file.close();
     }
     if (!error.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Abacuro"),
-                             QStringLiteral("The history could not be exported to %1: %2")
+        QMessageBox::warning(this, tr("Abacuro"),
+                             tr("The history could not be exported to %1: %2")
                                  .arg(QDir::toNativeSeparators(path), error));
     }
     return error.isEmpty();
@@ -623,17 +620,16 @@ bool ProgressWindow::exportTo(const QString &path) {
 
 void ProgressWindow::cmdErase_Click() {
     const auto answer = QMessageBox::question(
-        this, QStringLiteral("Abacuro"),
-        QStringLiteral("Erase the whole practice history? Every session and answer kept on "
-                       "this computer is removed, and this cannot be undone."),
+        this, tr("Abacuro"),
+        tr("Erase the whole practice history? Every session and answer kept on "
+           "this computer is removed, and this cannot be undone."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         return;
     }
     if (store.erase() != HistoryStore::Status::Ok) {
-        QMessageBox::warning(
-            this, QStringLiteral("Abacuro"),
-            QStringLiteral("The history could not be erased: %1").arg(store.problem()));
+        QMessageBox::warning(this, tr("Abacuro"),
+                             tr("The history could not be erased: %1").arg(store.problem()));
     }
     refresh();
 }

@@ -3,6 +3,7 @@
 #include "BuildReport.h"
 #include "DrillTexts.h"
 #include "HistoryStore.h"
+#include "TranslatedDrillWording.h"
 
 #include <chrono>
 #include <cmath>
@@ -27,6 +28,8 @@ std::chrono::year_month_day dayOf(const QDate &date) {
 
 std::optional<std::string> sessionReport(const std::vector<DrawnProblem> &problems,
                                          const std::vector<JournalEntry> &entries) {
+    // In the progress window's language, as the rest of the report.
+    const TranslatedDrillWording words;
     std::string drillLog;
     std::int16_t rightCount = 0;
     std::int16_t wrongCount = 0;
@@ -40,7 +43,7 @@ std::optional<std::string> sessionReport(const std::vector<DrawnProblem> &proble
         // The game judges an empty answer as 0 and logs it so.
         const std::string typed = answer->typed.isEmpty() ? "0" : answer->typed.toStdString();
         drillLog += DrillTexts::logLine(answer->num1, answer->op, answer->num2, typed, correct,
-                                        answer->clock.toStdString());
+                                        answer->clock.toStdString(), words);
         countUp(correct ? rightCount : wrongCount);
         last = answer;
     }

@@ -15,6 +15,7 @@ packages=(
   libcups2-dev cups cups-client cups-filters poppler-utils
   desktop-file-utils appstream dpkg-dev file time
   locales # localedef and its sources, for the engine's comma-locale clock test
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n # the translations: lupdate, lrelease and Qt's own
 )
 
 missing=()

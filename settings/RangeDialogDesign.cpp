@@ -105,39 +105,52 @@ std::span<const RangeDialogDesign::Control> RangeDialogDesign::controls() {
     using D = frmConfig;
     using R = DrillRanges;
     static constexpr Control rows[] = {
-        frame("Frame1", &D::Frame1, {120, 120, 2355, 1575}, "Add"),
-        label("lbl_0", &D::lbl_0, &D::Frame1, {360, 300, 1155, 195}, "Lowest number"),
+        frame("Frame1", &D::Frame1, {120, 120, 2355, 1575}, QT_TRANSLATE_NOOP("frmConfig", "Add")),
+        label("lbl_0", &D::lbl_0, &D::Frame1, {360, 300, 1155, 195},
+              QT_TRANSLATE_NOOP("frmConfig", "Lowest number")),
         value("lblAl", &D::lblAl, &D::Frame1, {1560, 300, 495, 195}),
         bar("hsAl", &D::hsAl, &D::Frame1, {240, 540, 1875, 195}, &R::addLow, &D::lblAl),
-        label("lbl_1", &D::lbl_1, &D::Frame1, {420, 840, 1155, 195}, "Highest number"),
+        label("lbl_1", &D::lbl_1, &D::Frame1, {420, 840, 1155, 195},
+              QT_TRANSLATE_NOOP("frmConfig", "Highest number")),
         value("lblAh", &D::lblAh, &D::Frame1, {1560, 840, 495, 195}),
         bar("hsAh", &D::hsAh, &D::Frame1, {240, 1080, 1875, 195}, &R::addHigh, &D::lblAh),
 
-        frame("Frame2", &D::Frame2, {2640, 120, 2355, 1575}, "Subtract"),
-        label("lbl_3", &D::lbl_3, &D::Frame2, {360, 300, 1155, 195}, "Lowest number"),
+        frame("Frame2", &D::Frame2, {2640, 120, 2355, 1575},
+              QT_TRANSLATE_NOOP("frmConfig", "Subtract")),
+        label("lbl_3", &D::lbl_3, &D::Frame2, {360, 300, 1155, 195},
+              QT_TRANSLATE_NOOP("frmConfig", "Lowest number")),
         value("lblSl", &D::lblSl, &D::Frame2, {1500, 300, 495, 195}),
         bar("hsSl", &D::hsSl, &D::Frame2, {240, 540, 1875, 195}, &R::minusLow, &D::lblSl),
-        label("lbl_2", &D::lbl_2, &D::Frame2, {360, 840, 1155, 195}, "Highest number"),
+        label("lbl_2", &D::lbl_2, &D::Frame2, {360, 840, 1155, 195},
+              QT_TRANSLATE_NOOP("frmConfig", "Highest number")),
         value("lblSh", &D::lblSh, &D::Frame2, {1560, 840, 495, 195}),
         bar("hsSh", &D::hsSh, &D::Frame2, {240, 1080, 1875, 195}, &R::minusHigh, &D::lblSh),
 
-        frame("Frame3", &D::Frame3, {5160, 120, 2355, 1575}, "Multiply"),
-        label("lbl_5", &D::lbl_5, &D::Frame3, {360, 300, 1155, 195}, "Lowest number"),
+        frame("Frame3", &D::Frame3, {5160, 120, 2355, 1575},
+              QT_TRANSLATE_NOOP("frmConfig", "Multiply")),
+        label("lbl_5", &D::lbl_5, &D::Frame3, {360, 300, 1155, 195},
+              QT_TRANSLATE_NOOP("frmConfig", "Lowest number")),
         value("lblMl", &D::lblMl, &D::Frame3, {1500, 300, 495, 195}),
         bar("hsMl", &D::hsMl, &D::Frame3, {240, 540, 1875, 195}, &R::multiLow, &D::lblMl),
-        label("lbl_4", &D::lbl_4, &D::Frame3, {360, 840, 1155, 195}, "Highest number"),
+        label("lbl_4", &D::lbl_4, &D::Frame3, {360, 840, 1155, 195},
+              QT_TRANSLATE_NOOP("frmConfig", "Highest number")),
         value("lblMh", &D::lblMh, &D::Frame3, {1500, 840, 495, 195}),
         bar("hsMh", &D::hsMh, &D::Frame3, {240, 1080, 1875, 195}, &R::multiHigh, &D::lblMh),
 
         text("lbl_6", &D::lbl_6, {180, 1740, 4875, 435},
-             "Abacuro will use the above settings to generate the numbers used in the math "
-             "expressions."),
+             QT_TRANSLATE_NOOP(
+                 "frmConfig",
+                 "Abacuro will use the above settings to generate the numbers used in the math "
+                 "expressions.")),
         text("lbl_7", &D::lbl_7, {180, 2220, 4875, 435},
-             "To change the range, use the slider bars - the adjacent numbers will change. "
-             "Click OK to save the changes, or Cancel to discard."),
+             QT_TRANSLATE_NOOP(
+                 "frmConfig",
+                 "To change the range, use the slider bars - the adjacent numbers will change. "
+                 "Click OK to save the changes, or Cancel to discard.")),
         picture("Image1", &D::Image1, {5520, 1920, 480, 480}),
-        button("cmdOk", &D::cmdOk, {6540, 1800, 975, 375}, "&OK"),
-        button("cmdCancel", &D::cmdCancel, {6540, 2220, 975, 375}, "&Cancel"),
+        button("cmdOk", &D::cmdOk, {6540, 1800, 975, 375}, QT_TRANSLATE_NOOP("frmConfig", "&OK")),
+        button("cmdCancel", &D::cmdCancel, {6540, 2220, 975, 375},
+               QT_TRANSLATE_NOOP("frmConfig", "&Cancel")),
     };
     static_assert(eachControlIsMadeOnceAndInOrder(rows));
     static_assert(barsComeInStoredOrder(rows));

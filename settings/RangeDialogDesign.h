@@ -39,8 +39,8 @@ struct RangeDialogDesign {
         QLabel *frmConfig::*valueLabel = nullptr;
     };
 
-    static constexpr const char *caption =
-        "Abacuro - Configure the Range for the numbers (between 1 and 999)";
+    static constexpr const char *caption = QT_TRANSLATE_NOOP(
+        "frmConfig", "Abacuro - Configure the Range for the numbers (between 1 and 999)");
     static constexpr Twips::Rect clientArea = {0, 0, 7650, 2685};
 
     // The dialog's face is the application's, at this size; frames and value labels are bold.

@@ -61,7 +61,7 @@ frmConfig::frmConfig(DrillRanges &ranges, SettingsStore &store, const QPixmap &p
 
 void frmConfig::createControls(const QPixmap &pencil) {
     setObjectName(QStringLiteral("frmConfig"));
-    setWindowTitle(QString::fromUtf8(Design::caption));
+    setWindowTitle(tr(Design::caption));
     setFixedSize(Twips::toRect(Design::clientArea).size());
     setModal(true);
 
@@ -87,7 +87,7 @@ void frmConfig::createControls(const QPixmap &pencil) {
     for (const Design::Control &row : Design::controls()) {
         QWidget *container =
             row.inside != nullptr ? this->*row.inside : static_cast<QWidget *>(this);
-        const QString caption = row.caption != nullptr ? QString::fromUtf8(row.caption) : QString();
+        const QString caption = row.caption != nullptr ? tr(row.caption) : QString();
         const Overloaded make{
             [&](QGroupBox *frmConfig::*member) {
                 auto *frame = placed(new QGroupBox(caption, container), row);
@@ -191,10 +191,10 @@ void frmConfig::cmdOk_Click() {
     for (std::size_t low = 0; low < values.size(); low += 2) {
         if (values[low] == values[low + 1]) {
             QMessageBox box(
-                QMessageBox::Question, QStringLiteral("Abacuro - NO RANGE??"),
-                FormText::forDisplay(QStringLiteral(
-                    "The Minimum and Maximum numbers are the same!\r\n"
-                    "There is NO range to pick from. Please correct this then click OK")),
+                QMessageBox::Question, tr("Abacuro - NO RANGE??"),
+                FormText::forDisplay(
+                    tr("The Minimum and Maximum numbers are the same!\r\n"
+                       "There is NO range to pick from. Please correct this then click OK")),
                 QMessageBox::Ok, this);
             box.setObjectName(QStringLiteral("msgNoRange"));
             box.exec();
@@ -215,10 +215,10 @@ void frmConfig::cmdOk_Click() {
         texts[i] = bounds[i].value->text();
     }
     if (!SaveRanges(store, ranges, texts)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Abacuro"),
-                        QStringLiteral("Abacuro could not save the new ranges.\n\n"
-                                       "They are used until the game is closed; the next time it "
-                                       "starts, it uses the ranges saved before."),
+        QMessageBox box(QMessageBox::Warning, tr("Abacuro"),
+                        tr("Abacuro could not save the new ranges.\n\n"
+                           "They are used until the game is closed; the next time it "
+                           "starts, it uses the ranges saved before."),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("msgNotSaved"));
         box.exec();

@@ -3,19 +3,35 @@
 #include <array>
 #include <cstdio>
 
+#include <QCoreApplication>
+
 namespace {
 
-constexpr std::array<std::string_view, 12> monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// Three letters each in every language, written by the translators rather than
+// taken from the locale, so that the report never changes with the machine.
+constexpr std::array<const char *, 12> monthNames = {
+    QT_TRANSLATE_NOOP("ReportMonth", "Jan"), QT_TRANSLATE_NOOP("ReportMonth", "Feb"),
+    QT_TRANSLATE_NOOP("ReportMonth", "Mar"), QT_TRANSLATE_NOOP("ReportMonth", "Apr"),
+    QT_TRANSLATE_NOOP("ReportMonth", "May"), QT_TRANSLATE_NOOP("ReportMonth", "Jun"),
+    QT_TRANSLATE_NOOP("ReportMonth", "Jul"), QT_TRANSLATE_NOOP("ReportMonth", "Aug"),
+    QT_TRANSLATE_NOOP("ReportMonth", "Sep"), QT_TRANSLATE_NOOP("ReportMonth", "Oct"),
+    QT_TRANSLATE_NOOP("ReportMonth", "Nov"), QT_TRANSLATE_NOOP("ReportMonth", "Dec"),
+};
+
+// A word of the report in the application's language, as UTF-8.
+std::string word(const char *english, const char *context = "BuildReport") {
+    return QCoreApplication::translate(context, english).toStdString();
+}
 
 // "mmm dd yyyy", such as "Mar 05 2001".
 std::string dateText(std::chrono::year_month_day today) {
     const unsigned month = static_cast<unsigned>(today.month());
-    const std::string_view name = month >= 1 && month <= 12 ? monthNames[month - 1] : "???";
+    const std::string name =
+        month >= 1 && month <= 12 ? word(monthNames[month - 1], "ReportMonth") : "???";
     char digits[32];
     std::snprintf(digits, sizeof digits, " %02u %04d", static_cast<unsigned>(today.day()),
                   static_cast<int>(today.year()));
-    return std::string(name) + digits;
+    return name + digits;
 }
 
 } // namespace
@@ -26,27 +42,31 @@ std::string BuildReport(std::chrono::year_month_day today, std::string_view dril
     constexpr std::string_view crlf = "\r\n";
     const int problemsDone = probCount > 0 ? probCount - 1 : 0;
 
-    std::string text = "Abacuro\u00ae\tToday's Report\tDate: ";
+    std::string text = "Abacuro\u00ae\t";
+    text += word(QT_TRANSLATE_NOOP("BuildReport", "Today's Report"));
+    text += '\t';
+    text += word(QT_TRANSLATE_NOOP("BuildReport", "Date:"));
+    text += ' ';
     text += dateText(today);
     text += crlf;
     text += crlf;
     text += drillLog;
     text += crlf;
     text += crlf;
-    text += "Total problems done : ";
+    text += word(QT_TRANSLATE_NOOP("BuildReport", "Total problems done : "));
     text += std::to_string(problemsDone);
     text += crlf;
-    text += "Total Correct Answers: ";
+    text += word(QT_TRANSLATE_NOOP("BuildReport", "Total Correct Answers: "));
     text += std::to_string(rightCount);
     text += crlf;
-    text += "Total Wrong Answers: ";
+    text += word(QT_TRANSLATE_NOOP("BuildReport", "Total Wrong Answers: "));
     text += std::to_string(wrongCount);
-    text += "  (including repeated problems)";
+    text += word(QT_TRANSLATE_NOOP("BuildReport", "  (including repeated problems)"));
     text += crlf;
-    text += "Score: ";
+    text += word(QT_TRANSLATE_NOOP("BuildReport", "Score: "));
     text += scoreText;
     text += '\t';
-    text += "Time spent: ";
+    text += word(QT_TRANSLATE_NOOP("BuildReport", "Time spent: "));
     text += clockText;
     return text;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -152,22 +153,26 @@ QString TextPrinter::message(const Result &result) {
     case Outcome::Printed:
         return {};
     case Outcome::NoDefaultPrinter:
-        text = QStringLiteral("Nothing was printed: there is no default printer.\n\n"
-                              "Please set up a printer as the default one and try again.");
+        text = QCoreApplication::translate(
+            "TextPrinter", "Nothing was printed: there is no default printer.\n\n"
+                           "Please set up a printer as the default one and try again.");
         break;
     case Outcome::ServerUnreachable:
-        text = QStringLiteral("Nothing was printed: the printing service of this computer "
-                              "cannot be reached.\n\nPlease check that printing is set up "
-                              "and running, and try again.");
+        text = QCoreApplication::translate(
+            "TextPrinter", "Nothing was printed: the printing service of this computer "
+                           "cannot be reached.\n\nPlease check that printing is set up "
+                           "and running, and try again.");
         break;
     case Outcome::JobRefused:
-        text = QStringLiteral("Nothing was printed: the printer \"%1\" did not accept the "
-                              "document.\n\nPlease check the printer and try again.")
+        text = QCoreApplication::translate(
+                   "TextPrinter", "Nothing was printed: the printer \"%1\" did not accept the "
+                                  "document.\n\nPlease check the printer and try again.")
                    .arg(result.printer);
         break;
     case Outcome::NotRendered:
-        text = QStringLiteral("Nothing was printed: the document could not be prepared "
-                              "for printing.");
+        text = QCoreApplication::translate(
+            "TextPrinter", "Nothing was printed: the document could not be prepared "
+                           "for printing.");
         break;
     }
     if (!result.detail.isEmpty()) {

@@ -23,13 +23,15 @@ QPushButton *makeButton(const QString &caption, const QString &name, QWidget *pa
     return button;
 }
 
-const QString printTitle = QStringLiteral("Abacuro - Print");
+QString printTitle() {
+    return frmReport::tr("Abacuro - Print");
+}
 
 } // namespace
 
 frmReport::frmReport(QWidget *parent) : QDialog(parent, fixedDialogFlags) {
     setObjectName(QStringLiteral("frmReport"));
-    setWindowTitle(QStringLiteral("Abacuro  -  Today's Report"));
+    setWindowTitle(tr("Abacuro  -  Today's Report"));
     setModal(true);
     setFixedSize(Twips::toPixels(7665), Twips::toPixels(5730));
 
@@ -48,15 +50,14 @@ frmReport::frmReport(QWidget *parent) : QDialog(parent, fixedDialogFlags) {
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(255, 255, 192));
     txtReport->setPalette(palette);
 
-    Label1 =
-        new QLabel(QStringLiteral("Right-click inside the window for clipboard options."), this);
+    Label1 = new QLabel(tr("Right-click inside the window for clipboard options."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::toRect({120, 5280, 4695, 315}));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdPrint = makeButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), this);
+    cmdPrint = makeButton(tr("&Print"), QStringLiteral("cmdPrint"), this);
     cmdPrint->setGeometry(Twips::toRect({5040, 5280, 915, 375}));
-    cmdClose = makeButton(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    cmdClose = makeButton(tr("&Close"), QStringLiteral("cmdClose"), this);
     cmdClose->setGeometry(Twips::toRect({6060, 5280, 915, 375}));
 
     setTabOrder(cmdClose, cmdPrint);
@@ -94,15 +95,15 @@ void frmReport::cmdClose_Click() {
 
 bool frmReport::askToPrint() {
     QMessageBox prompt(
-        QMessageBox::Question, printTitle,
-        QStringLiteral("Make sure the Printer turned on, and is ready to print.\n\nOK to Print?"),
+        QMessageBox::Question, printTitle(),
+        tr("Make sure the Printer turned on, and is ready to print.\n\nOK to Print?"),
         QMessageBox::Yes | QMessageBox::No, this);
     prompt.setDefaultButton(QMessageBox::Yes);
     return prompt.exec() == QMessageBox::Yes;
 }
 
 void frmReport::reportPrintFailure(const QString &message) {
-    QMessageBox box(QMessageBox::Warning, printTitle, message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, printTitle(), message, QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "OpType.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -21,15 +22,24 @@ int digitOf(PictureIndex picture) {
 
 QString signWord(PictureIndex picture) {
     if (picture == signPicture(OpType::Add)) {
-        return QStringLiteral("plus");
+        return QCoreApplication::translate("DrillSpeech", "plus");
     }
     if (picture == signPicture(OpType::Minus)) {
-        return QStringLiteral("minus");
+        return QCoreApplication::translate("DrillSpeech", "minus");
     }
     if (picture == signPicture(OpType::Multi)) {
-        return QStringLiteral("times");
+        return QCoreApplication::translate("DrillSpeech", "times");
     }
     return QString();
+}
+
+QString equalsWord() {
+    return QCoreApplication::translate("DrillSpeech", "equals");
+}
+
+// A word between two spaces, where a sign stood.
+QString spaced(const QString &word) {
+    return QLatin1Char(' ') + word + QLatin1Char(' ');
 }
 
 bool endsASentence(const QString &text) {
@@ -61,7 +71,7 @@ QString problem(const Slots &pictures) {
         }
         endNumber();
         if (picture == Pictures::equalsSign) {
-            words << QStringLiteral("equals");
+            words << equalsWord();
             answer = true;
         } else if (const QString sign = signWord(picture); !sign.isEmpty()) {
             words << sign;
@@ -76,11 +86,12 @@ QString message(std::string_view text) {
     const QStringList lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
                                   .split(QRegularExpression(QStringLiteral("[\r\n]+")));
     for (const QString &line : lines) {
-        const QString words = line.simplified()
-                                  .replace(QStringLiteral(" + "), QStringLiteral(" plus "))
-                                  .replace(QStringLiteral(" - "), QStringLiteral(" minus "))
-                                  .replace(QStringLiteral(" x "), QStringLiteral(" times "))
-                                  .replace(QStringLiteral(" = "), QStringLiteral(" equals "));
+        const QString words =
+            line.simplified()
+                .replace(QStringLiteral(" + "), spaced(signWord(signPicture(OpType::Add))))
+                .replace(QStringLiteral(" - "), spaced(signWord(signPicture(OpType::Minus))))
+                .replace(QStringLiteral(" x "), spaced(signWord(signPicture(OpType::Multi))))
+                .replace(QStringLiteral(" = "), spaced(equalsWord()));
         if (words.isEmpty()) {
             continue;
         }

@@ -8,12 +8,14 @@
 #include "RoundedFrame.h"
 #include "RuleLine.h"
 #include "TallyLabel.h"
+#include "TranslatedDrillWording.h"
 #include "WindowFonts.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -66,15 +68,15 @@ constexpr LabelDesign labelDesigns[] = {
     // name          kept as                   caption                      left, top, width, height  colour      font                 align
     // The sign is as tall as its label; centred, none of it is cut off.
     {"lbl_9",        nullptr,                  "\u00ae",                    {3180,  180,  135,  135}, black,      defaultFont,         left | Qt::AlignVCenter},
-    {"lbl_14",       nullptr,                  "- having fun with Numbers!", {3300,  240, 2595,  255}, navy,       {9.75, false, true}, left},
-    {"lbl_17",       nullptr,                  "Problem No.",               {4560,  960, 1035,  195}, magenta,    defaultFont,         left},
+    {"lbl_14",       nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "- having fun with Numbers!"), {3300,  240, 2595,  255}, navy,       {9.75, false, true}, left},
+    {"lbl_17",       nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "Problem No."),               {4560,  960, 1035,  195}, magenta,    defaultFont,         left},
     {"lbltotDone",   &Controls::lbltotDone,    "0",                         {4680, 1200,  555,  315}, darkBlue,   {12, false, false},  centre},
-    {"Label2",       nullptr,                  "Score",                     {5580,  960,  795,  195}, navy,       boldFont,            centre},
+    {"Label2",       nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "Score"),                     {5580,  960,  795,  195}, navy,       boldFont,            centre},
     {"lblScore",     &Controls::lblScore,      "0",                         {5640, 1200,  735,  255}, magenta,    {9.75, true, false}, centre},
-    {"lbl_15",       nullptr,                  "Time",                      {6960,  960,  435,  195}, navy,       boldFont,            left},
-    {"lblStartInfo", &Controls::lblStartInfo,  DrillTexts::startPrompt,     { 360, 1800, 4215,  195}, systemText, defaultFont,         left},
+    {"lbl_15",       nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "Time"),                      {6960,  960,  435,  195}, navy,       boldFont,            left},
+    {"lblStartInfo", &Controls::lblStartInfo,  "",                          { 360, 1800, 4215,  195}, systemText, defaultFont,         left},
     {"lblInfo",      &Controls::lblInfo,       "",                          {5040, 3120, 2655, 1395}, magenta,    {9.75, false, false}, centre},
-    {"lbl_3",        nullptr,                  "The Scoreboard",            {1620, 4560, 2115,  255}, navy,       {12, true, false},   centre},
+    {"lbl_3",        nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "The Scoreboard"),            {1620, 4560, 2115,  255}, navy,       {12, true, false},   centre},
 };
 // clang-format on
 
@@ -101,12 +103,14 @@ struct ScoreBoxDesign {
 // clang-format off
 constexpr ScoreBoxDesign scoreBoxes[] = {
     // header    caption     left, top, width, height   caption labels                left  tallies              name        left
-    {"lbl_4",  "Add",      { 900, 4920, 495, 195}, {"lbl_0",  "lbl_1",  "lbl_2"},  480, &Controls::lblAdd,   "lblAdd",   1320},
-    {"lbl_5",  "Subtract", {2340, 4920, 855, 195}, {"lbl_6",  "lbl_7",  "lbl_8"},  2100, &Controls::lblMinus, "lblMinus", 2940},
-    {"lbl_10", "Multiply", {3960, 4920, 735, 195}, {"lbl_11", "lbl_12", "lbl_13"}, 3720, &Controls::lblMult,  "lblMult",  4560},
+    {"lbl_4",  QT_TRANSLATE_NOOP("DrillWindow", "Add"),      { 900, 4920, 495, 195}, {"lbl_0",  "lbl_1",  "lbl_2"},  480, &Controls::lblAdd,   "lblAdd",   1320},
+    {"lbl_5",  QT_TRANSLATE_NOOP("DrillWindow", "Subtract"), {2340, 4920, 855, 195}, {"lbl_6",  "lbl_7",  "lbl_8"},  2100, &Controls::lblMinus, "lblMinus", 2940},
+    {"lbl_10", QT_TRANSLATE_NOOP("DrillWindow", "Multiply"), {3960, 4920, 735, 195}, {"lbl_11", "lbl_12", "lbl_13"}, 3720, &Controls::lblMult,  "lblMult",  4560},
 };
 // clang-format on
-constexpr std::array<std::string_view, 3> scoreCaptions = {"Correct =", "Wrong =", "Assisted ="};
+constexpr std::array<std::string_view, 3> scoreCaptions = {
+    QT_TRANSLATE_NOOP("DrillWindow", "Correct ="), QT_TRANSLATE_NOOP("DrillWindow", "Wrong ="),
+    QT_TRANSLATE_NOOP("DrillWindow", "Assisted =")};
 constexpr std::array<int, 3> scoreRowTops = {5280, 5520, 5760};
 constexpr std::array<int, 3> tallyColours = {blue, darkRed, blue};
 constexpr int captionWidth = 735;
@@ -180,21 +184,27 @@ struct ButtonDesign {
 // clang-format off
 constexpr ButtonDesign buttonDesigns[] = {
     // name       kept as               caption            left, top, width, height   tool tip
-    {"cmdWho",    &Controls::cmdWho,    "&Info",           { 360, 3900,  675, 315}, "How to use Abacuro"},
-    {"cmdReset",  &Controls::cmdReset,  "&Reset",          { 360, 4260,  675, 315}, "Start New session"},
-    {"cmdSolve",  &Controls::cmdSolve,  "&Solve",          {5220, 4620,  915, 375}, " Solve the present expression "},
-    {"cmdReport", &Controls::cmdReport, "&Today's Report", {5220, 5100, 1335, 435}, " View and Print today's drill "},
-    {"cmdConfig", &Controls::cmdConfig, "&Config..",       {5220, 5640, 1335, 435}, " Set range of numbers "},
+    {"cmdWho",    &Controls::cmdWho,    QT_TRANSLATE_NOOP("DrillWindow", "&Info"),           { 360, 3900,  675, 315}, QT_TRANSLATE_NOOP("DrillWindow", "How to use Abacuro")},
+    {"cmdReset",  &Controls::cmdReset,  QT_TRANSLATE_NOOP("DrillWindow", "&Reset"),          { 360, 4260,  675, 315}, QT_TRANSLATE_NOOP("DrillWindow", "Start New session")},
+    {"cmdSolve",  &Controls::cmdSolve,  QT_TRANSLATE_NOOP("DrillWindow", "&Solve"),          {5220, 4620,  915, 375}, QT_TRANSLATE_NOOP("DrillWindow", " Solve the present expression ")},
+    {"cmdReport", &Controls::cmdReport, QT_TRANSLATE_NOOP("DrillWindow", "&Today's Report"), {5220, 5100, 1335, 435}, QT_TRANSLATE_NOOP("DrillWindow", " View and Print today's drill ")},
+    {"cmdConfig", &Controls::cmdConfig, QT_TRANSLATE_NOOP("DrillWindow", "&Config.."),       {5220, 5640, 1335, 435}, QT_TRANSLATE_NOOP("DrillWindow", " Set range of numbers ")},
 };
 // clang-format on
 // Exit carries the exit picture above its caption.
 constexpr std::string_view exitName = "cmdExit";
-constexpr std::string_view exitCaption = "E&xit";
+constexpr std::string_view exitCaption = QT_TRANSLATE_NOOP("DrillWindow", "E&xit");
 constexpr Twips::Rect exitArea = {6780, 5100, 915, 975};
-constexpr std::string_view exitToolTip = " Exit ";
+constexpr std::string_view exitToolTip = QT_TRANSLATE_NOOP("DrillWindow", " Exit ");
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A caption or tool tip of the tables above in the application's language;
+// english is one of their literals, so it ends in a null.
+QString translated(std::string_view english) {
+    return QCoreApplication::translate("DrillWindow", english.data());
 }
 
 QColor colourOf(int rgb, const QPalette &palette) {
@@ -206,7 +216,7 @@ QLabel *designed(QLabel *label, const LabelDesign &design) {
     label->setObjectName(text(design.name));
     label->setGeometry(Twips::toRect(design.area));
     label->setTextFormat(Qt::PlainText);
-    label->setText(text(design.caption));
+    label->setText(translated(design.caption));
     label->setWordWrap(true);
     // Text starts at the top of its label unless the design says otherwise.
     const bool vertical = (design.align & Qt::AlignVertical_Mask) != Qt::Alignment();
@@ -292,8 +302,9 @@ void createScoreboard(Controls &controls) {
                           boldFont,
                           left});
             // Screen readers name it by its box and row: "Add, Correct".
-            tally->setAccessibleName(text(box.header) + QStringLiteral(", ") +
-                                     text(scoreCaptions[row]).remove(QLatin1Char('=')).trimmed());
+            tally->setAccessibleName(
+                translated(box.header) + QStringLiteral(", ") +
+                translated(scoreCaptions[row]).remove(QLatin1Char('=')).trimmed());
             (controls.*box.tallies)[row] = tally;
         }
     }
@@ -301,10 +312,10 @@ void createScoreboard(Controls &controls) {
 
 void createCommandButtons(Controls &controls, const PictureCatalogue &pictures) {
     for (const ButtonDesign &design : buttonDesigns) {
-        auto *button = new QPushButton(text(design.caption), controls.picMain);
+        auto *button = new QPushButton(translated(design.caption), controls.picMain);
         button->setObjectName(text(design.name));
         button->setGeometry(Twips::toRect(design.area));
-        button->setToolTip(text(design.toolTip));
+        button->setToolTip(translated(design.toolTip));
         button->setAutoDefault(false);
         controls.*design.member = button;
     }
@@ -314,8 +325,8 @@ void createCommandButtons(Controls &controls, const PictureCatalogue &pictures) 
     auto *exit = new QToolButton(controls.picMain);
     exit->setObjectName(text(exitName));
     exit->setGeometry(Twips::toRect(exitArea));
-    exit->setText(text(exitCaption));
-    exit->setToolTip(text(exitToolTip));
+    exit->setText(translated(exitCaption));
+    exit->setToolTip(translated(exitToolTip));
     exit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     exit->setIcon(QIcon(pictures.exitPicture()));
     exit->setIconSize(pictures.exitPicture().deviceIndependentSize().toSize());
@@ -349,6 +360,7 @@ void createControls(QWidget &window, DrillWindowControls &controls,
             controls.*design.member = label;
         }
     }
+    controls.lblStartInfo->setText(TranslatedDrillWording::text(DrillPhrase::StartPrompt));
     createScoreboard(controls);
 
     for (int slot = 0; slot < DrillEngine::slotCount; ++slot) {
@@ -370,8 +382,9 @@ void createControls(QWidget &window, DrillWindowControls &controls,
     }
     controls.imgGo->setToolTip(PictureButtonKeys::toolTip(PictureButtonKeys::go));
     controls.imgGo->setAccessibleName(PictureButtonKeys::nameOf(PictureButtonKeys::go));
-    controls.imgReward->setAccessibleName(QStringLiteral("Reward"));
-    controls.imgReward->setAccessibleDescription(QStringLiteral("A cheerful picture"));
+    controls.imgReward->setAccessibleName(QCoreApplication::translate("DrillWindow", "Reward"));
+    controls.imgReward->setAccessibleDescription(
+        QCoreApplication::translate("DrillWindow", "A cheerful picture"));
 
     createCommandButtons(controls, pictures);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QKeyCombination>
 #include <QKeySequence>
 #include <QString>
@@ -17,14 +18,18 @@
 namespace PictureButtonKeys {
 
 struct Button {
-    std::string_view name; // as the help text calls it
+    std::string_view name; // in English, as the help text calls it
     QKeyCombination key;
 };
 
-inline constexpr Button plus{"Plus", QKeyCombination(Qt::AltModifier, Qt::Key_Plus)};
-inline constexpr Button minus{"Minus", QKeyCombination(Qt::AltModifier, Qt::Key_Minus)};
-inline constexpr Button multiply{"Multiply", QKeyCombination(Qt::AltModifier, Qt::Key_Asterisk)};
-inline constexpr Button go{"Go", QKeyCombination(Qt::AltModifier, Qt::Key_G)};
+inline constexpr Button plus{QT_TRANSLATE_NOOP("PictureButtonKeys", "Plus"),
+                             QKeyCombination(Qt::AltModifier, Qt::Key_Plus)};
+inline constexpr Button minus{QT_TRANSLATE_NOOP("PictureButtonKeys", "Minus"),
+                              QKeyCombination(Qt::AltModifier, Qt::Key_Minus)};
+inline constexpr Button multiply{QT_TRANSLATE_NOOP("PictureButtonKeys", "Multiply"),
+                                 QKeyCombination(Qt::AltModifier, Qt::Key_Asterisk)};
+inline constexpr Button go{QT_TRANSLATE_NOOP("PictureButtonKeys", "Go"),
+                           QKeyCombination(Qt::AltModifier, Qt::Key_G)};
 
 constexpr const Button &operation(OpType op) {
     switch (op) {
@@ -42,12 +47,16 @@ constexpr const Button &operation(OpType op) {
 // Every picture button, the operations first in the order of their buttons.
 inline constexpr std::array<const Button *, 4> buttons = {&plus, &minus, &multiply, &go};
 
+// The button's name as the window shows it to people and to assistive tools.
+inline QString nameOf(const Button &button) {
+    return QCoreApplication::translate("PictureButtonKeys", button.name.data());
+}
+
 // The button of that name, or null: how assistive tools tell a picture button
 // from a plain picture.
 inline const Button *named(QStringView name) {
     for (const Button *button : buttons) {
-        if (name ==
-            QLatin1String(button->name.data(), static_cast<qsizetype>(button->name.size()))) {
+        if (name == nameOf(*button)) {
             return button;
         }
     }
@@ -57,11 +66,6 @@ inline const Button *named(QStringView name) {
 // An operation's button stays chosen once pressed; Go does not.
 constexpr bool choosesOperation(const Button &button) {
     return &button != &go;
-}
-
-// The button's name as the window shows it to people and to assistive tools.
-inline QString nameOf(const Button &button) {
-    return QString::fromUtf8(button.name.data(), static_cast<qsizetype>(button.name.size()));
 }
 
 // The button's key as it is written, "Alt++".

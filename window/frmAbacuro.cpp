@@ -72,6 +72,7 @@ int buttonCode(Qt::MouseButton button) {
 } // namespace
 
 frmAbacuro::frmAbacuro(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
+    drill.useWording(wording);
     createControls();
     connectControls();
     Form_Load();
@@ -86,7 +87,7 @@ qreal frmAbacuro::screenRatio() {
 
 void frmAbacuro::createControls() {
     setObjectName(QStringLiteral("frmAbacuro"));
-    setWindowTitle(QStringLiteral("Abacuro"));
+    setWindowTitle(tr("Abacuro"));
     setWindowIcon(QIcon(imlNums.windowIcon()));
     setFont(WindowFonts::font());
 
@@ -269,12 +270,11 @@ void frmAbacuro::imgGo_Key() {
 }
 
 void frmAbacuro::cmdWho_Click() {
-    const QString help =
-        QString::fromUtf8(HelpText.data(), static_cast<qsizetype>(HelpText.size()));
+    const QString help = helpText();
     runDialog([this, &help] {
         frmReport viewer(this);
         viewer.setText(help);
-        viewer.setWindowTitle(QStringLiteral("How to use Abacuro"));
+        viewer.setWindowTitle(tr("How to use Abacuro"));
         viewer.exec();
     });
 }
@@ -291,8 +291,8 @@ void frmAbacuro::cmdReport_Click() {
     const DrillSession &session = drill.session();
     if (session.drillLog.empty()) {
         // Only a message: the clock goes on counting while it is open.
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Abacuro"),
-                        QStringLiteral("Nothing to report. You need to do some math drills first"),
+        QMessageBox box(QMessageBox::NoIcon, tr("Abacuro"),
+                        tr("Nothing to report. You need to do some math drills first"),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("msgNothingToReport"));
         box.exec();

@@ -10,6 +10,7 @@
 #include "RandomSource.h"
 #include "SteadyMonotonicClock.h"
 #include "SystemTimeOfDay.h"
+#include "TranslatedDrillWording.h"
 
 #include <array>
 #include <cstdint>
@@ -107,6 +108,8 @@ private:
     SteadyMonotonicClock clock;
     JournalWriter journalFile;
     JournalObserver journal{journalFile, [this] { return drill.ranges(); }};
+    // The drill's words in the application's language.
+    TranslatedDrillWording wording;
     DrillEngine drill{*this, random, clock, journal};
     // imlNums: the 35 pictures, the background art and the icons, drawn for
     // the screen's pixel ratio.

@@ -1,5 +1,6 @@
 #include "FirstPaintProbe.h"
 #include "HistoryStore.h"
+#include "Translations.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
 
@@ -25,17 +26,21 @@ namespace {
 const QString progressProgram = QStringLiteral("abacuro-progress");
 
 struct Options {
-    QCommandLineOption progress{QStringLiteral("progress"),
-                                QStringLiteral("Open the practice progress window for parents.")};
+    QCommandLineOption progress{
+        QStringLiteral("progress"),
+        QCoreApplication::translate("CommandLine",
+                                    "Open the practice progress window for parents.")};
     QCommandLineOption exportHistory{
         QStringLiteral("export-history"),
-        QStringLiteral("Write the whole practice history to <file> as CSV, then end."),
-        QStringLiteral("file")};
+        QCoreApplication::translate("CommandLine",
+                                    "Write the whole practice history to <file> as CSV, then end."),
+        //: The value of --export-history, shown as <file>.
+        QCoreApplication::translate("CommandLine", "file")};
 };
 
 void describe(QCommandLineParser &parser, const Options &options) {
-    parser.setApplicationDescription(
-        QStringLiteral("A drill game that trains a child's speed in mental arithmetic."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A drill game that trains a child's speed in mental arithmetic."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(options.progress);
@@ -65,22 +70,28 @@ void say(const QString &text) {
 int exportHistory(const QString &target) {
     HistoryStore store;
     if (!store.isOpen()) {
-        say(QStringLiteral("Abacuro could not read the practice history: %1").arg(store.problem()));
+        say(QCoreApplication::translate("CommandLine",
+                                        "Abacuro could not read the practice history: %1")
+                .arg(store.problem()));
         return 1;
     }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        say(QStringLiteral("Abacuro could not write %1: %2").arg(target, file.errorString()));
+        say(QCoreApplication::translate("CommandLine", "Abacuro could not write %1: %2")
+                .arg(target, file.errorString()));
         return 1;
     }
     QString error;
     if (!store.exportCsv(file, &error)) {
         file.cancelWriting();
-        say(QStringLiteral("Abacuro could not export the practice history: %1").arg(error));
+        say(QCoreApplication::translate("CommandLine",
+                                        "Abacuro could not export the practice history: %1")
+                .arg(error));
         return 1;
     }
     if (!file.commit()) {
-        say(QStringLiteral("Abacuro could not write %1: %2").arg(target, file.errorString()));
+        say(QCoreApplication::translate("CommandLine", "Abacuro could not write %1: %2")
+                .arg(target, file.errorString()));
         return 1;
     }
     return 0;
@@ -102,7 +113,8 @@ int startProgress(const QStringList &arguments) {
     }
     argv.push_back(nullptr);
     ::execv(program.constData(), argv.data());
-    say(QStringLiteral("Abacuro could not start the progress window (%1: %2)")
+    say(QCoreApplication::translate("CommandLine",
+                                    "Abacuro could not start the progress window (%1: %2)")
             .arg(QFile::decodeName(program), QString::fromLocal8Bit(std::strerror(errno))));
     return 1;
 }
@@ -111,6 +123,7 @@ int runWithoutWindow(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(historyApplicationName);
     QCoreApplication::setApplicationVersion(QStringLiteral(ABACURO_VERSION));
+    Translations::installWanted(application);
     QCommandLineParser parser;
     const Options options;
     describe(parser, options);
@@ -130,6 +143,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(historyApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(ABACURO_VERSION));
+    Translations::installWanted(application);
     {
         // What is left after Qt took its own options: only mistakes.
         QCommandLineParser parser;

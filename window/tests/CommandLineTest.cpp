@@ -18,6 +18,11 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // English, whatever the desktop speaks.
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         program.setProcessEnvironment(environment);
         program.setProgram(QStringLiteral(ABACURO_PROGRAM));
     }
@@ -40,6 +45,47 @@ private Q_SLOTS:
         QFETCH(QString, says);
         QCOMPARE(run({option}), 0);
         QVERIFY2(output.contains(says), qPrintable(output));
+    }
+
+    // The language follows gettext's rule; Qt's own lines (the standard
+    // options) come in the same language as Abacuro's.
+    void helpIsInTheLanguageTheLocaleAllows_data() {
+        QTest::addColumn<QString>("environment"); // NAME=value ..., over LC_ALL=C.UTF-8
+        QTest::addColumn<bool>("english");
+        QTest::newRow("LANGUAGE=de under LC_ALL=C")
+            << QStringLiteral("LANGUAGE=de LC_ALL=C") << true;
+        QTest::newRow("LANGUAGE=de under LC_ALL=POSIX")
+            << QStringLiteral("LANGUAGE=de LC_ALL=POSIX LANG=de_DE.UTF-8") << true;
+        QTest::newRow("LANGUAGE=en under a German LANG")
+            << QStringLiteral("LANGUAGE=en LC_ALL= LANG=de_DE.UTF-8") << true;
+        QTest::newRow("a language Abacuro does not speak")
+            << QStringLiteral("LANGUAGE=xx LC_ALL= LANG=xx_XX.UTF-8") << true;
+        QTest::newRow("LANGUAGE=de under a German LANG")
+            << QStringLiteral("LANGUAGE=de LC_ALL= LANG=de_DE.UTF-8") << false;
+        QTest::newRow("a German LANG alone") << QStringLiteral("LC_ALL= LANG=de_DE.UTF-8") << false;
+    }
+
+    void helpIsInTheLanguageTheLocaleAllows() {
+        QFETCH(QString, environment);
+        QFETCH(bool, english);
+        QCOMPARE(run({QStringLiteral("--help")}), 0);
+        const QString inEnglish = output;
+
+        QProcessEnvironment changed = program.processEnvironment();
+        for (const QString &entry : environment.split(QLatin1Char(' '))) {
+            changed.insert(entry.section(QLatin1Char('='), 0, 0),
+                           entry.section(QLatin1Char('='), 1));
+        }
+        program.setProcessEnvironment(changed);
+        QCOMPARE(run({QStringLiteral("--help")}), 0);
+        if (english) {
+            QCOMPARE(output, inEnglish);
+        } else {
+            QVERIFY2(!output.contains(QStringLiteral("Displays help on commandline options.")),
+                     qPrintable(output));
+            // Option names are never translated.
+            QVERIFY2(output.contains(QStringLiteral("--export-history")), qPrintable(output));
+        }
     }
 
     void anUnknownOptionIsRefused() {

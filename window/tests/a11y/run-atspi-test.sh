@@ -65,6 +65,9 @@ export XDG_CONFIG_HOME=$scratch/config
 export XDG_DATA_HOME=$scratch/data
 export XDG_CACHE_HOME=$scratch/cache
 export GSETTINGS_BACKEND=memory
+# The game in English, whatever the desktop speaks: the client reads its texts.
+unset LANGUAGE LC_MESSAGES LANG
+export LC_ALL=C.UTF-8
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 
