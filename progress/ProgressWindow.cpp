@@ -55,6 +55,23 @@ QString operationName(OpType op) {
     return QString();
 }
 
+// What the window says of a period without practice, a sentence for each, so
+// that a language can word each period its own way.
+QString nothingPractisedIn(ProgressPeriod period) {
+    switch (period) {
+    case ProgressPeriod::LastWeek:
+        return ProgressWindow::tr("Nothing was practised in the last 7 days.\n\nPick a longer "
+                                  "period above to see the earlier practice.");
+    case ProgressPeriod::LastMonth:
+        return ProgressWindow::tr("Nothing was practised in the last 30 days.\n\nPick a longer "
+                                  "period above to see the earlier practice.");
+    case ProgressPeriod::Everything:
+        break;
+    }
+    return ProgressWindow::tr("Nothing was practised in the everything.\n\nPick a longer "
+                              "period above to see the earlier practice.");
+}
+
 QString secondsText(std::int64_t ms) {
     return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1) + ProgressWindow::tr(" s");
 }
@@ -425,9 +442,7 @@ void ProgressWindow::refresh() {
         return;
     }
     if (figures.empty()) {
-        lblEmpty->setText(tr("Nothing was practised in the %1.\n\nPick a longer "
-                             "period above to see the earlier practice.")
-                              .arg(periodName(shownPeriod).toLower()));
+        lblEmpty->setText(nothingPractisedIn(shownPeriod));
         pages->setCurrentWidget(lblEmpty);
         return;
     }

@@ -5,634 +5,654 @@
     <name>BuildReport</name>
     <message>
         <source>Today&apos;s Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Total problems done : </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben gerechnet : </translation>
     </message>
     <message>
         <source>Total Correct Answers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten: </translation>
     </message>
     <message>
         <source>Total Wrong Answers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antworten: </translation>
     </message>
     <message>
         <source>  (including repeated problems)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (wiederholte Aufgaben mitgezählt)</translation>
     </message>
     <message>
         <source>Score: </source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: </translation>
     </message>
     <message>
         <source>Time spent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebrauchte Zeit: </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Fenster mit dem Übungsfortschritt für Eltern.</translation>
     </message>
     <message>
         <source>Write the whole practice history to &lt;file&gt; as CSV, then end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den ganzen Übungsverlauf als CSV in &lt;datei&gt; und endet dann.</translation>
     </message>
     <message>
         <source>file</source>
         <extracomment>The value of --export-history, shown as &lt;file&gt;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>datei</translation>
     </message>
     <message>
         <source>A drill game that trains a child&apos;s speed in mental arithmetic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Übungsspiel, das Kinder schneller im Kopfrechnen macht.</translation>
     </message>
     <message>
         <source>Abacuro could not read the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro konnte den Übungsverlauf nicht lesen: %1</translation>
     </message>
     <message>
         <source>Abacuro could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro konnte %1 nicht schreiben: %2</translation>
     </message>
     <message>
         <source>Abacuro could not export the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro konnte den Übungsverlauf nicht exportieren: %1</translation>
     </message>
     <message>
         <source>Abacuro could not start the progress window (%1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro konnte das Fortschrittsfenster nicht starten (%1: %2)</translation>
     </message>
 </context>
 <context>
     <name>DrillSpeech</name>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>minus</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>mal</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
 </context>
 <context>
     <name>DrillTexts</name>
     <message>
         <source>Next one! Type the Answer and press the Enter key to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächste! Tippe die Antwort ein und drücke die Eingabetaste</translation>
     </message>
     <message>
         <source>Type the Answer and press the Enter key to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippe die Antwort ein und drücke die Eingabetaste</translation>
     </message>
     <message>
         <source>Now click the GO button to START!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke jetzt auf den GO-Knopf zum STARTEN!</translation>
     </message>
     <message>
         <source>What do you want to do today? Select One of the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Was möchtest du heute rechnen? Wähle einen der Knöpfe</translation>
     </message>
     <message>
         <source>Correct!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!!</translation>
     </message>
     <message>
         <source>Oops! You entered </source>
         <extracomment>The typed answer follows, then two line breaks and the hint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla! Deine Antwort war </translation>
     </message>
     <message>
         <source>. Try again, or click the Solve button to skip this question</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch es noch einmal, oder klicke auf Lösen, um die Aufgabe zu überspringen</translation>
     </message>
     <message>
         <source>Correct</source>
         <extracomment>A report line&apos;s verdict, after the problem and a tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Wrong</source>
         <extracomment>A report line&apos;s verdict, after the problem and a tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Time:</source>
         <extracomment>Before the clock at the end of a report line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>- having fun with Numbers!</source>
-        <translation type="unfinished"></translation>
+        <translation>- Spaß mit Zahlen!</translation>
     </message>
     <message>
         <source>Problem No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe Nr.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>The Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punktetafel</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Correct =</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig =</translation>
     </message>
     <message>
         <source>Wrong =</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch =</translation>
     </message>
     <message>
         <source>Assisted =</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst =</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>How to use Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>So geht Abacuro</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Start New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Runde beginnen</translation>
     </message>
     <message>
         <source>&amp;Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösen</translation>
     </message>
     <message>
         <source> Solve the present expression </source>
-        <translation type="unfinished"></translation>
+        <translation> Diese Aufgabe lösen </translation>
     </message>
     <message>
         <source>&amp;Today&apos;s Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tagesbericht</translation>
     </message>
     <message>
         <source> View and Print today&apos;s drill </source>
-        <translation type="unfinished"></translation>
+        <translation> Die Übung von heute ansehen und drucken </translation>
     </message>
     <message>
         <source>&amp;Config..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen..</translation>
     </message>
     <message>
         <source> Set range of numbers </source>
-        <translation type="unfinished"></translation>
+        <translation> Zahlenbereiche einstellen </translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source> Exit </source>
-        <translation type="unfinished"></translation>
+        <translation> Beenden </translation>
     </message>
     <message>
         <source>Reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Belohnung</translation>
     </message>
     <message>
         <source>A cheerful picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein fröhliches Bild</translation>
     </message>
 </context>
 <context>
     <name>FactGridView</name>
     <message>
         <source>Addition facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusaufgaben</translation>
     </message>
     <message>
         <source>Multiplication facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaufgaben</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>Abacuro  version 1.0  -  having fun with numbers!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro  Version 1.0  -  Spaß mit Zahlen!!</translation>
     </message>
     <message>
         <source>The object of Abacuro is to improve speed in solving basic math operations. With enough practice,</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Abacuro rechnet Ihr Kind die Grundrechenarten immer schneller. Mit genug Übung</translation>
     </message>
     <message>
         <source>the child is able to mentally solve larger math problems with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>löst es auch größere Aufgaben mühelos im Kopf.</translation>
     </message>
     <message>
         <source>Set the range of numbers by clicking the Config button. Start with low numbers and gradually</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlenbereiche stellen Sie mit dem Knopf Optionen ein. Beginnen Sie mit kleinen Zahlen und</translation>
     </message>
     <message>
         <source>increase the limit, as your child improves on speed. The range can be anywhere between 1 and 999</source>
-        <translation type="unfinished"></translation>
+        <translation>erhöhen Sie die Grenze, sobald Ihr Kind schneller wird. Der Bereich reicht von 1 bis 999</translation>
     </message>
     <message>
         <source>(a great challenge for moms and dads too!).</source>
-        <translation type="unfinished"></translation>
+        <translation>(eine tolle Herausforderung auch für Mamas und Papas!).</translation>
     </message>
     <message>
         <source>To begin, click the Plus button, then</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie zum Beginnen auf den Plus-Knopf, dann</translation>
     </message>
     <message>
         <source>click the Go button. Hereafter, use the Numeric keypad(quicker) and answer the problems followed</source>
-        <translation type="unfinished"></translation>
+        <translation>auf den Go-Knopf. Danach beantwortet Ihr Kind die Aufgaben am Ziffernblock (schneller), gefolgt</translation>
     </message>
     <message>
         <source>by the Enter key, which presents the next problem after the correct answer is supplied. If the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>von der Eingabetaste; nach der richtigen Antwort erscheint die nächste Aufgabe. Ist die Antwort</translation>
     </message>
     <message>
         <source>is wrong, you can re-enter the correct answer. If your child cannot answer the problem, he/she can</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch, kann die richtige Antwort neu eingegeben werden. Kann Ihr Kind eine Aufgabe nicht lösen,</translation>
     </message>
     <message>
         <source>click the Solve button to skip this problem and continue. Your aim should be to complete as many</source>
-        <translation type="unfinished"></translation>
+        <translation>überspringt es sie mit dem Knopf Lösen und macht weiter. Das Ziel ist, so viele Aufgaben wie möglich</translation>
     </message>
     <message>
         <source>problems in as little time as possible. Good Luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>in so kurzer Zeit wie möglich zu lösen. Viel Glück!</translation>
     </message>
     <message>
         <source>At the end of the session, you can view your child&apos;s progress. Click the Today&apos;s Report button. The</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ende der Runde sehen Sie die Fortschritte Ihres Kindes: Klicken Sie auf Tagesbericht. Der</translation>
     </message>
     <message>
         <source>report shows all the operations your child has completed, which ones were correctly answered, and</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht zeigt alle Aufgaben, die Ihr Kind gerechnet hat, welche davon richtig waren und</translation>
     </message>
     <message>
         <source>the time spent between problems. There is an option to print this report. You can even copy the</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeit zwischen den Aufgaben. Sie können den Bericht auch drucken oder ihn</translation>
     </message>
     <message>
         <source>report to the Windows clipboard. To do so, right-click on the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>in die Zwischenablage kopieren. Klicken Sie dazu mit der rechten Maustaste auf den Bericht.</translation>
     </message>
     <message>
         <source>The Reset button clears all the scores for a new session. Thank you for trying out Abacuro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Knopf Neu löscht alle Punkte für eine neue Runde. Danke, dass Sie Abacuro ausprobieren.</translation>
     </message>
 </context>
 <context>
     <name>PictureButtonKeys</name>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Correct and quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig und schnell</translation>
     </message>
     <message>
         <source>Correct but slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig, aber langsamer</translation>
     </message>
     <message>
         <source>Wrong at least once</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens einmal falsch</translation>
     </message>
     <message>
         <source>Not yet met</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht vorgekommen</translation>
     </message>
     <message>
         <source>try</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch</translation>
     </message>
     <message>
         <source>tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen</translation>
     </message>
     <message>
         <source>: %1 wrong of %2 %3, median %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 falsch bei %2 %3, Median %4 s</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindow</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtraktion</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikation</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>%1 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm %1</translation>
     </message>
     <message>
         <source>%1 facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabentafel %1</translation>
     </message>
     <message>
         <source>Abacuro  -  Practice progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro  -  Übungsfortschritt</translation>
     </message>
     <message>
         <source>Practice progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsfortschritt</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum:</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren…</translation>
     </message>
     <message>
         <source>&amp;Keep a history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf speichern</translation>
     </message>
     <message>
         <source>Erase &amp;history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf &amp;löschen…</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bersicht</translation>
     </message>
     <message>
         <source>&amp;To practise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noch üben</translation>
     </message>
     <message>
         <source>&amp;Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tafeln</translation>
     </message>
     <message>
         <source>Sess&amp;ions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sitzungen</translation>
     </message>
     <message>
         <source>Days practised:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungstage:</translation>
     </message>
     <message>
         <source>Problems done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerechnete Aufgaben:</translation>
     </message>
     <message>
         <source>Drill time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungszeit:</translation>
     </message>
     <message>
         <source>The problems answered wrong most often, then the slowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die am häufigsten falsch beantworteten Aufgaben, danach die langsamsten:</translation>
     </message>
     <message>
         <source>Problems to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben zum Üben</translation>
     </message>
     <message>
         <source>&amp;Quick within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell &amp;innerhalb:</translation>
     </message>
     <message>
         <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tafeln zeigen Addition und Multiplikation, wenn jede Aufgabe des Zeitraums zwischen 1 und 12 liegt.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Begonnen</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen</translation>
     </message>
     <message>
         <source>&amp;Open report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Nothing practised yet.
 
 When your child plays Abacuro, every answer is kept here on this computer: the days practised, how quick and how right the answers are, and the problems that still need practice.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was practised in the %1.
+        <translation>Noch nichts geübt.
 
-Pick a longer period above to see the earlier practice.</source>
-        <translation type="unfinished"></translation>
+Wenn Ihr Kind mit Abacuro spielt, wird jede Antwort hier auf diesem Computer aufbewahrt: die Übungstage, wie schnell und wie richtig die Antworten sind und welche Aufgaben noch Übung brauchen.</translation>
     </message>
     <message>
         <source>%1: %2 right of %3 (%4 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 richtig von %3 (%4 %)</translation>
     </message>
     <message>
         <source>, median answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Antwort im Median %1</translation>
     </message>
     <message>
         <source>Problems done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerechnete Aufgaben</translation>
     </message>
     <message>
         <source>Right answers (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten (%)</translation>
     </message>
     <message>
         <source>Median answer time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortzeit im Median (s)</translation>
     </message>
     <message>
         <source>Nothing to practise: every problem was right and quick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu üben: Jede Aufgabe war richtig und schnell.</translation>
     </message>
     <message>
         <source>Export the practice history</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsverlauf exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro</translation>
     </message>
     <message>
         <source>The history could not be exported to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
         <source>Erase the whole practice history? Every session and answer kept on this computer is removed, and this cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Übungsverlauf löschen? Jede Sitzung und jede Antwort auf diesem Computer wird entfernt, und das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>The history could not be erased: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was practised in the last 7 days.
+
+Pick a longer period above to see the earlier practice.</source>
+        <translation>In den letzten 7 Tagen wurde nichts geübt.
+
+Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Nothing was practised in the last 30 days.
+
+Pick a longer period above to see the earlier practice.</source>
+        <translation>In den letzten 30 Tagen wurde nichts geübt.
+
+Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Nothing was practised in the everything.
+
+Pick a longer period above to see the earlier practice.</source>
+        <translation>Es wurde noch nichts geübt.
+
+Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</translation>
     </message>
 </context>
 <context>
     <name>ReportMonth</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mär</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>Okt</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez</translation>
     </message>
 </context>
 <context>
@@ -641,129 +661,140 @@ Pick a longer period above to see the earlier practice.</source>
         <source>Nothing was printed: there is no default printer.
 
 Please set up a printer as the default one and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gedruckt: Es gibt keinen Standarddrucker.
+
+Bitte richten Sie einen Drucker als Standarddrucker ein und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>Nothing was printed: the printing service of this computer cannot be reached.
 
 Please check that printing is set up and running, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gedruckt: Der Druckdienst dieses Computers ist nicht erreichbar.
+
+Bitte prüfen Sie, ob das Drucken eingerichtet ist und läuft, und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>Nothing was printed: the printer &quot;%1&quot; did not accept the document.
 
 Please check the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gedruckt: Der Drucker „%1“ hat das Dokument nicht angenommen.
+
+Bitte prüfen Sie den Drucker und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>Nothing was printed: the document could not be prepared for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gedruckt: Das Dokument konnte nicht für den Druck vorbereitet werden.</translation>
     </message>
 </context>
 <context>
     <name>frmAbacuro</name>
     <message>
         <source>Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro</translation>
     </message>
     <message>
         <source>How to use Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>So geht Abacuro</translation>
     </message>
     <message>
         <source>Nothing to report. You need to do some math drills first</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts zu berichten. Rechne erst ein paar Aufgaben</translation>
     </message>
 </context>
 <context>
     <name>frmConfig</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Lowest number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste Zahl</translation>
     </message>
     <message>
         <source>Highest number</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Zahl</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrahieren</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Abacuro will use the above settings to generate the numbers used in the math expressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro wählt die Zahlen der Rechenaufgaben aus den Bereichen oben.</translation>
     </message>
     <message>
         <source>To change the range, use the slider bars - the adjacent numbers will change. Click OK to save the changes, or Cancel to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regler ändern die Bereiche, die Zahlen daneben zeigen sie an. OK speichert die Änderungen, Abbrechen verwirft sie.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Abacuro - Configure the Range for the numbers (between 1 and 999)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro - Zahlenbereiche einstellen (zwischen 1 und 999)</translation>
     </message>
     <message>
         <source>Abacuro - NO RANGE??</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro - KEIN BEREICH??</translation>
     </message>
     <message>
         <source>The Minimum and Maximum numbers are the same!<byte value="xd"/>
 There is NO range to pick from. Please correct this then click OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kleinste und die größte Zahl sind gleich!<byte value="xd"/>
+Es gibt KEINEN Bereich zum Auswählen. Bitte korrigieren Sie das und klicken Sie dann auf OK</translation>
     </message>
     <message>
         <source>Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro</translation>
     </message>
     <message>
         <source>Abacuro could not save the new ranges.
 
 They are used until the game is closed; the next time it starts, it uses the ranges saved before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro konnte die neuen Bereiche nicht speichern.
+
+Sie gelten, bis das Spiel geschlossen wird; beim nächsten Start gelten wieder die zuvor gespeicherten Bereiche.</translation>
     </message>
 </context>
 <context>
     <name>frmReport</name>
     <message>
         <source>Abacuro - Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro - Drucken</translation>
     </message>
     <message>
         <source>Abacuro  -  Today&apos;s Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro  -  Tagesbericht</translation>
     </message>
     <message>
         <source>Right-click inside the window for clipboard options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick in das Fenster zeigt die Optionen der Zwischenablage.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Make sure the Printer turned on, and is ready to print.
 
 OK to Print?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der Drucker eingeschaltet und bereit zum Drucken?
+
+Jetzt drucken?</translation>
     </message>
 </context>
 </TS>

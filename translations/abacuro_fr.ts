@@ -530,12 +530,6 @@ When your child plays Abacuro, every answer is kept here on this computer: the d
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing was practised in the %1.
-
-Pick a longer period above to see the earlier practice.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2 right of %3 (%4 %)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -581,6 +575,24 @@ Pick a longer period above to see the earlier practice.</source>
     </message>
     <message>
         <source>The history could not be erased: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was practised in the last 7 days.
+
+Pick a longer period above to see the earlier practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was practised in the last 30 days.
+
+Pick a longer period above to see the earlier practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was practised in the everything.
+
+Pick a longer period above to see the earlier practice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

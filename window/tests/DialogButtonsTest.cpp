@@ -6,10 +6,12 @@
 #include "HelpText.h"
 #include "PrivateUserFolders.h"
 #include "TestText.h"
+#include "Translations.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -158,7 +160,11 @@ private Q_SLOTS:
     // The dialogs as the game opens them, in its own face, for a person to review.
     void writesScreenshotsOfTheDialogs() {
         drillOneWrongAnswer();
-        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        // A translation's pictures go into a folder of the language's name.
+        const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
+        const QString folder = language.isEmpty() ? QStringLiteral(SCREENSHOT_DIR)
+                                                  : QStringLiteral(SCREENSHOT_DIR "/") + language;
+        QDir().mkpath(folder);
         const struct {
             const char *button;
             const char *file;
@@ -170,7 +176,7 @@ private Q_SLOTS:
             bool saved = false;
             whenModal([&](QWidget *modal) {
                 saved = modal->grab().save(
-                    QStringLiteral(SCREENSHOT_DIR "/dialog-%1.png").arg(QLatin1String(d.file)));
+                    folder + QStringLiteral("/dialog-%1.png").arg(QLatin1String(d.file)));
                 QTest::mouseClick(modal->findChild<QPushButton *>(QLatin1String(d.closeWith)),
                                   Qt::LeftButton);
             });
@@ -222,6 +228,13 @@ int main(int argc, char *argv[]) {
     const PrivateUserFolders folders;
     QApplication application(argc, argv);
     QApplication::setFont(WindowFonts::font());
+    // English, whatever the desktop speaks; ABACURO_TEST_LANGUAGE shows the
+    // dialogs in that language for their pictures.
+    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
+    if (!language.isEmpty() && Translations::install(application, {language}).isEmpty()) {
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+        return 2;
+    }
     DialogButtonsTest test(folders.configPath());
     return QTest::qExec(&test, argc, argv);
 }

@@ -2,9 +2,14 @@
 // reads (captions, tool tips, accessible names and descriptions, titles), and
 // the help text, English exactly where gettext's rule says English.
 
+#include "BuildReport.h"
+#include "DrillTexts.h"
 #include "DrillWording.h"
 #include "HelpText.h"
+#include "HistoryStore.h"
+#include "PictureButtonKeys.h"
 #include "PrivateUserFolders.h"
+#include "ProgressWindow.h"
 #include "RangeSettings.h"
 #include "SettingsStore.h"
 #include "TranslatedDrillWording.h"
@@ -13,14 +18,19 @@
 #include "frmConfig.h"
 #include "frmReport.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -58,7 +68,60 @@ Texts textsOf(const QWidget &window) {
     for (const QWidget *child : window.findChildren<QWidget *>()) {
         collect(child, texts);
     }
+    for (const QTabBar *bar : window.findChildren<QTabBar *>()) {
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            texts[QStringLiteral("tab %1").arg(tab)] = bar->tabText(tab);
+        }
+    }
     return texts;
+}
+
+// The access key of a caption ("&Solve" has S), or a null character.
+QChar accessKeyOf(const QString &caption) {
+    for (qsizetype at = caption.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < caption.size();
+         at = caption.indexOf(QLatin1Char('&'), at + 2)) {
+        if (caption.at(at + 1) != QLatin1Char('&')) {
+            return caption.at(at + 1).toLower();
+        }
+    }
+    return QChar();
+}
+
+// Every access key of a window's captions and tab titles, with who has it:
+// "s" to "cmdSolve".
+std::multimap<QChar, QString> accessKeysOf(const QWidget &window) {
+    std::multimap<QChar, QString> keys;
+    const auto add = [&keys](const QString &caption, const QString &owner) {
+        if (const QChar key = accessKeyOf(caption); !key.isNull()) {
+            keys.emplace(key, owner + QStringLiteral(" (") + caption + QLatin1Char(')'));
+        }
+    };
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        add(button->text(), button->objectName());
+    }
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        add(label->text(), label->objectName());
+    }
+    for (const QGroupBox *box : window.findChildren<QGroupBox *>()) {
+        add(box->title(), box->objectName());
+    }
+    for (const QTabBar *bar : window.findChildren<QTabBar *>()) {
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            add(bar->tabText(tab), QStringLiteral("tab %1").arg(tab));
+        }
+    }
+    return keys;
+}
+
+// A report of a short drill, in the application's language.
+QString reportText() {
+    const TranslatedDrillWording words;
+    const std::string log = DrillTexts::logLine(12, OpType::Add, 7, "19", true, "01.05", words) +
+                            DrillTexts::logLine(6, OpType::Multi, 7, "41", false, "03.20", words);
+    return QString::fromStdString(
+        BuildReport(std::chrono::year_month_day{std::chrono::year{2001}, std::chrono::month{3},
+                                                std::chrono::day{5}},
+                    log, 3, 1, 1, "50 %", "03.20"));
 }
 
 // The texts of the drill window, the range dialog, the viewer and the help,
@@ -79,7 +142,14 @@ Texts everyText() {
     for (const auto &[key, text] : textsOf(viewer)) {
         texts[QStringLiteral("frmReport/") + key] = text;
     }
+    QTemporaryDir folder;
+    HistoryStore history(folder.filePath(QStringLiteral("history.sqlite")));
+    ProgressWindow progress(history);
+    for (const auto &[key, text] : textsOf(progress)) {
+        texts[QStringLiteral("ProgressWindow/") + key] = text;
+    }
     texts[QStringLiteral("help")] = helpText();
+    texts[QStringLiteral("report")] = reportText();
     for (const DrillPhrase id :
          {DrillPhrase::NextPrompt, DrillPhrase::TypePrompt, DrillPhrase::GoPrompt,
           DrillPhrase::Correct, DrillPhrase::WrongStart, DrillPhrase::WrongHint,
@@ -135,6 +205,119 @@ private Q_SLOTS:
             QCOMPARE(shown.at(key), text);
         }
         QCOMPARE(shown.size(), english.size());
+    }
+
+    // In a language Abacuro speaks, every text is in it, save the words
+    // that the language writes as English does.
+    void aTranslationLeavesNoTextInEnglish_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("same"); // the English texts that stay
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringList{
+                                   QStringLiteral("Abacuro"),       QStringLiteral("&Info"),
+                                   QStringLiteral("&OK"),           QStringLiteral("Plus"),
+                                   QStringLiteral("Minus"),         QStringLiteral("Plus (Alt++)"),
+                                   QStringLiteral("Minus (Alt+-)"), QStringLiteral("Go"),
+                                   QStringLiteral("Go (Alt+G)"),    QStringLiteral("Addition")};
+    }
+
+    void aTranslationLeavesNoTextInEnglish() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, same);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        const Texts shown = everyText();
+        QCOMPARE(shown.size(), english.size());
+        for (const auto &[key, text] : english) {
+            const bool hasWords = text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
+            if (hasWords && !same.contains(text)) {
+                QVERIFY2(shown.at(key) != text, qPrintable(key + QStringLiteral(": ") + text));
+            }
+        }
+    }
+
+    void accessKeysAreUniqueInEachWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("de") << QStringLiteral("de");
+    }
+
+    // The chords of the picture buttons count with the letters: Alt+G is Go's.
+    void accessKeysAreUniqueInEachWindow() {
+        QFETCH(QString, language);
+        if (!language.isEmpty()) {
+            QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        }
+        const auto check = [](const std::multimap<QChar, QString> &keys) {
+            for (auto it = keys.begin(); it != keys.end(); it = keys.upper_bound(it->first)) {
+                QStringList owners;
+                for (auto [from, to] = keys.equal_range(it->first); from != to; ++from) {
+                    owners << from->second;
+                }
+                QVERIFY2(owners.size() == 1, qPrintable(owners.join(QStringLiteral(", "))));
+            }
+        };
+        frmAbacuro window;
+        std::multimap<QChar, QString> drillKeys = accessKeysOf(window);
+        for (const PictureButtonKeys::Button *button : PictureButtonKeys::buttons) {
+            const QString key =
+                QKeySequence(button->key.key()).toString(QKeySequence::PortableText);
+            drillKeys.emplace(key.at(0).toLower(), PictureButtonKeys::toolTip(*button));
+        }
+        check(drillKeys);
+        QVERIFY(drillKeys.size() >= 10);
+
+        DrillRanges ranges;
+        SettingsStore store;
+        check(accessKeysOf(frmConfig(ranges, store, QPixmap())));
+        check(accessKeysOf(frmReport()));
+        QTemporaryDir folder;
+        HistoryStore history(folder.filePath(QStringLiteral("history.sqlite")));
+        const ProgressWindow progress(history);
+        const auto progressKeys = accessKeysOf(progress);
+        check(progressKeys);
+        QVERIFY(progressKeys.size() >= 11);
+    }
+
+    // The report keeps its lines and tabs, with the language's words; the
+    // help keeps its lines, each one translated.
+    void theReportAndTheHelpKeepTheirShape_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("words"); // in the report
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringList{QStringLiteral("Tagesbericht\tDatum: Mär 05 2001"),
+                                           QStringLiteral(" - Richtig\t\t Zeit: 01.05"),
+                                           QStringLiteral(" - Falsch\t\t Zeit: 03.20"),
+                                           QStringLiteral("Punkte: 50 %")};
+    }
+
+    void theReportAndTheHelpKeepTheirShape() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        const QStringList englishLines =
+            english.at(QStringLiteral("report")).split(QStringLiteral("\r\n"));
+        const QString report = reportText();
+        const QStringList lines = report.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), englishLines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines.at(i).count(QLatin1Char('\t')),
+                     englishLines.at(i).count(QLatin1Char('\t')));
+            QCOMPARE(lines.at(i).isEmpty(), englishLines.at(i).isEmpty());
+        }
+        for (const QString &word : words) {
+            QVERIFY2(report.contains(word), qPrintable(report));
+        }
+
+        const QStringList englishHelp =
+            english.at(QStringLiteral("help")).split(QStringLiteral("\r\n"));
+        const QStringList help = helpText().split(QStringLiteral("\r\n"));
+        QCOMPARE(help.size(), englishHelp.size());
+        for (qsizetype i = 0; i < help.size(); ++i) {
+            QCOMPARE(help.at(i).isEmpty(), englishHelp.at(i).isEmpty());
+            if (!help.at(i).isEmpty()) {
+                QVERIFY2(help.at(i) != englishHelp.at(i), qPrintable(help.at(i)));
+            }
+        }
     }
 
 private:

@@ -5,6 +5,7 @@
 // files are named after the state and the ratio, e.g. problem@2x.png.
 
 #include "PrivateUserFolders.h"
+#include "Translations.h"
 #include "frmAbacuro.h"
 
 #include <cstdio>
@@ -45,6 +46,12 @@ void type(QWidget *surface, const std::string &keys) {
 int main(int argc, char *argv[]) {
     const PrivateUserFolders folders;
     QApplication application(argc, argv);
+    // English unless ABACURO_TEST_LANGUAGE names a language to show.
+    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
+    if (!language.isEmpty() && Translations::install(application, {language}).isEmpty()) {
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+        return 2;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: window_screenshots <output folder>\n");
         return 2;

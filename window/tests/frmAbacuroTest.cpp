@@ -7,8 +7,11 @@
 #include "PictureCatalogue.h"
 #include "PrivateUserFolders.h"
 #include "TestText.h"
+#include "TranslatedDrillWording.h"
+#include "Translations.h"
 #include "WindowFonts.h"
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -423,16 +426,21 @@ void frmAbacuroTest::everyCaptionAndMessageFitsItsControl() {
 
     // The longest texts the engine writes into the labels.
     const QLabel *info = label("lblInfo");
+    // In the language the run has loaded, English unless told otherwise.
+    const TranslatedDrillWording words;
     for (const std::string &message :
-         {DrillTexts::correctMessage(), DrillTexts::wrongMessage("999999"),
-          DrillTexts::solveMessage(999, OpType::Multi, 999, 998001),
-          DrillTexts::solveMessage(1, OpType::Minus, 999, -998),
-          std::string(DrillTexts::typePrompt)}) {
+         {DrillTexts::correctMessage(words), DrillTexts::wrongMessage("999999", words),
+          DrillTexts::solveMessage(999, OpType::Multi, 999, 998001, words),
+          DrillTexts::solveMessage(1, OpType::Minus, 999, -998, words),
+          words.phrase(DrillPhrase::TypePrompt)}) {
         QVERIFY2(fitsLabel(TestText::asShown(message), info->font(), info->size()),
                  message.c_str());
     }
     const QLabel *prompt = label("lblStartInfo");
-    QVERIFY(fitsLabel(TestText::fromUtf8(DrillTexts::goPrompt), prompt->font(), prompt->size()));
+    for (const DrillPhrase phrase : {DrillPhrase::GoPrompt, DrillPhrase::StartPrompt}) {
+        const QString text = TranslatedDrillWording::text(phrase);
+        QVERIFY2(fitsLabel(text, prompt->font(), prompt->size()), qPrintable(text));
+    }
     const QLabel *score = label("lblScore");
     QVERIFY(
         fitsLabel(TestText::fromUtf8(DrillTexts::scoreText(100)), score->font(), score->size()));
@@ -913,6 +921,13 @@ void frmAbacuroTest::exitOrASystemCloseEndsTheProgram() {
 int main(int argc, char *argv[]) {
     const PrivateUserFolders folders;
     QApplication application(argc, argv);
+    // English, whatever the desktop speaks; ABACURO_TEST_LANGUAGE runs the
+    // tests that hold in every language in that one.
+    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
+    if (!language.isEmpty() && Translations::install(application, {language}).isEmpty()) {
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+        return 2;
+    }
     frmAbacuroTest test(folders.configPath());
     return QTest::qExec(&test, argc, argv);
 }
