@@ -5,646 +5,654 @@
     <name>BuildReport</name>
     <message>
         <source>Today&apos;s Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de hoy</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Total problems done : </source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas hechos : </translation>
     </message>
     <message>
         <source>Total Correct Answers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas: </translation>
     </message>
     <message>
         <source>Total Wrong Answers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas incorrectas: </translation>
     </message>
     <message>
         <source>  (including repeated problems)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (con los problemas repetidos)</translation>
     </message>
     <message>
         <source>Score: </source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos: </translation>
     </message>
     <message>
         <source>Time spent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo usado: </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ventana del progreso, para los padres.</translation>
     </message>
     <message>
         <source>Write the whole practice history to &lt;file&gt; as CSV, then end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe todo el historial de práctica en &lt;archivo&gt; como CSV y termina.</translation>
     </message>
     <message>
         <source>file</source>
         <extracomment>The value of --export-history, shown as &lt;file&gt;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <source>A drill game that trains a child&apos;s speed in mental arithmetic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de ejercicios que entrena al niño a calcular rápido de cabeza.</translation>
     </message>
     <message>
         <source>Abacuro could not read the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro no pudo leer el historial de práctica: %1</translation>
     </message>
     <message>
         <source>Abacuro could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro no pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Abacuro could not export the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro no pudo exportar el historial de práctica: %1</translation>
     </message>
     <message>
         <source>Abacuro could not start the progress window (%1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro no pudo abrir la ventana del progreso (%1: %2)</translation>
     </message>
 </context>
 <context>
     <name>DrillSpeech</name>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>más</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>menos</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>por</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>igual a</translation>
     </message>
 </context>
 <context>
     <name>DrillTexts</name>
     <message>
         <source>Next one! Type the Answer and press the Enter key to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La siguiente! Escribe la respuesta y pulsa la tecla Intro</translation>
     </message>
     <message>
         <source>Type the Answer and press the Enter key to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la respuesta y pulsa la tecla Intro para seguir</translation>
     </message>
     <message>
         <source>Now click the GO button to START!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ahora haz clic en el botón GO para EMPEZAR!</translation>
     </message>
     <message>
         <source>What do you want to do today? Select One of the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué quieres hacer hoy? Elige uno de los botones</translation>
     </message>
     <message>
         <source>Correct!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Correcto!!</translation>
     </message>
     <message>
         <source>Oops! You entered </source>
         <extracomment>The typed answer follows, then two line breaks and the hint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Uy! Escribiste </translation>
     </message>
     <message>
         <source>. Try again, or click the Solve button to skip this question</source>
-        <translation type="unfinished"></translation>
+        <translation>Inténtalo otra vez, o haz clic en Resolver para saltar esta pregunta</translation>
     </message>
     <message>
         <source>Correct</source>
         <extracomment>A report line&apos;s verdict, after the problem and a tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Wrong</source>
         <extracomment>A report line&apos;s verdict, after the problem and a tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto</translation>
     </message>
     <message>
         <source>Time:</source>
         <extracomment>Before the clock at the end of a report line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo:</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>- having fun with Numbers!</source>
-        <translation type="unfinished"></translation>
+        <translation>- ¡diversión con números!</translation>
     </message>
     <message>
         <source>Problem No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema n.º</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>The Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>El marcador</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Por</translation>
     </message>
     <message>
         <source>Correct =</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien =</translation>
     </message>
     <message>
         <source>Wrong =</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal =</translation>
     </message>
     <message>
         <source>Assisted =</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda =</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>How to use Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega con Abacuro</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Start New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una partida nueva</translation>
     </message>
     <message>
         <source>&amp;Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resolver</translation>
     </message>
     <message>
         <source> Solve the present expression </source>
-        <translation type="unfinished"></translation>
+        <translation> Resolver esta operación </translation>
     </message>
     <message>
         <source>&amp;Today&apos;s Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de &amp;hoy</translation>
     </message>
     <message>
         <source> View and Print today&apos;s drill </source>
-        <translation type="unfinished"></translation>
+        <translation> Ver e imprimir los ejercicios de hoy </translation>
     </message>
     <message>
         <source>&amp;Config..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes..</translation>
     </message>
     <message>
         <source> Set range of numbers </source>
-        <translation type="unfinished"></translation>
+        <translation> Elegir los números </translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source> Exit </source>
-        <translation type="unfinished"></translation>
+        <translation> Salir </translation>
     </message>
     <message>
         <source>Reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio</translation>
     </message>
     <message>
         <source>A cheerful picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dibujo alegre</translation>
     </message>
 </context>
 <context>
     <name>FactGridView</name>
     <message>
         <source>Addition facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de sumar</translation>
     </message>
     <message>
         <source>Multiplication facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de multiplicar</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>Abacuro  version 1.0  -  having fun with numbers!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro  versión 1.0  -  ¡¡diversión con números!!</translation>
     </message>
     <message>
         <source>The object of Abacuro is to improve speed in solving basic math operations. With enough practice,</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro ayuda a su hijo a resolver más rápido las operaciones básicas. Con bastante práctica,</translation>
     </message>
     <message>
         <source>the child is able to mentally solve larger math problems with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>el niño resuelve de cabeza y sin esfuerzo problemas más grandes.</translation>
     </message>
     <message>
         <source>Set the range of numbers by clicking the Config button. Start with low numbers and gradually</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija los números con el botón Ajustes. Empiece con números pequeños y suba</translation>
     </message>
     <message>
         <source>increase the limit, as your child improves on speed. The range can be anywhere between 1 and 999</source>
-        <translation type="unfinished"></translation>
+        <translation>el límite poco a poco, a medida que su hijo gane rapidez. Los números van de 1 a 999</translation>
     </message>
     <message>
         <source>(a great challenge for moms and dads too!).</source>
-        <translation type="unfinished"></translation>
+        <translation>(¡un gran reto también para mamás y papás!).</translation>
     </message>
     <message>
         <source>To begin, click the Plus button, then</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar, haga clic en el botón Más y luego</translation>
     </message>
     <message>
         <source>click the Go button. Hereafter, use the Numeric keypad(quicker) and answer the problems followed</source>
-        <translation type="unfinished"></translation>
+        <translation>en el botón Go. Después, su hijo responde con el teclado numérico (más rápido) y</translation>
     </message>
     <message>
         <source>by the Enter key, which presents the next problem after the correct answer is supplied. If the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la tecla Intro; tras una respuesta correcta aparece el problema siguiente. Si la respuesta</translation>
     </message>
     <message>
         <source>is wrong, you can re-enter the correct answer. If your child cannot answer the problem, he/she can</source>
-        <translation type="unfinished"></translation>
+        <translation>es incorrecta, se puede escribir la correcta. Si su hijo no sabe resolver un problema, puede</translation>
     </message>
     <message>
         <source>click the Solve button to skip this problem and continue. Your aim should be to complete as many</source>
-        <translation type="unfinished"></translation>
+        <translation>hacer clic en el botón Resolver para saltarlo y seguir. El objetivo es resolver tantos</translation>
     </message>
     <message>
         <source>problems in as little time as possible. Good Luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>problemas como pueda en el menor tiempo posible. ¡Buena suerte!</translation>
     </message>
     <message>
         <source>At the end of the session, you can view your child&apos;s progress. Click the Today&apos;s Report button. The</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final de la partida verá el progreso de su hijo: haga clic en Informe de hoy. El</translation>
     </message>
     <message>
         <source>report shows all the operations your child has completed, which ones were correctly answered, and</source>
-        <translation type="unfinished"></translation>
+        <translation>informe muestra todas las operaciones que hizo su hijo, cuáles fueron correctas, y</translation>
     </message>
     <message>
         <source>the time spent between problems. There is an option to print this report. You can even copy the</source>
-        <translation type="unfinished"></translation>
+        <translation>el tiempo entre problemas. Puede imprimir este informe, o incluso copiarlo</translation>
     </message>
     <message>
         <source>report to the Windows clipboard. To do so, right-click on the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>al portapapeles: haga clic con el botón derecho sobre el informe.</translation>
     </message>
     <message>
         <source>The Reset button clears all the scores for a new session. Thank you for trying out Abacuro.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón Nuevo borra todos los puntos para una partida nueva. Gracias por probar Abacuro.</translation>
     </message>
 </context>
 <context>
     <name>PictureButtonKeys</name>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Por</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Correct and quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto y rápido</translation>
     </message>
     <message>
         <source>Correct but slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto pero más lento</translation>
     </message>
     <message>
         <source>Wrong at least once</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto alguna vez</translation>
     </message>
     <message>
         <source>Not yet met</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin ver</translation>
     </message>
     <message>
         <source>try</source>
-        <translation type="unfinished"></translation>
+        <translation>intento</translation>
     </message>
     <message>
         <source>tries</source>
-        <translation type="unfinished"></translation>
+        <translation>intentos</translation>
     </message>
     <message>
         <source>: %1 wrong of %2 %3, median %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 mal de %2 %3, mediana %4 s</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 días</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindow</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>%1 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico %1</translation>
     </message>
     <message>
         <source>%1 facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas: %1</translation>
     </message>
     <message>
         <source>Abacuro  -  Practice progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro  -  Progreso</translation>
     </message>
     <message>
         <source>Practice progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodo:</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ctualizar</translation>
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar…</translation>
     </message>
     <message>
         <source>&amp;Keep a history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar un historial</translation>
     </message>
     <message>
         <source>Erase &amp;history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar &amp;historial…</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Res&amp;umen</translation>
     </message>
     <message>
         <source>&amp;To practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Para &amp;repasar</translation>
     </message>
     <message>
         <source>&amp;Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablas</translation>
     </message>
     <message>
         <source>Sess&amp;ions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sesiones</translation>
     </message>
     <message>
         <source>Days practised:</source>
-        <translation type="unfinished"></translation>
+        <translation>Días de práctica:</translation>
     </message>
     <message>
         <source>Problems done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas hechos:</translation>
     </message>
     <message>
         <source>Drill time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de práctica:</translation>
     </message>
     <message>
         <source>The problems answered wrong most often, then the slowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los problemas con más fallos, después los más lentos:</translation>
     </message>
     <message>
         <source>Problems to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas para repasar</translation>
     </message>
     <message>
         <source>&amp;Quick within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido &amp;dentro de:</translation>
     </message>
     <message>
         <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tablas muestran la suma y la multiplicación cuando todos los problemas del periodo están entre 1 y 12.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltos</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <source>&amp;Open report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir informe</translation>
     </message>
     <message>
         <source>Nothing practised yet.
 
 When your child plays Abacuro, every answer is kept here on this computer: the days practised, how quick and how right the answers are, and the problems that still need practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay práctica.
+
+Cuando su hijo juegue con Abacuro, cada respuesta se guardará aquí, en este ordenador: los días de práctica, lo rápidas y lo correctas que son las respuestas, y los problemas que aún necesitan práctica.</translation>
     </message>
     <message>
         <source>%1: %2 right of %3 (%4 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bien de %3 (%4 %)</translation>
     </message>
     <message>
         <source>, median answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, respuesta mediana %1</translation>
     </message>
     <message>
         <source>Problems done</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas hechos</translation>
     </message>
     <message>
         <source>Right answers (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas (%)</translation>
     </message>
     <message>
         <source>Median answer time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo mediano de respuesta (s)</translation>
     </message>
     <message>
         <source>Nothing to practise: every problem was right and quick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que repasar: todos los problemas fueron correctos y rápidos.</translation>
     </message>
     <message>
         <source>Export the practice history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el historial de práctica</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro</translation>
     </message>
     <message>
         <source>The history could not be exported to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el historial a %1: %2</translation>
     </message>
     <message>
         <source>Erase the whole practice history? Every session and answer kept on this computer is removed, and this cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todo el historial de práctica? Se eliminan todas las sesiones y respuestas guardadas en este ordenador, y no se puede deshacer.</translation>
     </message>
     <message>
         <source>The history could not be erased: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar el historial: %1</translation>
     </message>
     <message>
         <source>Nothing was practised in the last 7 days.
 
 Pick a longer period above to see the earlier practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hubo práctica en los últimos 7 días.
+
+Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     </message>
     <message>
         <source>Nothing was practised in the last 30 days.
 
 Pick a longer period above to see the earlier practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hubo práctica en los últimos 30 días.
+
+Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     </message>
     <message>
         <source>Nothing was practised in the everything.
 
 Pick a longer period above to see the earlier practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay práctica.
+
+Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     </message>
 </context>
 <context>
     <name>ReportMonth</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>ene</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>abr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>may</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>ago</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dic</translation>
     </message>
 </context>
 <context>
@@ -653,129 +661,140 @@ Pick a longer period above to see the earlier practice.</source>
         <source>Nothing was printed: there is no default printer.
 
 Please set up a printer as the default one and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió nada: no hay una impresora predeterminada.
+
+Configure una impresora como predeterminada e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Nothing was printed: the printing service of this computer cannot be reached.
 
 Please check that printing is set up and running, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió nada: no se puede acceder al servicio de impresión de este ordenador.
+
+Compruebe que la impresión está configurada y en marcha, e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Nothing was printed: the printer &quot;%1&quot; did not accept the document.
 
 Please check the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió nada: la impresora «%1» no aceptó el documento.
+
+Compruebe la impresora e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Nothing was printed: the document could not be prepared for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió nada: no se pudo preparar el documento para imprimirlo.</translation>
     </message>
 </context>
 <context>
     <name>frmAbacuro</name>
     <message>
         <source>Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro</translation>
     </message>
     <message>
         <source>How to use Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega con Abacuro</translation>
     </message>
     <message>
         <source>Nothing to report. You need to do some math drills first</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada que mostrar. Haz primero algunas operaciones</translation>
     </message>
 </context>
 <context>
     <name>frmConfig</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Lowest number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número menor</translation>
     </message>
     <message>
         <source>Highest number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número mayor</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <source>Abacuro will use the above settings to generate the numbers used in the math expressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro elige los números de las operaciones dentro de estos límites.</translation>
     </message>
     <message>
         <source>To change the range, use the slider bars - the adjacent numbers will change. Click OK to save the changes, or Cancel to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las barras cambian los límites, y los números de al lado los muestran. Aceptar guarda los cambios, Cancelar los descarta.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Abacuro - Configure the Range for the numbers (between 1 and 999)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro - Elegir los límites de los números (entre 1 y 999)</translation>
     </message>
     <message>
         <source>Abacuro - NO RANGE??</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro - ¿¿SIN LÍMITES??</translation>
     </message>
     <message>
         <source>The Minimum and Maximum numbers are the same!<byte value="xd"/>
 There is NO range to pick from. Please correct this then click OK</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El número menor y el mayor son iguales!<byte value="xd"/>
+NO hay números para elegir. Corríjalo y luego haga clic en Aceptar</translation>
     </message>
     <message>
         <source>Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro</translation>
     </message>
     <message>
         <source>Abacuro could not save the new ranges.
 
 They are used until the game is closed; the next time it starts, it uses the ranges saved before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro no pudo guardar los nuevos límites.
+
+Se usan hasta que se cierre el juego; la próxima vez usará los límites guardados antes.</translation>
     </message>
 </context>
 <context>
     <name>frmReport</name>
     <message>
         <source>Abacuro - Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro - Imprimir</translation>
     </message>
     <message>
         <source>Abacuro  -  Today&apos;s Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro  -  Informe de hoy</translation>
     </message>
     <message>
         <source>Right-click inside the window for clipboard options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho en la ventana para copiar al portapapeles.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Make sure the Printer turned on, and is ready to print.
 
 OK to Print?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está la impresora encendida y lista para imprimir?
+
+¿Imprimir ahora?</translation>
     </message>
 </context>
 </TS>

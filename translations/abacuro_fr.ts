@@ -5,646 +5,654 @@
     <name>BuildReport</name>
     <message>
         <source>Today&apos;s Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan du jour</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Total problems done : </source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes faits : </translation>
     </message>
     <message>
         <source>Total Correct Answers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes réponses : </translation>
     </message>
     <message>
         <source>Total Wrong Answers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaises réponses : </translation>
     </message>
     <message>
         <source>  (including repeated problems)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (problèmes répétés compris)</translation>
     </message>
     <message>
         <source>Score: </source>
-        <translation type="unfinished"></translation>
+        <translation>Score : </translation>
     </message>
     <message>
         <source>Time spent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps passé : </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la fenêtre des progrès, pour les parents.</translation>
     </message>
     <message>
         <source>Write the whole practice history to &lt;file&gt; as CSV, then end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit tout l&apos;historique des exercices en CSV dans &lt;fichier&gt;, puis s&apos;arrête.</translation>
     </message>
     <message>
         <source>file</source>
         <extracomment>The value of --export-history, shown as &lt;file&gt;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>A drill game that trains a child&apos;s speed in mental arithmetic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu d&apos;exercices qui entraîne l&apos;enfant à calculer vite de tête.</translation>
     </message>
     <message>
         <source>Abacuro could not read the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro n&apos;a pas pu lire l&apos;historique des exercices : %1</translation>
     </message>
     <message>
         <source>Abacuro could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro n&apos;a pas pu écrire %1 : %2</translation>
     </message>
     <message>
         <source>Abacuro could not export the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro n&apos;a pas pu exporter l&apos;historique des exercices : %1</translation>
     </message>
     <message>
         <source>Abacuro could not start the progress window (%1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro n&apos;a pas pu ouvrir la fenêtre des progrès (%1 : %2)</translation>
     </message>
 </context>
 <context>
     <name>DrillSpeech</name>
     <message>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>fois</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>égale</translation>
     </message>
 </context>
 <context>
     <name>DrillTexts</name>
     <message>
         <source>Next one! Type the Answer and press the Enter key to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Au suivant ! Tape la réponse et appuie sur la touche Entrée</translation>
     </message>
     <message>
         <source>Type the Answer and press the Enter key to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape la réponse et appuie sur la touche Entrée pour continuer</translation>
     </message>
     <message>
         <source>Now click the GO button to START!</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique maintenant sur le bouton GO pour COMMENCER !</translation>
     </message>
     <message>
         <source>What do you want to do today? Select One of the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Que veux-tu faire aujourd&apos;hui ? Choisis un des boutons</translation>
     </message>
     <message>
         <source>Correct!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo !!</translation>
     </message>
     <message>
         <source>Oops! You entered </source>
         <extracomment>The typed answer follows, then two line breaks and the hint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oups ! Tu as tapé </translation>
     </message>
     <message>
         <source>. Try again, or click the Solve button to skip this question</source>
-        <translation type="unfinished"></translation>
+        <translation>Essaie encore, ou clique sur Solution pour passer cette question</translation>
     </message>
     <message>
         <source>Correct</source>
         <extracomment>A report line&apos;s verdict, after the problem and a tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Juste</translation>
     </message>
     <message>
         <source>Wrong</source>
         <extracomment>A report line&apos;s verdict, after the problem and a tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>Time:</source>
         <extracomment>Before the clock at the end of a report line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps :</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>- having fun with Numbers!</source>
-        <translation type="unfinished"></translation>
+        <translation>- s&apos;amuser avec les nombres !</translation>
     </message>
     <message>
         <source>Problem No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème n°</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tps</translation>
     </message>
     <message>
         <source>The Scoreboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scores</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois</translation>
     </message>
     <message>
         <source>Correct =</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste =</translation>
     </message>
     <message>
         <source>Wrong =</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux =</translation>
     </message>
     <message>
         <source>Assisted =</source>
-        <translation type="unfinished"></translation>
+        <translation>Aidé =</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>How to use Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer avec Abacuro</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rejouer</translation>
     </message>
     <message>
         <source>Start New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solution</translation>
     </message>
     <message>
         <source> Solve the present expression </source>
-        <translation type="unfinished"></translation>
+        <translation> Montrer la solution de ce calcul </translation>
     </message>
     <message>
         <source>&amp;Today&apos;s Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilan du jour</translation>
     </message>
     <message>
         <source> View and Print today&apos;s drill </source>
-        <translation type="unfinished"></translation>
+        <translation> Voir et imprimer les exercices du jour </translation>
     </message>
     <message>
         <source>&amp;Config..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options..</translation>
     </message>
     <message>
         <source> Set range of numbers </source>
-        <translation type="unfinished"></translation>
+        <translation> Choisir les nombres </translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source> Exit </source>
-        <translation type="unfinished"></translation>
+        <translation> Quitter </translation>
     </message>
     <message>
         <source>Reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Récompense</translation>
     </message>
     <message>
         <source>A cheerful picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image joyeuse</translation>
     </message>
 </context>
 <context>
     <name>FactGridView</name>
     <message>
         <source>Addition facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables d&apos;addition</translation>
     </message>
     <message>
         <source>Multiplication facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables de multiplication</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>Abacuro  version 1.0  -  having fun with numbers!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro  version 1.0  -  s&apos;amuser avec les nombres !!</translation>
     </message>
     <message>
         <source>The object of Abacuro is to improve speed in solving basic math operations. With enough practice,</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro aide votre enfant à calculer plus vite les opérations de base. Avec assez d&apos;entraînement,</translation>
     </message>
     <message>
         <source>the child is able to mentally solve larger math problems with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>il résout de tête, et sans peine, des calculs plus grands.</translation>
     </message>
     <message>
         <source>Set the range of numbers by clicking the Config button. Start with low numbers and gradually</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les nombres avec le bouton Options. Commencez par de petits nombres et augmentez</translation>
     </message>
     <message>
         <source>increase the limit, as your child improves on speed. The range can be anywhere between 1 and 999</source>
-        <translation type="unfinished"></translation>
+        <translation>peu à peu la limite, à mesure que votre enfant va plus vite. Les nombres vont de 1 à 999</translation>
     </message>
     <message>
         <source>(a great challenge for moms and dads too!).</source>
-        <translation type="unfinished"></translation>
+        <translation>(un beau défi pour les mamans et les papas aussi !).</translation>
     </message>
     <message>
         <source>To begin, click the Plus button, then</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour commencer, cliquez sur le bouton Plus, puis</translation>
     </message>
     <message>
         <source>click the Go button. Hereafter, use the Numeric keypad(quicker) and answer the problems followed</source>
-        <translation type="unfinished"></translation>
+        <translation>sur le bouton Go. Ensuite, votre enfant répond avec le pavé numérique (plus rapide), puis</translation>
     </message>
     <message>
         <source>by the Enter key, which presents the next problem after the correct answer is supplied. If the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la touche Entrée ; après une bonne réponse, le calcul suivant s&apos;affiche. Si la réponse</translation>
     </message>
     <message>
         <source>is wrong, you can re-enter the correct answer. If your child cannot answer the problem, he/she can</source>
-        <translation type="unfinished"></translation>
+        <translation>est fausse, on peut taper la bonne réponse. Si votre enfant ne trouve pas, il peut</translation>
     </message>
     <message>
         <source>click the Solve button to skip this problem and continue. Your aim should be to complete as many</source>
-        <translation type="unfinished"></translation>
+        <translation>cliquer sur le bouton Solution pour passer ce calcul et continuer. Le but est de faire le plus</translation>
     </message>
     <message>
         <source>problems in as little time as possible. Good Luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>de calculs possible dans le moins de temps possible. Bonne chance !</translation>
     </message>
     <message>
         <source>At the end of the session, you can view your child&apos;s progress. Click the Today&apos;s Report button. The</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin de la partie, vous voyez les progrès de votre enfant : cliquez sur Bilan du jour. Le</translation>
     </message>
     <message>
         <source>report shows all the operations your child has completed, which ones were correctly answered, and</source>
-        <translation type="unfinished"></translation>
+        <translation>bilan montre tous les calculs faits par votre enfant, ceux qui étaient justes, et</translation>
     </message>
     <message>
         <source>the time spent between problems. There is an option to print this report. You can even copy the</source>
-        <translation type="unfinished"></translation>
+        <translation>le temps passé entre les calculs. Vous pouvez imprimer ce bilan, ou même le copier</translation>
     </message>
     <message>
         <source>report to the Windows clipboard. To do so, right-click on the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le presse-papiers : faites un clic droit sur le bilan.</translation>
     </message>
     <message>
         <source>The Reset button clears all the scores for a new session. Thank you for trying out Abacuro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton Rejouer efface tous les scores pour une nouvelle partie. Merci d&apos;essayer Abacuro.</translation>
     </message>
 </context>
 <context>
     <name>PictureButtonKeys</name>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Correct and quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste et rapide</translation>
     </message>
     <message>
         <source>Correct but slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste mais plus lent</translation>
     </message>
     <message>
         <source>Wrong at least once</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux au moins une fois</translation>
     </message>
     <message>
         <source>Not yet met</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore rencontré</translation>
     </message>
     <message>
         <source>try</source>
-        <translation type="unfinished"></translation>
+        <translation>essai</translation>
     </message>
     <message>
         <source>tries</source>
-        <translation type="unfinished"></translation>
+        <translation>essais</translation>
     </message>
     <message>
         <source>: %1 wrong of %2 %3, median %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation> : %1 faux sur %2 %3, médiane %4 s</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindow</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>%1 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique %1</translation>
     </message>
     <message>
         <source>%1 facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables %1</translation>
     </message>
     <message>
         <source>Abacuro  -  Practice progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro  -  Progrès</translation>
     </message>
     <message>
         <source>Practice progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période :</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>&amp;Keep a history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder un historique</translation>
     </message>
     <message>
         <source>Erase &amp;history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;&amp;historique…</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résumé</translation>
     </message>
     <message>
         <source>&amp;To practise</source>
-        <translation type="unfinished"></translation>
+        <translation>À tra&amp;vailler</translation>
     </message>
     <message>
         <source>&amp;Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tables</translation>
     </message>
     <message>
         <source>Sess&amp;ions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Séances</translation>
     </message>
     <message>
         <source>Days practised:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours d&apos;exercice :</translation>
     </message>
     <message>
         <source>Problems done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs faits :</translation>
     </message>
     <message>
         <source>Drill time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;exercice :</translation>
     </message>
     <message>
         <source>The problems answered wrong most often, then the slowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les calculs le plus souvent faux, puis les plus lents :</translation>
     </message>
     <message>
         <source>Problems to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs à travailler</translation>
     </message>
     <message>
         <source>&amp;Quick within:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide &amp;en moins de :</translation>
     </message>
     <message>
         <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tables montrent l&apos;addition et la multiplication quand tous les calculs de la période restent entre 1 et 12.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fausses</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Solutions</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Séances</translation>
     </message>
     <message>
         <source>&amp;Open report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le bilan</translation>
     </message>
     <message>
         <source>Nothing practised yet.
 
 When your child plays Abacuro, every answer is kept here on this computer: the days practised, how quick and how right the answers are, and the problems that still need practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun exercice pour l&apos;instant.
+
+Quand votre enfant joue avec Abacuro, chaque réponse est gardée ici, sur cet ordinateur : les jours d&apos;exercice, la rapidité et la justesse des réponses, et les calculs à travailler encore.</translation>
     </message>
     <message>
         <source>%1: %2 right of %3 (%4 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 justes sur %3 (%4 %)</translation>
     </message>
     <message>
         <source>, median answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, réponse médiane %1</translation>
     </message>
     <message>
         <source>Problems done</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs faits</translation>
     </message>
     <message>
         <source>Right answers (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes réponses (%)</translation>
     </message>
     <message>
         <source>Median answer time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réponse médian (s)</translation>
     </message>
     <message>
         <source>Nothing to practise: every problem was right and quick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à travailler : tous les calculs étaient justes et rapides.</translation>
     </message>
     <message>
         <source>Export the practice history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique des exercices</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro</translation>
     </message>
     <message>
         <source>The history could not be exported to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1 : %2</translation>
     </message>
     <message>
         <source>Erase the whole practice history? Every session and answer kept on this computer is removed, and this cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tout l&apos;historique des exercices ? Chaque séance et chaque réponse gardées sur cet ordinateur seront supprimées, sans retour possible.</translation>
     </message>
     <message>
         <source>The history could not be erased: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être effacé : %1</translation>
     </message>
     <message>
         <source>Nothing was practised in the last 7 days.
 
 Pick a longer period above to see the earlier practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun exercice ces 7 derniers jours.
+
+Choisissez une période plus longue ci-dessus pour voir les exercices plus anciens.</translation>
     </message>
     <message>
         <source>Nothing was practised in the last 30 days.
 
 Pick a longer period above to see the earlier practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun exercice ces 30 derniers jours.
+
+Choisissez une période plus longue ci-dessus pour voir les exercices plus anciens.</translation>
     </message>
     <message>
         <source>Nothing was practised in the everything.
 
 Pick a longer period above to see the earlier practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun exercice pour l&apos;instant.
+
+Choisissez une période plus longue ci-dessus pour voir les exercices plus anciens.</translation>
     </message>
 </context>
 <context>
     <name>ReportMonth</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>fév</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>avr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>aoû</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>déc</translation>
     </message>
 </context>
 <context>
@@ -653,129 +661,140 @@ Pick a longer period above to see the earlier practice.</source>
         <source>Nothing was printed: there is no default printer.
 
 Please set up a printer as the default one and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été imprimé : il n&apos;y a pas d&apos;imprimante par défaut.
+
+Veuillez choisir une imprimante par défaut et réessayer.</translation>
     </message>
     <message>
         <source>Nothing was printed: the printing service of this computer cannot be reached.
 
 Please check that printing is set up and running, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été imprimé : le service d&apos;impression de cet ordinateur ne répond pas.
+
+Veuillez vérifier que l&apos;impression est installée et en marche, puis réessayer.</translation>
     </message>
     <message>
         <source>Nothing was printed: the printer &quot;%1&quot; did not accept the document.
 
 Please check the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été imprimé : l&apos;imprimante « %1 » n&apos;a pas accepté le document.
+
+Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     </message>
     <message>
         <source>Nothing was printed: the document could not be prepared for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été imprimé : le document n&apos;a pas pu être préparé pour l&apos;impression.</translation>
     </message>
 </context>
 <context>
     <name>frmAbacuro</name>
     <message>
         <source>Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro</translation>
     </message>
     <message>
         <source>How to use Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer avec Abacuro</translation>
     </message>
     <message>
         <source>Nothing to report. You need to do some math drills first</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à montrer. Fais d&apos;abord quelques calculs</translation>
     </message>
 </context>
 <context>
     <name>frmConfig</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Lowest number</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus petit</translation>
     </message>
     <message>
         <source>Highest number</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grand</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <source>Abacuro will use the above settings to generate the numbers used in the math expressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro choisit les nombres des calculs dans les limites ci-dessus.</translation>
     </message>
     <message>
         <source>To change the range, use the slider bars - the adjacent numbers will change. Click OK to save the changes, or Cancel to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les curseurs changent les limites, les nombres à côté les montrent. OK garde les changements, Annuler les oublie.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Abacuro - Configure the Range for the numbers (between 1 and 999)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro - Choisir les limites des nombres (entre 1 et 999)</translation>
     </message>
     <message>
         <source>Abacuro - NO RANGE??</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro - AUCUN CHOIX ??</translation>
     </message>
     <message>
         <source>The Minimum and Maximum numbers are the same!<byte value="xd"/>
 There is NO range to pick from. Please correct this then click OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus petit et le plus grand nombre sont égaux !<byte value="xd"/>
+Il n&apos;y a AUCUN nombre à choisir. Corrigez cela, puis cliquez sur OK</translation>
     </message>
     <message>
         <source>Abacuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro</translation>
     </message>
     <message>
         <source>Abacuro could not save the new ranges.
 
 They are used until the game is closed; the next time it starts, it uses the ranges saved before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro n&apos;a pas pu enregistrer les nouvelles limites.
+
+Elles servent jusqu&apos;à la fermeture du jeu ; au prochain démarrage, il reprend les limites enregistrées avant.</translation>
     </message>
 </context>
 <context>
     <name>frmReport</name>
     <message>
         <source>Abacuro - Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro - Imprimer</translation>
     </message>
     <message>
         <source>Abacuro  -  Today&apos;s Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Abacuro  -  Bilan du jour</translation>
     </message>
     <message>
         <source>Right-click inside the window for clipboard options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit dans la fenêtre pour copier dans le presse-papiers.</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Make sure the Printer turned on, and is ready to print.
 
 OK to Print?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante est-elle allumée et prête ?
+
+Imprimer maintenant ?</translation>
     </message>
 </context>
 </TS>

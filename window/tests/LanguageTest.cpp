@@ -219,6 +219,16 @@ private Q_SLOTS:
                                    QStringLiteral("Minus"),         QStringLiteral("Plus (Alt++)"),
                                    QStringLiteral("Minus (Alt+-)"), QStringLiteral("Go"),
                                    QStringLiteral("Go (Alt+G)"),    QStringLiteral("Addition")};
+        QTest::newRow("fr")
+            << QStringLiteral("fr")
+            << QStringList{QStringLiteral("Abacuro"),      QStringLiteral("&Info"),
+                           QStringLiteral("&OK"),          QStringLiteral("Plus"),
+                           QStringLiteral("Score"),        QStringLiteral("Go"),
+                           QStringLiteral("Plus (Alt++)"), QStringLiteral("Go (Alt+G)"),
+                           QStringLiteral("Addition"),     QStringLiteral("Multiplication")};
+        QTest::newRow("es") << QStringLiteral("es")
+                            << QStringList{QStringLiteral("Abacuro"), QStringLiteral("&Info"),
+                                           QStringLiteral("Go"), QStringLiteral("Go (Alt+G)")};
     }
 
     void aTranslationLeavesNoTextInEnglish() {
@@ -238,7 +248,9 @@ private Q_SLOTS:
     void accessKeysAreUniqueInEachWindow_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("English") << QString();
-        QTest::newRow("de") << QStringLiteral("de");
+        for (const char *language : {"de", "fr", "es"}) {
+            QTest::newRow(language) << QString::fromLatin1(language);
+        }
     }
 
     // The chords of the picture buttons count with the letters: Alt+G is Go's.
@@ -288,6 +300,16 @@ private Q_SLOTS:
                                            QStringLiteral(" - Richtig\t\t Zeit: 01.05"),
                                            QStringLiteral(" - Falsch\t\t Zeit: 03.20"),
                                            QStringLiteral("Punkte: 50 %")};
+        QTest::newRow("fr") << QStringLiteral("fr")
+                            << QStringList{QStringLiteral("Bilan du jour\tDate\u00a0: mar 05 2001"),
+                                           QStringLiteral(" - Juste\t\t Temps\u00a0: 01.05"),
+                                           QStringLiteral(" - Faux\t\t Temps\u00a0: 03.20"),
+                                           QStringLiteral("Score\u00a0: 50 %")};
+        QTest::newRow("es") << QStringLiteral("es")
+                            << QStringList{QStringLiteral("Informe de hoy\tFecha: mar 05 2001"),
+                                           QStringLiteral(" - Correcto\t\t Tiempo: 01.05"),
+                                           QStringLiteral(" - Incorrecto\t\t Tiempo: 03.20"),
+                                           QStringLiteral("Puntos: 50 %")};
     }
 
     void theReportAndTheHelpKeepTheirShape() {
