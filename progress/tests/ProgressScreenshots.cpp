@@ -4,6 +4,7 @@
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
 #include "ProgressWindow.h"
+#include "Translations.h"
 
 #include <cstdio>
 
@@ -29,6 +30,12 @@ bool save(QWidget &window, const QDir &folder, const QString &state) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(historyApplicationName);
+    // English unless ABACURO_TEST_LANGUAGE names a language to show.
+    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
+    if (!language.isEmpty() && Translations::install(app, {language}).isEmpty()) {
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+        return 2;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: progress_screenshots OUTPUT_FOLDER\n");
         return 2;
