@@ -47,4 +47,28 @@ grep -q '^Icon=org.abacuro.Abacuro$' "$prefix/share/applications/org.abacuro.Aba
     fail=1
 }
 
+# The menu entry and the metadata speak each language the program speaks.
+entry=$prefix/share/applications/org.abacuro.Abacuro.desktop
+metainfo=$prefix/share/metainfo/org.abacuro.Abacuro.metainfo.xml
+for ts in "$(dirname "${BASH_SOURCE[0]}")"/../../translations/abacuro_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#abacuro_}
+    for key in "GenericName\\[$language\\]" "Comment\\[$language\\]" "Keywords\\[$language\\]"; do
+        grep -q "^$key=" "$entry" || {
+            echo "the menu entry has no ${key//\\/} line"
+            fail=1
+        }
+    done
+    sed -n '/^\[Desktop Action progress\]/,$p' "$entry" | grep -q "^Name\\[$language\\]=" || {
+        echo "the menu entry's progress action has no Name[$language]"
+        fail=1
+    }
+    for element in summary p; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" || {
+            echo "the metadata has no $element in $language"
+            fail=1
+        }
+    done
+done
+
 exit $fail
