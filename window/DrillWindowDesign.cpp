@@ -65,18 +65,18 @@ struct LabelDesign {
 // The labels on picMain, outside the scoreboard boxes.
 // clang-format off
 constexpr LabelDesign labelDesigns[] = {
-    // name          kept as                   caption                      left, top, width, height  colour      font                 align
+    // name          kept as                  caption                                                         left, top, width, height  colour      font                  align
     // The sign is as tall as its label; centred, none of it is cut off.
-    {"lbl_9",        nullptr,                  "\u00ae",                    {3180,  180,  135,  135}, black,      defaultFont,         left | Qt::AlignVCenter},
-    {"lbl_14",       nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "- having fun with Numbers!"), {3300,  240, 2595,  255}, navy,       {9.75, false, true}, left},
-    {"lbl_17",       nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "Problem No."),               {4560,  960, 1035,  195}, magenta,    defaultFont,         left},
-    {"lbltotDone",   &Controls::lbltotDone,    "0",                         {4680, 1200,  555,  315}, darkBlue,   {12, false, false},  centre},
-    {"Label2",       nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "Score"),                     {5580,  960,  795,  195}, navy,       boldFont,            centre},
-    {"lblScore",     &Controls::lblScore,      "0",                         {5640, 1200,  735,  255}, magenta,    {9.75, true, false}, centre},
-    {"lbl_15",       nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "Time"),                      {6960,  960,  435,  195}, navy,       boldFont,            left},
-    {"lblStartInfo", &Controls::lblStartInfo,  "",                          { 360, 1800, 4215,  195}, systemText, defaultFont,         left},
-    {"lblInfo",      &Controls::lblInfo,       "",                          {5040, 3120, 2655, 1395}, magenta,    {9.75, false, false}, centre},
-    {"lbl_3",        nullptr,                  QT_TRANSLATE_NOOP("DrillWindow", "The Scoreboard"),            {1620, 4560, 2115,  255}, navy,       {12, true, false},   centre},
+    {"lbl_9",        nullptr,                 "\u00ae",                                                       {3180,  180,  135,  135}, black,      defaultFont,          left | Qt::AlignVCenter},
+    {"lbl_14",       nullptr,                 QT_TRANSLATE_NOOP("DrillWindow", "- having fun with Numbers!"), {3300,  240, 2595,  255}, navy,       {9.75, false, true},  left},
+    {"lbl_17",       nullptr,                 QT_TRANSLATE_NOOP("DrillWindow", "Problem No."),                {4560,  960, 1035,  195}, magenta,    defaultFont,          left},
+    {"lbltotDone",   &Controls::lbltotDone,   "0",                                                            {4680, 1200,  555,  315}, darkBlue,   {12, false, false},   centre},
+    {"Label2",       nullptr,                 QT_TRANSLATE_NOOP("DrillWindow", "Score"),                      {5580,  960,  795,  195}, navy,       boldFont,             centre},
+    {"lblScore",     &Controls::lblScore,     "0",                                                            {5640, 1200,  735,  255}, magenta,    {9.75, true, false},  centre},
+    {"lbl_15",       nullptr,                 QT_TRANSLATE_NOOP("DrillWindow", "Time"),                       {6960,  960,  435,  195}, navy,       boldFont,             left},
+    {"lblStartInfo", &Controls::lblStartInfo, "",                                                             { 360, 1800, 4215,  195}, systemText, defaultFont,          left},
+    {"lblInfo",      &Controls::lblInfo,      "",                                                             {5040, 3120, 2655, 1395}, magenta,    {9.75, false, false}, centre},
+    {"lbl_3",        nullptr,                 QT_TRANSLATE_NOOP("DrillWindow", "The Scoreboard"),             {1620, 4560, 2115,  255}, navy,       {12, true, false},    centre},
 };
 // clang-format on
 
@@ -102,8 +102,8 @@ struct ScoreBoxDesign {
 
 // clang-format off
 constexpr ScoreBoxDesign scoreBoxes[] = {
-    // header    caption     left, top, width, height   caption labels                left  tallies              name        left
-    {"lbl_4",  QT_TRANSLATE_NOOP("DrillWindow", "Add"),      { 900, 4920, 495, 195}, {"lbl_0",  "lbl_1",  "lbl_2"},  480, &Controls::lblAdd,   "lblAdd",   1320},
+    // header  caption                                       left, top, width, height caption labels                  left  tallies              name        left
+    {"lbl_4",  QT_TRANSLATE_NOOP("DrillWindow", "Add"),      { 900, 4920, 495, 195}, {"lbl_0",  "lbl_1",  "lbl_2"},  480,  &Controls::lblAdd,   "lblAdd",   1320},
     {"lbl_5",  QT_TRANSLATE_NOOP("DrillWindow", "Subtract"), {2340, 4920, 855, 195}, {"lbl_6",  "lbl_7",  "lbl_8"},  2100, &Controls::lblMinus, "lblMinus", 2940},
     {"lbl_10", QT_TRANSLATE_NOOP("DrillWindow", "Multiply"), {3960, 4920, 735, 195}, {"lbl_11", "lbl_12", "lbl_13"}, 3720, &Controls::lblMult,  "lblMult",  4560},
 };
@@ -183,7 +183,7 @@ struct ButtonDesign {
 
 // clang-format off
 constexpr ButtonDesign buttonDesigns[] = {
-    // name       kept as               caption            left, top, width, height   tool tip
+    // name       kept as               caption                                              left, top, width, height tool tip
     {"cmdWho",    &Controls::cmdWho,    QT_TRANSLATE_NOOP("DrillWindow", "&Info"),           { 360, 3900,  675, 315}, QT_TRANSLATE_NOOP("DrillWindow", "How to use Abacuro")},
     {"cmdReset",  &Controls::cmdReset,  QT_TRANSLATE_NOOP("DrillWindow", "&Reset"),          { 360, 4260,  675, 315}, QT_TRANSLATE_NOOP("DrillWindow", "Start New session")},
     {"cmdSolve",  &Controls::cmdSolve,  QT_TRANSLATE_NOOP("DrillWindow", "&Solve"),          {5220, 4620,  915, 375}, QT_TRANSLATE_NOOP("DrillWindow", " Solve the present expression ")},
