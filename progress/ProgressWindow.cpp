@@ -3,6 +3,7 @@
 #include "FactGridView.h"
 #include "HistoryStore.h"
 #include "SessionReport.h"
+#include "Translations.h"
 #include "frmReport.h"
 
 #include <QCheckBox>
@@ -163,8 +164,9 @@ void nameForScreenReaders(const QWidget *window) {
                 for (const QPointF &point : line->points()) {
                     const QDate day =
                         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(point.x())).date();
-                    points << QStringLiteral("%1: %2").arg(day.toString(QStringLiteral("d MMMM")),
-                                                           QString::number(point.y(), 'g', 4));
+                    points << QStringLiteral("%1: %2").arg(
+                        Translations::locale().toString(day, QStringLiteral("d MMMM")),
+                        QString::number(point.y(), 'g', 4));
                 }
             }
         }

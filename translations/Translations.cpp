@@ -11,7 +11,17 @@
 
 namespace Translations {
 
+namespace {
+
+QLocale &loadedLocale() {
+    static QLocale locale = QLocale::c();
+    return locale;
+}
+
+} // namespace
+
 QString install(QCoreApplication &application, const QStringList &wanted) {
+    loadedLocale() = QLocale::c();
     for (const QString &language : wanted) {
         if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_"))) {
             return QString();
@@ -28,9 +38,16 @@ QString install(QCoreApplication &application, const QStringList &wanted) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt.release());
         }
-        return loaded.isEmpty() ? language : loaded;
+        const QString chosen = loaded.isEmpty() ? language : loaded;
+        loadedLocale() = QLocale(chosen);
+        QLocale::setDefault(loadedLocale());
+        return chosen;
     }
     return QString();
+}
+
+QLocale locale() {
+    return loadedLocale();
 }
 
 QString installWanted(QCoreApplication &application) {

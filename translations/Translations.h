@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -18,5 +19,11 @@ QString install(QCoreApplication &application, const QStringList &wanted);
 
 // install() for the languages this process's environment asks for.
 QString installWanted(QCoreApplication &application);
+
+// The locale of the language loaded, for the month names a window writes
+// itself; the C locale (English) while none is loaded. Loading a language
+// also makes its locale the application's default, which Qt's own dates
+// follow.
+QLocale locale();
 
 } // namespace Translations

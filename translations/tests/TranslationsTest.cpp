@@ -6,6 +6,7 @@
 #include "TranslatedDrillWording.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTest>
 #include <QTranslator>
 
@@ -53,28 +54,36 @@ private Q_SLOTS:
         QCOMPARE(Translations::install(*QCoreApplication::instance(), wanted), QString());
         QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
         QCOMPARE(qtYes(), QStringLiteral("&Yes"));
+        QCOMPARE(Translations::locale(), QLocale::c());
     }
 
     void theFirstLanguageAbacuroSpeaksLoadsWithQtsOwn_data() {
         QTest::addColumn<QStringList>("wanted");
         QTest::addColumn<QString>("loaded");
         QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("month"); // March, as its locale writes it
         QTest::newRow("German") << QStringList{"de"} << "de"
-                                << "&Ja";
+                                << "&Ja"
+                                << "März";
         QTest::newRow("Austrian German falls back to German") << QStringList{"de_AT"} << "de"
-                                                              << "&Ja";
+                                                              << "&Ja"
+                                                              << "März";
         QTest::newRow("an unknown language skipped") << QStringList{"xx", "fr"} << "fr"
-                                                     << "&Oui";
+                                                     << "&Oui"
+                                                     << "mars";
         QTest::newRow("Spanish") << QStringList{"es_ES"} << "es"
-                                 << "&Sí";
+                                 << "&Sí"
+                                 << "marzo";
     }
 
     void theFirstLanguageAbacuroSpeaksLoadsWithQtsOwn() {
         QFETCH(QStringList, wanted);
         QFETCH(QString, loaded);
         QFETCH(QString, yes);
+        QFETCH(QString, month);
         QCOMPARE(Translations::install(*QCoreApplication::instance(), wanted), loaded);
         QCOMPARE(qtYes(), yes);
+        QCOMPARE(Translations::locale().monthName(3), month);
     }
 };
 
