@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Total problems done : </source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Total Correct Answers: </source>
-        <translation>Bonnes réponses : </translation>
+        <translation>Bonnes réponses&#xa0;: </translation>
     </message>
     <message>
         <source>Total Wrong Answers: </source>
-        <translation>Mauvaises réponses : </translation>
+        <translation>Mauvaises réponses&#xa0;: </translation>
     </message>
     <message>
         <source>  (including repeated problems)</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Score: </source>
-        <translation>Score : </translation>
+        <translation>Score&#xa0;: </translation>
     </message>
     <message>
         <source>Time spent: </source>
-        <translation>Temps passé : </translation>
+        <translation>Temps passé&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -57,19 +57,19 @@
     </message>
     <message>
         <source>Abacuro could not read the practice history: %1</source>
-        <translation>Abacuro n&apos;a pas pu lire l&apos;historique des exercices : %1</translation>
+        <translation>Abacuro n&apos;a pas pu lire l&apos;historique des exercices&#xa0;: %1</translation>
     </message>
     <message>
         <source>Abacuro could not write %1: %2</source>
-        <translation>Abacuro n&apos;a pas pu écrire %1 : %2</translation>
+        <translation>Abacuro n&apos;a pas pu écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Abacuro could not export the practice history: %1</source>
-        <translation>Abacuro n&apos;a pas pu exporter l&apos;historique des exercices : %1</translation>
+        <translation>Abacuro n&apos;a pas pu exporter l&apos;historique des exercices&#xa0;: %1</translation>
     </message>
     <message>
         <source>Abacuro could not start the progress window (%1: %2)</source>
-        <translation>Abacuro n&apos;a pas pu ouvrir la fenêtre des progrès (%1 : %2)</translation>
+        <translation>Abacuro n&apos;a pas pu ouvrir la fenêtre des progrès (%1&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,7 @@
     <name>DrillTexts</name>
     <message>
         <source>Next one! Type the Answer and press the Enter key to continue</source>
-        <translation>Au suivant ! Tape la réponse et appuie sur la touche Entrée</translation>
+        <translation>Au suivant&#xa0;! Tape la réponse et appuie sur la touche Entrée</translation>
     </message>
     <message>
         <source>Type the Answer and press the Enter key to continue</source>
@@ -103,20 +103,20 @@
     </message>
     <message>
         <source>Now click the GO button to START!</source>
-        <translation>Clique maintenant sur le bouton GO pour COMMENCER !</translation>
+        <translation>Clique maintenant sur le bouton GO pour COMMENCER&#xa0;!</translation>
     </message>
     <message>
         <source>What do you want to do today? Select One of the buttons</source>
-        <translation>Que veux-tu faire aujourd&apos;hui ? Choisis un des boutons</translation>
+        <translation>Que veux-tu faire aujourd&apos;hui&#xa0;? Choisis un des boutons</translation>
     </message>
     <message>
         <source>Correct!!</source>
-        <translation>Bravo !!</translation>
+        <translation>Bravo&#xa0;!!</translation>
     </message>
     <message>
         <source>Oops! You entered </source>
         <extracomment>The typed answer follows, then two line breaks and the hint.</extracomment>
-        <translation>Oups ! Tu as tapé </translation>
+        <translation>Oups&#xa0;! Tu as tapé </translation>
     </message>
     <message>
         <source>. Try again, or click the Solve button to skip this question</source>
@@ -135,14 +135,14 @@
     <message>
         <source>Time:</source>
         <extracomment>Before the clock at the end of a report line.</extracomment>
-        <translation>Temps :</translation>
+        <translation>Temps&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>- having fun with Numbers!</source>
-        <translation>- s&apos;amuser avec les nombres !</translation>
+        <translation>- s&apos;amuser avec les nombres&#xa0;!</translation>
     </message>
     <message>
         <source>Problem No.</source>
@@ -256,7 +256,7 @@
     <name>HelpText</name>
     <message>
         <source>Abacuro  version 1.0  -  having fun with numbers!!</source>
-        <translation>Abacuro  version 1.0  -  s&apos;amuser avec les nombres !!</translation>
+        <translation>Abacuro  version 1.0  -  s&apos;amuser avec les nombres&#xa0;!!</translation>
     </message>
     <message>
         <source>The object of Abacuro is to improve speed in solving basic math operations. With enough practice,</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>(a great challenge for moms and dads too!).</source>
-        <translation>(un beau défi pour les mamans et les papas aussi !).</translation>
+        <translation>(un beau défi pour les mamans et les papas aussi&#xa0;!).</translation>
     </message>
     <message>
         <source>To begin, click the Plus button, then</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>by the Enter key, which presents the next problem after the correct answer is supplied. If the answer</source>
-        <translation>la touche Entrée ; après une bonne réponse, le calcul suivant s&apos;affiche. Si la réponse</translation>
+        <translation>la touche Entrée&#xa0;; après une bonne réponse, le calcul suivant s&apos;affiche. Si la réponse</translation>
     </message>
     <message>
         <source>is wrong, you can re-enter the correct answer. If your child cannot answer the problem, he/she can</source>
@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>problems in as little time as possible. Good Luck!</source>
-        <translation>de calculs possible dans le moins de temps possible. Bonne chance !</translation>
+        <translation>de calculs possible dans le moins de temps possible. Bonne chance&#xa0;!</translation>
     </message>
     <message>
         <source>At the end of the session, you can view your child&apos;s progress. Click the Today&apos;s Report button. The</source>
-        <translation>À la fin de la partie, vous voyez les progrès de votre enfant : cliquez sur Bilan du jour. Le</translation>
+        <translation>À la fin de la partie, vous voyez les progrès de votre enfant&#xa0;: cliquez sur Bilan du jour. Le</translation>
     </message>
     <message>
         <source>report shows all the operations your child has completed, which ones were correctly answered, and</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>report to the Windows clipboard. To do so, right-click on the report.</source>
-        <translation>dans le presse-papiers : faites un clic droit sur le bilan.</translation>
+        <translation>dans le presse-papiers&#xa0;: faites un clic droit sur le bilan.</translation>
     </message>
     <message>
         <source>The Reset button clears all the scores for a new session. Thank you for trying out Abacuro.</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>: %1 wrong of %2 %3, median %4 s</source>
-        <translation> : %1 faux sur %2 %3, médiane %4 s</translation>
+        <translation>&#xa0;: %1 faux sur %2 %3, médiane %4 s</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation>&amp;Période :</translation>
+        <translation>&amp;Période&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -469,19 +469,19 @@
     </message>
     <message>
         <source>Days practised:</source>
-        <translation>Jours d&apos;exercice :</translation>
+        <translation>Jours d&apos;exercice&#xa0;:</translation>
     </message>
     <message>
         <source>Problems done:</source>
-        <translation>Calculs faits :</translation>
+        <translation>Calculs faits&#xa0;:</translation>
     </message>
     <message>
         <source>Drill time:</source>
-        <translation>Temps d&apos;exercice :</translation>
+        <translation>Temps d&apos;exercice&#xa0;:</translation>
     </message>
     <message>
         <source>The problems answered wrong most often, then the slowest:</source>
-        <translation>Les calculs le plus souvent faux, puis les plus lents :</translation>
+        <translation>Les calculs le plus souvent faux, puis les plus lents&#xa0;:</translation>
     </message>
     <message>
         <source>Problems to practise</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>&amp;Quick within:</source>
-        <translation>Rapide &amp;en moins de :</translation>
+        <translation>Rapide &amp;en moins de&#xa0;:</translation>
     </message>
     <message>
         <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
@@ -529,11 +529,11 @@
 When your child plays Abacuro, every answer is kept here on this computer: the days practised, how quick and how right the answers are, and the problems that still need practice.</source>
         <translation>Aucun exercice pour l&apos;instant.
 
-Quand votre enfant joue avec Abacuro, chaque réponse est gardée ici, sur cet ordinateur : les jours d&apos;exercice, la rapidité et la justesse des réponses, et les calculs à travailler encore.</translation>
+Quand votre enfant joue avec Abacuro, chaque réponse est gardée ici, sur cet ordinateur&#xa0;: les jours d&apos;exercice, la rapidité et la justesse des réponses, et les calculs à travailler encore.</translation>
     </message>
     <message>
         <source>%1: %2 right of %3 (%4 %)</source>
-        <translation>%1 : %2 justes sur %3 (%4 %)</translation>
+        <translation>%1&#xa0;: %2 justes sur %3 (%4&#xa0;%)</translation>
     </message>
     <message>
         <source>, median answer %1</source>
@@ -553,7 +553,7 @@ Quand votre enfant joue avec Abacuro, chaque réponse est gardée ici, sur cet o
     </message>
     <message>
         <source>Nothing to practise: every problem was right and quick.</source>
-        <translation>Rien à travailler : tous les calculs étaient justes et rapides.</translation>
+        <translation>Rien à travailler&#xa0;: tous les calculs étaient justes et rapides.</translation>
     </message>
     <message>
         <source>Export the practice history</source>
@@ -569,15 +569,15 @@ Quand votre enfant joue avec Abacuro, chaque réponse est gardée ici, sur cet o
     </message>
     <message>
         <source>The history could not be exported to %1: %2</source>
-        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1 : %2</translation>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Erase the whole practice history? Every session and answer kept on this computer is removed, and this cannot be undone.</source>
-        <translation>Effacer tout l&apos;historique des exercices ? Chaque séance et chaque réponse gardées sur cet ordinateur seront supprimées, sans retour possible.</translation>
+        <translation>Effacer tout l&apos;historique des exercices&#xa0;? Chaque séance et chaque réponse gardées sur cet ordinateur seront supprimées, sans retour possible.</translation>
     </message>
     <message>
         <source>The history could not be erased: %1</source>
-        <translation>L&apos;historique n&apos;a pas pu être effacé : %1</translation>
+        <translation>L&apos;historique n&apos;a pas pu être effacé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing was practised in the last 7 days.
@@ -661,7 +661,7 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
         <source>Nothing was printed: there is no default printer.
 
 Please set up a printer as the default one and try again.</source>
-        <translation>Rien n&apos;a été imprimé : il n&apos;y a pas d&apos;imprimante par défaut.
+        <translation>Rien n&apos;a été imprimé&#xa0;: il n&apos;y a pas d&apos;imprimante par défaut.
 
 Veuillez choisir une imprimante par défaut et réessayer.</translation>
     </message>
@@ -669,7 +669,7 @@ Veuillez choisir une imprimante par défaut et réessayer.</translation>
         <source>Nothing was printed: the printing service of this computer cannot be reached.
 
 Please check that printing is set up and running, and try again.</source>
-        <translation>Rien n&apos;a été imprimé : le service d&apos;impression de cet ordinateur ne répond pas.
+        <translation>Rien n&apos;a été imprimé&#xa0;: le service d&apos;impression de cet ordinateur ne répond pas.
 
 Veuillez vérifier que l&apos;impression est installée et en marche, puis réessayer.</translation>
     </message>
@@ -677,13 +677,13 @@ Veuillez vérifier que l&apos;impression est installée et en marche, puis rées
         <source>Nothing was printed: the printer &quot;%1&quot; did not accept the document.
 
 Please check the printer and try again.</source>
-        <translation>Rien n&apos;a été imprimé : l&apos;imprimante « %1 » n&apos;a pas accepté le document.
+        <translation>Rien n&apos;a été imprimé&#xa0;: l&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas accepté le document.
 
 Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     </message>
     <message>
         <source>Nothing was printed: the document could not be prepared for printing.</source>
-        <translation>Rien n&apos;a été imprimé : le document n&apos;a pas pu être préparé pour l&apos;impression.</translation>
+        <translation>Rien n&apos;a été imprimé&#xa0;: le document n&apos;a pas pu être préparé pour l&apos;impression.</translation>
     </message>
 </context>
 <context>
@@ -745,12 +745,12 @@ Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     </message>
     <message>
         <source>Abacuro - NO RANGE??</source>
-        <translation>Abacuro - AUCUN CHOIX ??</translation>
+        <translation>Abacuro - AUCUN CHOIX&#xa0;??</translation>
     </message>
     <message>
         <source>The Minimum and Maximum numbers are the same!<byte value="xd"/>
 There is NO range to pick from. Please correct this then click OK</source>
-        <translation>Le plus petit et le plus grand nombre sont égaux !<byte value="xd"/>
+        <translation>Le plus petit et le plus grand nombre sont égaux&#xa0;!<byte value="xd"/>
 Il n&apos;y a AUCUN nombre à choisir. Corrigez cela, puis cliquez sur OK</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@ Il n&apos;y a AUCUN nombre à choisir. Corrigez cela, puis cliquez sur OK</trans
 They are used until the game is closed; the next time it starts, it uses the ranges saved before.</source>
         <translation>Abacuro n&apos;a pas pu enregistrer les nouvelles limites.
 
-Elles servent jusqu&apos;à la fermeture du jeu ; au prochain démarrage, il reprend les limites enregistrées avant.</translation>
+Elles servent jusqu&apos;à la fermeture du jeu&#xa0;; au prochain démarrage, il reprend les limites enregistrées avant.</translation>
     </message>
 </context>
 <context>
@@ -792,9 +792,9 @@ Elles servent jusqu&apos;à la fermeture du jeu ; au prochain démarrage, il re
         <source>Make sure the Printer turned on, and is ready to print.
 
 OK to Print?</source>
-        <translation>L&apos;imprimante est-elle allumée et prête ?
+        <translation>L&apos;imprimante est-elle allumée et prête&#xa0;?
 
-Imprimer maintenant ?</translation>
+Imprimer maintenant&#xa0;?</translation>
     </message>
 </context>
 </TS>
