@@ -81,8 +81,12 @@ private Q_SLOTS:
         if (english) {
             QCOMPARE(output, inEnglish);
         } else {
-            QVERIFY2(!output.contains(QStringLiteral("Displays help on commandline options.")),
-                     qPrintable(output));
+            for (const QString &english : {QStringLiteral("Displays help on commandline options."),
+                                           QStringLiteral("A drill game that trains"),
+                                           QStringLiteral("Open the practice progress window"),
+                                           QStringLiteral("Write the whole practice history")}) {
+                QVERIFY2(!output.contains(english), qPrintable(output));
+            }
             // Option names are never translated.
             QVERIFY2(output.contains(QStringLiteral("--export-history")), qPrintable(output));
         }
