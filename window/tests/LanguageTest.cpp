@@ -14,10 +14,12 @@
 #include "SettingsStore.h"
 #include "TranslatedDrillWording.h"
 #include "Translations.h"
+#include "WindowFonts.h"
 #include "frmAbacuro.h"
 #include "frmConfig.h"
 #include "frmReport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -25,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -290,6 +293,53 @@ private Q_SLOTS:
         QVERIFY(progressKeys.size() >= 11);
     }
 
+    // The dialogs' fixed-size labels, frames and buttons hold their captions
+    // in every language (the drill window's have a test of their own).
+    void theDialogsCaptionsFit_data() { accessKeysAreUniqueInEachWindow_data(); }
+
+    void theDialogsCaptionsFit() {
+        QFETCH(QString, language);
+        if (!language.isEmpty()) {
+            QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        }
+        DrillRanges ranges;
+        SettingsStore store;
+        const frmConfig config(ranges, store, QPixmap());
+        const frmReport viewer;
+        for (const QWidget *dialog :
+             {static_cast<const QWidget *>(&config), static_cast<const QWidget *>(&viewer)}) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                // As many lines as the label has room for, one at least: a
+                // single line may be a little taller than its label.
+                const QFontMetrics metrics(label->font());
+                const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+                const QRect needed =
+                    metrics.boundingRect(QRect(QPoint(0, 0), label->size()), flags, label->text());
+                const int lines = qRound(qreal(needed.height()) / metrics.lineSpacing());
+                const int room =
+                    std::max(1, (label->height() + metrics.leading()) / metrics.lineSpacing());
+                QVERIFY2(needed.width() <= label->width() && lines <= room,
+                         qPrintable(QStringLiteral("%1 (%2 of %3 lines, %4 of %5 pixels): %6")
+                                        .arg(label->objectName())
+                                        .arg(lines)
+                                        .arg(room)
+                                        .arg(needed.width())
+                                        .arg(label->width())
+                                        .arg(label->text())));
+            }
+            for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+                const QString caption = button->text().remove(QLatin1Char('&'));
+                QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(caption) <=
+                             button->width() - 4,
+                         qPrintable(caption));
+            }
+            for (const QGroupBox *box : dialog->findChildren<QGroupBox *>()) {
+                QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->title()) < box->width(),
+                         qPrintable(box->title()));
+            }
+        }
+    }
+
     // The report keeps its lines and tabs, with the language's words; the
     // help keeps its lines, each one translated.
     void theReportAndTheHelpKeepTheirShape_data() {
@@ -349,6 +399,8 @@ private:
 int main(int argc, char *argv[]) {
     const PrivateUserFolders folders;
     QApplication application(argc, argv);
+    // Dialogs draw with the window's face, as in the game.
+    QApplication::setFont(WindowFonts::font());
     LanguageTest test;
     return QTest::qExec(&test, argc, argv);
 }
