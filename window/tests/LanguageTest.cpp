@@ -7,6 +7,7 @@
 #include "DrillWording.h"
 #include "HelpText.h"
 #include "HistoryStore.h"
+#include "MessageBoxAnswerer.h"
 #include "PictureButtonKeys.h"
 #include "PrivateUserFolders.h"
 #include "ProgressWindow.h"
@@ -31,7 +32,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,11 +138,32 @@ Texts everyText() {
     for (const auto &[key, text] : textsOf(window)) {
         texts[QStringLiteral("frmAbacuro/") + key] = text;
     }
+    {
+        // The message of a report asked for before any drill.
+        const MessageBoxAnswerer answerer;
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdReport")),
+                          Qt::LeftButton);
+        for (const MessageBoxAnswerer::Seen &box : answerer.seen()) {
+            texts[QStringLiteral("frmAbacuro/box title")] = box.title;
+            texts[QStringLiteral("frmAbacuro/box text")] = box.text;
+        }
+    }
     DrillRanges ranges;
     SettingsStore store;
     frmConfig config(ranges, store, QPixmap());
     for (const auto &[key, text] : textsOf(config)) {
         texts[QStringLiteral("frmConfig/") + key] = text;
+    }
+    {
+        // The message of a range with nothing to pick from.
+        const MessageBoxAnswerer answerer;
+        config.findChild<QScrollBar *>(QStringLiteral("hsAl"))->setValue(5);
+        config.findChild<QScrollBar *>(QStringLiteral("hsAh"))->setValue(5);
+        QTest::mouseClick(config.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        for (const MessageBoxAnswerer::Seen &box : answerer.seen()) {
+            texts[QStringLiteral("frmConfig/box title")] = box.title;
+            texts[QStringLiteral("frmConfig/box text")] = box.text;
+        }
     }
     frmReport viewer;
     for (const auto &[key, text] : textsOf(viewer)) {
@@ -183,6 +207,8 @@ private Q_SLOTS:
         QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
         english = everyText();
         QVERIFY(english.size() > 60);
+        QVERIFY(english.count(QStringLiteral("frmAbacuro/box text")));
+        QVERIFY(english.count(QStringLiteral("frmConfig/box text")));
     }
 
     void cleanup() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>()); }
