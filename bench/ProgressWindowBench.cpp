@@ -7,6 +7,7 @@
 // It exits with 3 when a step missed its goal in its slowest run. Showing the
 // Sessions page, which lists every session, is timed too, without a goal.
 #include "HistoryStore.h"
+#include "PrivateUserFolders.h"
 #include "ProgressWindow.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -112,8 +112,7 @@ FileSizes checkpointedSizes(const QString &file) {
 
 int main(int argc, char **argv) {
     // The window reads nothing of the user's own, but Qt may look for settings.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const PrivateUserFolders folders;
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -119,11 +119,17 @@ int startProgress(const QStringList &arguments) {
     return 1;
 }
 
-int runWithoutWindow(int argc, char *argv[]) {
-    QCoreApplication application(argc, argv);
+// The program's name (under which both programs find their files), its
+// version and its language, before any text is made.
+void introduce(QCoreApplication &application) {
     QCoreApplication::setApplicationName(historyApplicationName);
     QCoreApplication::setApplicationVersion(QStringLiteral(ABACURO_VERSION));
     Translations::installWanted(application);
+}
+
+int runWithoutWindow(int argc, char *argv[]) {
+    QCoreApplication application(argc, argv);
+    introduce(application);
     QCommandLineParser parser;
     const Options options;
     describe(parser, options);
@@ -141,9 +147,7 @@ int main(int argc, char *argv[]) {
         return runWithoutWindow(argc, argv);
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(historyApplicationName);
-    QApplication::setApplicationVersion(QStringLiteral(ABACURO_VERSION));
-    Translations::installWanted(application);
+    introduce(application);
     {
         // What is left after Qt took its own options: only mistakes.
         QCommandLineParser parser;
