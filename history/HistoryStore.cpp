@@ -1141,3 +1141,7 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
     }
     return true;
 }
+
+JournalStore *abacuro_make_journal_store(const QString &filePath) {
+    return filePath.isEmpty() ? new HistoryStore() : new HistoryStore(filePath);
+}

@@ -4,6 +4,7 @@
 #include "EntryFacts.h"
 #include "JournalEntry.h"
 #include "JournalSession.h"
+#include "JournalStore.h"
 #include "RangeChange.h"
 
 #include <QDateTime>
@@ -19,30 +20,13 @@
 class QIODevice;
 class QSqlQuery;
 
-// The application name that the game and the progress window both run under:
-// the per-user data folder, and so the journal's place, is named after it.
-inline const QString historyApplicationName = QStringLiteral("Abacuro");
-
 // The practice journal of one user account: one SQLite file that keeps every
 // session, range change, problem and answer. The only code that knows the
 // database. Nothing here throws; each call says how it went by a Status, and
 // problem() puts the last one in plain words for the parent. A store is used
 // on the thread that made it, as its database connection belongs to that thread.
-class HistoryStore {
+class HistoryStore final : public JournalStore {
 public:
-    enum class Status {
-        Ok,
-        SwitchedOff,    // the journal is off: the write was ignored
-        SetAside,       // the old file was no database; it was renamed and a new one made
-        NewerSchema,    // made by a newer program: readable, never changed
-        ReadOnly,       // the file may not be written: readable only
-        FolderInTheWay, // a folder stands where the file should be: nothing can be kept
-        CannotOpen,     // the file could not be opened or made at all
-        DiskFull,       // the disk refused the write
-        Busy,           // another program held the file for too long
-        Failed,         // any other database error
-    };
-
     static constexpr int schemaVersion = 2;
     static constexpr bool defaultEnabled = true;
     static constexpr int defaultFluencyThresholdMs = 3000;
@@ -52,7 +36,7 @@ public:
     HistoryStore();
     // The file at an explicit path, for tests and tools.
     explicit HistoryStore(const QString &filePath);
-    ~HistoryStore();
+    ~HistoryStore() override;
     HistoryStore(const HistoryStore &) = delete;
     HistoryStore &operator=(const HistoryStore &) = delete;
 
@@ -61,23 +45,23 @@ public:
 
     // How opening went (Ok, SetAside, NewerSchema, ReadOnly, FolderInTheWay,
     // CannotOpen), until a later call reports something else.
-    Status status() const { return lastStatus; }
+    Status status() const override { return lastStatus; }
     // The last status in the program's own words; empty for Ok.
-    QString problem() const;
+    QString problem() const override;
     // Where a damaged file was moved to; empty when none was.
     QString setAsidePath() const { return damagedPath; }
     // True when reads can be made; writes also need canWrite().
-    bool isOpen() const;
+    bool isOpen() const override;
     bool canWrite() const;
 
     // Each write is committed before it returns, so a killed process loses no
     // recorded line. While the journal is off, writes return SwitchedOff.
     std::optional<std::int64_t> beginSession(const QDateTime &startedAt, SessionCause cause,
-                                             const DrillRanges &ranges);
-    Status recordRangeChange(const RangeChange &change);
-    Status recordProblem(const DrawnProblem &problem);
-    Status recordAnswer(const JudgedAnswer &answer);
-    Status recordSolve(const SolvedProblem &solve);
+                                             const DrillRanges &ranges) override;
+    Status recordRangeChange(const RangeChange &change) override;
+    Status recordProblem(const DrawnProblem &problem) override;
+    Status recordAnswer(const JudgedAnswer &answer) override;
+    Status recordSolve(const SolvedProblem &solve) override;
 
     // Oldest first. Empty when nothing can be read; status() tells why.
     std::vector<JournalSession> sessions();
@@ -134,7 +118,7 @@ public:
     // with CR LF line ends. A typed answer is always quoted, so that "007" reads
     // as text; a solve leaves typed, try and think_ms empty. False with the
     // reason in *error when the journal could not be read or `out` written.
-    bool exportCsv(QIODevice &out, QString *error = nullptr);
+    bool exportCsv(QIODevice &out, QString *error = nullptr) override;
 
 private:
     void open();
@@ -171,3 +155,6 @@ private:
     bool readOnly = false;
     bool digestKept = false; // the file has the digest of the answers, this schema's
 };
+
+// The maker that JournalStoreLibrary looks up in this library by its name.
+extern "C" JournalStore *abacuro_make_journal_store(const QString &filePath);

@@ -1,5 +1,5 @@
 #include "FirstPaintProbe.h"
-#include "HistoryStore.h"
+#include "JournalStoreLibrary.h"
 #include "Translations.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -68,11 +69,12 @@ void say(const QString &text) {
 }
 
 int exportHistory(const QString &target) {
-    HistoryStore store;
-    if (!store.isOpen()) {
+    QString error;
+    const std::unique_ptr<JournalStore> store = JournalStoreLibrary::open(QString(), &error);
+    if (!store || !store->isOpen()) {
         say(QCoreApplication::translate("CommandLine",
                                         "Abacuro could not read the practice history: %1")
-                .arg(store.problem()));
+                .arg(store ? store->problem() : error));
         return 1;
     }
     QSaveFile file(target);
@@ -81,8 +83,7 @@ int exportHistory(const QString &target) {
                 .arg(target, file.errorString()));
         return 1;
     }
-    QString error;
-    if (!store.exportCsv(file, &error)) {
+    if (!store->exportCsv(file, &error)) {
         file.cancelWriting();
         say(QCoreApplication::translate("CommandLine",
                                         "Abacuro could not export the practice history: %1")

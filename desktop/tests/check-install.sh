@@ -17,6 +17,11 @@ expect() {
 }
 expect bin/abacuro
 expect bin/abacuro-progress
+library=$(cd "$prefix" && find . -path '*/abacuro/libabacuro_history.so' | head -n 1)
+if [ -z "$library" ]; then
+    echo "missing: the journal's library, lib/.../abacuro/libabacuro_history.so"
+    fail=1
+fi
 expect share/applications/org.abacuro.Abacuro.desktop
 expect share/metainfo/org.abacuro.Abacuro.metainfo.xml
 expect share/doc/abacuro/copyright
@@ -34,9 +39,29 @@ for size in 32 48 64 128 256; do
 done
 
 # Nothing outside the standard places.
-unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/abacuro(-progress)?$|share/(applications|metainfo|icons/hicolor|doc/abacuro)/)' || true)
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/abacuro(-progress)?$|lib(/[^/]+)?/abacuro/libabacuro_history\.so$|share/(applications|metainfo|icons/hicolor|doc/abacuro)/)' || true)
 if [ -n "$unexpected" ]; then
     echo "unexpected files: $unexpected"
+    fail=1
+fi
+
+# The installed programs find the journal's library: the game loads it (here
+# to export the history) and never links Qt SQL; the progress window links it.
+if readelf -d "$prefix/bin/abacuro" | grep -q 'NEEDED.*\(Qt6Sql\|abacuro_history\)'; then
+    echo "the game links the journal's library or Qt SQL, which it should load only when needed"
+    fail=1
+fi
+if ldd "$prefix/bin/abacuro-progress" | grep -q 'not found'; then
+    echo "the installed progress window misses a library:"
+    ldd "$prefix/bin/abacuro-progress" | grep 'not found'
+    fail=1
+fi
+data=$(mktemp -d)
+trap 'rm -rf "$prefix" "$data"' EXIT
+if ! XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data XDG_RUNTIME_DIR=$data \
+    "$prefix/bin/abacuro" --export-history "$data/history.csv" \
+    || ! head -n 1 "$data/history.csv" | grep -q '^time,operation,'; then
+    echo "the installed game could not export the practice history"
     fail=1
 fi
 

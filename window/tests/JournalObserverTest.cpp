@@ -5,6 +5,7 @@
 #include "JournalObserver.h"
 #include "FakeDrillView.h"
 #include "FakeMonotonicClock.h"
+#include "HistoryStore.h"
 #include "JournalWriter.h"
 
 #include <gtest/gtest.h>

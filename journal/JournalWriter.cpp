@@ -1,5 +1,7 @@
 #include "JournalWriter.h"
 
+#include "JournalStoreLibrary.h"
+
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -78,7 +80,7 @@ bool JournalWriter::flush(int timeoutMs) {
     const QMutexLocker lock(&mutex);
     qWarning("Practice journal: %d records were not written in time and are lost%s.",
              static_cast<int>(queue.size()),
-             worker ? (lastStatus.load() == HistoryStore::Status::Busy
+             worker ? (lastStatus.load() == JournalStatus::Busy
                            ? " (another program keeps the file busy)"
                            : "")
                     : " (the journal was never opened)");
@@ -93,9 +95,13 @@ void JournalWriter::enqueue(Record record) {
 
 void JournalWriter::work() {
     // The store is made here: its database connection belongs to this thread.
-    const auto store =
-        path.isEmpty() ? std::make_unique<HistoryStore>() : std::make_unique<HistoryStore>(path);
-    noteStatus(store->status());
+    QString error;
+    const std::unique_ptr<JournalStore> store = JournalStoreLibrary::open(path, &error);
+    if (store) {
+        noteStatus(store->status());
+    } else {
+        qWarning("Practice journal: nothing is written down: %s", qPrintable(error));
+    }
     QMutexLocker lock(&mutex);
     for (;;) {
         while (queue.empty() && !stopping) {
@@ -107,7 +113,8 @@ void JournalWriter::work() {
         // The record stays queued until it is written, so flush() waits for it.
         Record record = queue.front();
         lock.unlock();
-        const bool done = write(*store, record);
+        // Without a store, each record is given up as it comes.
+        const bool done = !store || write(*store, record);
         lock.relock();
         if (done) {
             queue.pop_front();
@@ -118,8 +125,8 @@ void JournalWriter::work() {
     }
 }
 
-bool JournalWriter::write(HistoryStore &store, Record &record) {
-    using Status = HistoryStore::Status;
+bool JournalWriter::write(JournalStore &store, Record &record) {
+    using Status = JournalStatus;
     if (auto *begin = std::get_if<JournalSession>(&record)) {
         const auto id = store.beginSession(begin->startedAt, begin->cause, begin->ranges);
         noteStatus(store.status());
@@ -167,10 +174,10 @@ bool JournalWriter::write(HistoryStore &store, Record &record) {
     return true;
 }
 
-void JournalWriter::noteStatus(HistoryStore::Status status) {
-    const HistoryStore::Status before = lastStatus.exchange(status);
+void JournalWriter::noteStatus(JournalStatus status) {
+    const JournalStatus before = lastStatus.exchange(status);
     // The store has said that its write failed; the writer keeps the record.
-    if (status == HistoryStore::Status::Busy && before != HistoryStore::Status::Busy) {
+    if (status == JournalStatus::Busy && before != JournalStatus::Busy) {
         qWarning("Practice journal: the answers wait in memory and are written once the file "
                  "is free.");
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DrawnProblem.h"
-#include "HistoryStore.h"
 #include "JournalSession.h"
+#include "JournalStore.h"
 #include "JudgedAnswer.h"
 #include "RangeChange.h"
 #include "SolvedProblem.h"
@@ -21,7 +21,8 @@ class QThread;
 
 // Writes the practice journal beside the drill without making the drill
 // wait: records go into a queue, in order, and a worker thread of its own
-// writes them into a HistoryStore that it makes and keeps. Every call
+// writes them into a store that it makes and keeps, loading the journal's
+// library for it (JournalStoreLibrary) on that thread. Every call
 // returns at once; nothing here waits for SQLite except flush(), and that
 // only as long as it is told.
 //
@@ -29,7 +30,8 @@ class QThread;
 // is ignored: each goes into the last session begun. A write refused by a
 // busy file is tried again until the file is free, so no answer is lost to
 // another program writing the same file; any other failure loses that one
-// record, and the store says why on standard error.
+// record, and the store says why on standard error. Without the library,
+// nothing is written, and the writer says so once.
 //
 // An answer is committed a moment after recordAnswer() returns (a fraction
 // of a millisecond on a quiet disk; longer while SQLite folds its log into
@@ -70,7 +72,7 @@ public:
     bool flush(int timeoutMs);
 
     // What the store said last: CannotOpen until the file has been opened.
-    HistoryStore::Status status() const { return lastStatus.load(); }
+    JournalStatus status() const { return lastStatus.load(); }
     // The judged answers and solves written into the file by this writer.
     std::int64_t answersWritten() const { return answerCount.load(); }
     // Records queued and not yet written.
@@ -87,8 +89,8 @@ private:
     void enqueue(Record record);
     void work();
     // Writes one record; false when the file was busy and it must be tried again.
-    bool write(HistoryStore &store, Record &record);
-    void noteStatus(HistoryStore::Status status);
+    bool write(JournalStore &store, Record &record);
+    void noteStatus(JournalStatus status);
 
     QString path;
     QThread *worker = nullptr;
@@ -100,6 +102,6 @@ private:
     bool stopping = false;
     bool flushed = false;     // the program is ending: open() does nothing more
     std::int64_t session = 0; // the worker's current session; 0 when none could be begun
-    std::atomic<HistoryStore::Status> lastStatus{HistoryStore::Status::CannotOpen};
+    std::atomic<JournalStatus> lastStatus{JournalStatus::CannotOpen};
     std::atomic<std::int64_t> answerCount{0};
 };

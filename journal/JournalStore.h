@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DrawnProblem.h"
+#include "JournalSession.h"
+#include "JournalStatus.h"
+#include "JudgedAnswer.h"
+#include "RangeChange.h"
+#include "SolvedProblem.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QIODevice;
+
+// The application name that the game and the progress window both run under:
+// the per-user data folder, and so the journal's place, is named after it.
+inline const QString historyApplicationName = QStringLiteral("Abacuro");
+
+// The practice journal's file, as the game writes and exports it. The one kind
+// there is, HistoryStore, lives in the journal's SQLite library, which the game
+// loads only when it first needs the file (JournalStoreLibrary), so that its
+// start-up pays neither for Qt SQL nor for SQLite. A store is used on the
+// thread that made it.
+class JournalStore {
+public:
+    using Status = JournalStatus;
+
+    JournalStore() = default;
+    virtual ~JournalStore() = default;
+    JournalStore(const JournalStore &) = delete;
+    JournalStore &operator=(const JournalStore &) = delete;
+
+    // How the last call went.
+    virtual Status status() const = 0;
+    // The last status in the program's own words; empty for Ok.
+    virtual QString problem() const = 0;
+    // True when reads can be made.
+    virtual bool isOpen() const = 0;
+
+    // Each write is committed before it returns. The id of the session begun,
+    // or none when it could not be.
+    virtual std::optional<std::int64_t> beginSession(const QDateTime &startedAt,
+                                                     SessionCause cause,
+                                                     const DrillRanges &ranges) = 0;
+    virtual Status recordRangeChange(const RangeChange &change) = 0;
+    virtual Status recordProblem(const DrawnProblem &problem) = 0;
+    virtual Status recordAnswer(const JudgedAnswer &answer) = 0;
+    virtual Status recordSolve(const SolvedProblem &solve) = 0;
+
+    // Every judged answer and solve as CSV; false with the reason in *error
+    // when the journal could not be read or `out` written.
+    virtual bool exportCsv(QIODevice &out, QString *error) = 0;
+};
