@@ -42,8 +42,7 @@ public:
 
     // Each write is committed before it returns. The id of the session begun,
     // or none when it could not be.
-    virtual std::optional<std::int64_t> beginSession(const QDateTime &startedAt,
-                                                     SessionCause cause,
+    virtual std::optional<std::int64_t> beginSession(const QDateTime &startedAt, SessionCause cause,
                                                      const DrillRanges &ranges) = 0;
     virtual Status recordRangeChange(const RangeChange &change) = 0;
     virtual Status recordProblem(const DrawnProblem &problem) = 0;

@@ -1,9 +1,9 @@
 // The journal's writer thread: order, the queue before the file is opened,
 // the bounded flush, and a journal that cannot be written.
 
+#include "JournalWriter.h"
 #include "HistoryStore.h"
 #include "JournalSamples.h"
-#include "JournalWriter.h"
 
 #include <gtest/gtest.h>
 

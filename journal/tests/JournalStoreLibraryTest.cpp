@@ -73,8 +73,8 @@ TEST_F(Library, NotALibrary) {
 // The library as the build makes it, found in the second folder of the list,
 // writes through the store it makes and exports what it wrote.
 TEST_F(Library, Found) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(HISTORY_LIBRARY),
-                            QDir(libraryFolder()).filePath(libraryName)));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(HISTORY_LIBRARY), QDir(libraryFolder()).filePath(libraryName)));
     QString error;
     const auto store = JournalStoreLibrary::open(
         journal(), &error, {folder.filePath(QStringLiteral("elsewhere")), libraryFolder()});
