@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The drill window's benchmarks, with the figures printed at the end:
 #  1. a digit key typed on picMain, handled and repainted (in process, offscreen);
-#  2. time from exec to the first painted frame and peak memory (RSS), under
-#     Xvfb with a session bus of the bench's own, as a new user's desktop has
-#     them. The game and two floors start in turn: a bare Qt window of the same
+#  2. time from exec to the first painted frame and peak memory (RSS) up to
+#     that frame, under Xvfb with a session bus of the bench's own, as a new
+#     user's desktop has them; also the peak over the whole short run, which
+#     counts what the program does after its first paint and on its way out. The game and two floors start in turn: a bare Qt window of the same
 #     size with one picture, and the same window with a line of text and two
 #     push buttons in the game's face (the floor the targets are set against);
 #  3. idle CPU of the running game over 10 seconds.
@@ -59,7 +60,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 echo "== 1. digit key, handled and repainted (offscreen, in process)"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_window_keys" 2>/dev/null
 
-echo "== 2. start-up under Xvfb and a session bus: exec to first painted frame, peak RSS ($runs starts each, interleaved)"
+echo "== 2. start-up under Xvfb and a session bus: exec to first painted frame, peak RSS to it and over the run ($runs starts each, interleaved)"
 # -noreset: an X server resets itself when its last client leaves, which a
 # desktop's server, with the session's clients always connected, never does.
 # Without it every start would meet the server still busy (some 15 ms) with
@@ -84,13 +85,14 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
 
-# One start: prints "<microseconds to first paint> <peak RSS in kB>".
+# One start: prints "<microseconds to first paint> <peak RSS in kB to it> <peak RSS in kB of the run>".
 start_once() {
     local start painted
     start=$(date +%s%6N)
     ABACURO_BENCH_FIRST_PAINT=1 /usr/bin/time -v -o "$scratch/time.txt" "$@" >"$scratch/out.txt" 2>/dev/null
     painted=$(awk '/^first-paint-us/ { print $2 }' "$scratch/out.txt")
-    echo "$((painted - start)) $(awk -F': ' '/Maximum resident set size/ { print $2 }' "$scratch/time.txt")"
+    peak=$(awk '/^first-paint-peak-kb/ { print $2 }' "$scratch/out.txt")
+    echo "$((painted - start)) ${peak:-0} $(awk -F': ' '/Maximum resident set size/ { print $2 }' "$scratch/time.txt")"
 }
 
 # The programs of the run, each with the name of its row and its command.
@@ -118,19 +120,25 @@ done
 
 ms() { awk '{ print $1 / 1000 }' "$scratch/$1.txt" | median; }
 kb() { awk '{ print $2 }' "$scratch/$1.txt" | median; }
+run_kb() { awk '{ print $3 }' "$scratch/$1.txt" | median; }
 text_ms=$(ms text)
 text_kb=$(kb text)
-printf '%-44s %10s %8s %11s %8s\n' "median of $runs starts" "first frame" "ratio" "peak RSS" "ratio"
+text_run_kb=$(run_kb text)
+printf '%-44s %10s %6s %11s %6s %11s %6s\n' "median of $runs starts" "first frame" "ratio" \
+    "RSS to it" "ratio" "RSS of run" "ratio"
 row() {
-    awk -v label="$1" -v ms="$2" -v kb="$3" -v fms="$text_ms" -v fkb="$text_kb" 'BEGIN {
-        printf "%-44s %8.1f ms %8.2f %8.1f MB %8.2f\n", label, ms, ms / fms, kb / 1024, kb / fkb }'
+    awk -v label="$1" -v ms="$2" -v kb="$3" -v rkb="$4" -v fms="$text_ms" -v fkb="$text_kb" \
+        -v frkb="$text_run_kb" 'BEGIN {
+        printf "%-44s %8.1f ms %6.2f %8.1f MB %6.2f %8.1f MB %6.2f\n", label, ms, ms / fms,
+               kb / 1024, kb / fkb, rkb / 1024, rkb / frkb }'
 }
-row "floor, bare window with one picture" "$(ms floor)" "$(kb floor)"
-row "floor with text and buttons (the reference)" "$text_ms" "$text_kb"
-row "game ($game)" "$(ms game)" "$(kb game)"
+row "floor, bare window with one picture" "$(ms floor)" "$(kb floor)" "$(run_kb floor)"
+row "floor with text and buttons (the reference)" "$text_ms" "$text_kb" "$text_run_kb"
+row "game ($game)" "$(ms game)" "$(kb game)" "$(run_kb game)"
 for i in "${!befores[@]}"; do
-    row "before (${befores[$i]})" "$(ms "before$i")" "$(kb "before$i")"
+    row "before (${befores[$i]})" "$(ms "before$i")" "$(kb "before$i")" "$(run_kb "before$i")"
 done
+echo "RSS to it: the peak up to the first frame (0 for a build whose probe does not say it)"
 echo "target: game at most $target times the floor with text and buttons, for both"
 
 echo "== 3. idle CPU of the running game over 10 s (under Xvfb, clock ticking)"

@@ -3,7 +3,6 @@
 #include "OpType.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace DrillSpeech {
@@ -83,8 +82,11 @@ QString problem(const Slots &pictures) {
 
 QString message(std::string_view text) {
     QString speech;
+    // Split by hand rather than by a regular expression, which would load and
+    // compile one at start-up for the first message.
     const QStringList lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                                  .split(QRegularExpression(QStringLiteral("[\r\n]+")));
+                                  .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const QString words =
             line.simplified()

@@ -7,6 +7,27 @@
 #include <QEvent>
 #include <QTimer>
 
+namespace {
+
+// The most memory the process has held so far (VmHWM), in kB; 0 when unknown.
+long peakResidentKb() {
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status) {
+        return 0;
+    }
+    long kb = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) {
+            break;
+        }
+    }
+    std::fclose(status);
+    return kb;
+}
+
+} // namespace
+
 void FirstPaintProbe::watchApplication() {
     QCoreApplication *application = QCoreApplication::instance();
     application->installEventFilter(new FirstPaintProbe(application));
@@ -22,6 +43,7 @@ bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event) {
             std::printf("first-paint-us %lld\n",
                         static_cast<long long>(
                             std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+            std::printf("first-paint-peak-kb %ld\n", peakResidentKb());
             std::fflush(stdout);
             QCoreApplication::quit();
         });

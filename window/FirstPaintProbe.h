@@ -4,7 +4,8 @@
 
 // For start-up measurements only: watches every widget of the application
 // and, once the first paint has been handled, writes the wall-clock time in
-// microseconds since the epoch to standard output and ends the program.
+// microseconds since the epoch and the peak memory so far to standard output,
+// and ends the program.
 class FirstPaintProbe final : public QObject {
     Q_OBJECT
 public:
