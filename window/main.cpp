@@ -149,8 +149,9 @@ int main(int argc, char *argv[]) {
     }
     QApplication application(argc, argv);
     introduce(application);
-    {
-        // What is left after Qt took its own options: only mistakes.
+    // What is left after Qt took its own options: only mistakes, which the
+    // parser reports. Without any, the game spends nothing on the parser.
+    if (QCoreApplication::arguments().size() > 1) {
         QCommandLineParser parser;
         const Options options;
         describe(parser, options);
