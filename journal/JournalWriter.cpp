@@ -30,6 +30,8 @@ void JournalWriter::open() {
     if (worker || flushed) {
         return;
     }
+    // Asked here: the application's folder is not for other threads to read.
+    libraryFolders = JournalStoreLibrary::defaultFolders();
     worker = QThread::create([this] { work(); });
     worker->setObjectName(QStringLiteral("practice journal"));
     worker->start();
@@ -96,7 +98,8 @@ void JournalWriter::enqueue(Record record) {
 void JournalWriter::work() {
     // The store is made here: its database connection belongs to this thread.
     QString error;
-    const std::unique_ptr<JournalStore> store = JournalStoreLibrary::open(path, &error);
+    const std::unique_ptr<JournalStore> store =
+        JournalStoreLibrary::open(path, &error, libraryFolders);
     if (store) {
         noteStatus(store->status());
     } else {

@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 class QThread;
@@ -93,6 +94,7 @@ private:
     void noteStatus(JournalStatus status);
 
     QString path;
+    QStringList libraryFolders; // where the journal's library is looked for
     QThread *worker = nullptr;
     mutable QMutex mutex;
     QWaitCondition queued;  // a record was added, or the worker must stop
