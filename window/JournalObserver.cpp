@@ -1,5 +1,6 @@
 #include "JournalObserver.h"
 
+#include "DrillEventRecords.h"
 #include "JournalWriter.h"
 
 #include <utility>
@@ -16,39 +17,18 @@ void JournalObserver::rangesChanged() {
 }
 
 void JournalObserver::problemDrawn(const ProblemDrawn &drawn) {
-    writer.recordProblem({.at = now(),
-                          .op = drawn.op,
-                          .num1 = drawn.num1,
-                          .num2 = drawn.num2,
-                          .probCount = drawn.probCount});
+    writer.recordProblem(DrillEventRecords::problem(drawn, now()));
 }
 
 void JournalObserver::answerJudged(const AnswerJudged &judged) {
     const bool idle = writer.pending() == 0;
-    writer.recordAnswer({.at = now(),
-                         .op = judged.op,
-                         .drawnAs = judged.drawnAs,
-                         .num1 = judged.num1,
-                         .num2 = judged.num2,
-                         .typed = QString::fromStdString(judged.typed),
-                         .expected = judged.expected,
-                         .verdict = judged.correct ? Verdict::Correct : Verdict::Wrong,
-                         .tryNumber = judged.tryNumber,
-                         .clock = QString::fromStdString(judged.clock),
-                         .thinkMs = judged.thinkMs,
-                         .answerMs = judged.answerMs});
+    writer.recordAnswer(DrillEventRecords::answer(judged, now()));
     awaitCommit(idle);
 }
 
 void JournalObserver::problemSolved(const ProblemSolved &solved) {
     const bool idle = writer.pending() == 0;
-    writer.recordSolve({.at = now(),
-                        .op = solved.op,
-                        .drawnAs = solved.drawnAs,
-                        .num1 = solved.num1,
-                        .num2 = solved.num2,
-                        .result = solved.result,
-                        .clock = QString::fromStdString(solved.clock)});
+    writer.recordSolve(DrillEventRecords::solve(solved, now()));
     awaitCommit(idle);
 }
 

@@ -1,5 +1,6 @@
 #include "SessionReport.h"
 #include "BuildReport.h"
+#include "DrillEventRecords.h"
 #include "DrillObserver.h"
 #include "FakeDrillView.h"
 #include "FakeMonotonicClock.h"
@@ -31,37 +32,19 @@ public:
     QDateTime now() const { return origin.addMSecs(clock.now); }
 
     void problemDrawn(const ProblemDrawn &p) override {
-        store.recordProblem({.session = session,
-                             .at = now(),
-                             .op = p.op,
-                             .num1 = p.num1,
-                             .num2 = p.num2,
-                             .probCount = p.probCount});
+        DrawnProblem problem = DrillEventRecords::problem(p, now());
+        problem.session = session;
+        store.recordProblem(problem);
     }
     void answerJudged(const AnswerJudged &a) override {
-        store.recordAnswer({.session = session,
-                            .at = now(),
-                            .op = a.op,
-                            .drawnAs = a.drawnAs,
-                            .num1 = a.num1,
-                            .num2 = a.num2,
-                            .typed = QString::fromStdString(a.typed),
-                            .expected = a.expected,
-                            .verdict = a.correct ? Verdict::Correct : Verdict::Wrong,
-                            .tryNumber = a.tryNumber,
-                            .clock = QString::fromStdString(a.clock),
-                            .thinkMs = a.thinkMs,
-                            .answerMs = a.answerMs});
+        JudgedAnswer answer = DrillEventRecords::answer(a, now());
+        answer.session = session;
+        store.recordAnswer(answer);
     }
     void problemSolved(const ProblemSolved &s) override {
-        store.recordSolve({.session = session,
-                           .at = now(),
-                           .op = s.op,
-                           .drawnAs = s.drawnAs,
-                           .num1 = s.num1,
-                           .num2 = s.num2,
-                           .result = s.result,
-                           .clock = QString::fromStdString(s.clock)});
+        SolvedProblem solve = DrillEventRecords::solve(s, now());
+        solve.session = session;
+        store.recordSolve(solve);
     }
     void sessionReset() override {
         session = store.beginSession(now(), SessionCause::Reset, DrillRanges::defaults()).value();
