@@ -10,15 +10,6 @@
 
 namespace {
 
-constexpr std::int16_t maxCount = 32767;
-
-// Adds one unless the 16-bit counter is full.
-void countUp(std::int16_t &counter) {
-    if (counter < maxCount) {
-        ++counter;
-    }
-}
-
 // The typed digits as a number; twelve digits are exact in a double.
 double answerValue(const std::string &digits) {
     double value = 0.0;
@@ -161,12 +152,9 @@ void DrillEngine::Evaluate() {
     state.ansText.clear();
     showNewReward();
 
-    // Formed wide, so the score keeps its meaning past 32767 judged answers.
-    const std::int32_t judged = std::int32_t{state.rightCount} + state.wrongCount;
-    if (judged > 0) {
-        const double percent = static_cast<double>(state.rightCount) / judged * 100.0;
+    if (state.rightCount + state.wrongCount > 0) {
         view.showText(DrillLabel::Score,
-                      DrillTexts::scoreText(static_cast<long long>(std::nearbyint(percent))));
+                      DrillTexts::percentScoreText(state.rightCount, state.wrongCount));
     }
 }
 

@@ -22,3 +22,13 @@ struct DrillSession {
     std::int16_t rightCount = 0;
     std::int16_t wrongCount = 0;
 };
+
+// The top of a session's 16-bit counters, where they stop instead of wrapping.
+inline constexpr std::int16_t maxCount = 32767;
+
+// Adds one unless the counter is full.
+constexpr void countUp(std::int16_t &counter) {
+    if (counter < maxCount) {
+        ++counter;
+    }
+}

@@ -1,6 +1,7 @@
 #include "DrillTexts.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace {
@@ -94,6 +95,12 @@ std::string logLine(std::int16_t num1, OpType op, std::int16_t num2, std::string
 
 std::string scoreText(long long score) {
     return std::to_string(score) + " %";
+}
+
+std::string percentScoreText(std::int32_t right, std::int32_t wrong) {
+    // Formed wide, so the score keeps its meaning past 32767 judged answers.
+    const double percent = static_cast<double>(right) / (right + wrong) * 100.0;
+    return scoreText(static_cast<long long>(std::nearbyint(percent)));
 }
 
 std::string clockText(float elapsed) {

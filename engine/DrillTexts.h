@@ -39,6 +39,10 @@ std::string logLine(std::int16_t num1, OpType op, std::int16_t num2, std::string
 // The score as a whole number followed by " %".
 std::string scoreText(long long score);
 
+// The score of right among right + wrong judged answers (at least one), in
+// whole percent rounded to nearest.
+std::string percentScoreText(std::int32_t right, std::int32_t wrong);
+
 // The clock value with two decimals and at least two digits before the point.
 std::string clockText(float elapsed);
 

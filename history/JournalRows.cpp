@@ -54,8 +54,7 @@ int digestOpIndex(OpType op) {
 
 template <typename Entry> EntryFacts factsAsWritten(const Entry &entry) {
     EntryFacts facts = factsOf(JournalEntry(entry));
-    // The column of the instant, and the local date of the written text.
-    facts.atUtcMs = entry.at.toMSecsSinceEpoch();
+    // The local date of the written text, which keeps no seconds of an offset.
     facts.localDay = timeOf(isoWithOffset(entry.at, true)).date().toJulianDay();
     facts.op = operationOfCode(operationCode(entry.op));
     return facts;

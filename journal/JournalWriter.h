@@ -100,7 +100,6 @@ private:
     QWaitCondition queued;  // a record was added, or the worker must stop
     QWaitCondition drained; // the worker wrote what it had taken
     std::deque<Record> queue;
-    bool writing = false; // the worker holds a record taken from the queue
     bool stopping = false;
     bool flushed = false;     // the program is ending: open() does nothing more
     std::int64_t session = 0; // the worker's current session; 0 when none could be begun

@@ -8,7 +8,6 @@ FactGridView::FactGridView(QWidget *parent) : QWidget(parent) {
 
 void FactGridView::setGrid(const FactGrid &grid) {
     facts = grid;
-    setAccessibleName(grid.op == OpType::Add ? tr("Addition facts") : tr("Multiplication facts"));
     update();
 }
 

@@ -32,8 +32,8 @@ std::size_t slotOf(OpType op) {
     return 0;
 }
 
-// The median as median() gives it, from the values between first and last,
-// which it puts in another order.
+// The median of the values between first and last (the mean of the middle two
+// for an even count; none for none), which it puts in another order.
 std::optional<std::int64_t> medianOf(std::int64_t *first, std::int64_t *last) {
     if (first == last) {
         return std::nullopt;
@@ -264,18 +264,6 @@ std::optional<double> ProgressSummary::DayFigures::accuracy() const {
     return 100.0 * correct / judged;
 }
 
-std::optional<std::int64_t> median(std::vector<std::int64_t> values) {
-    if (values.empty()) {
-        return std::nullopt;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    if (values.size() % 2 == 1) {
-        return values[mid];
-    }
-    return (values[mid - 1] + values[mid]) / 2;
-}
-
 QString durationText(std::int64_t seconds) {
     const std::int64_t hours = seconds / 3600;
     const std::int64_t minutes = seconds % 3600 / 60;
@@ -299,16 +287,6 @@ ProgressSummary ProgressSummary::of(const std::vector<JournalEntry> &entries,
     std::int64_t row = 0;
     for (const JournalEntry &entry : entries) {
         tally.add(factsOf(entry), row++);
-    }
-    return tally.summary(fluencyThresholdMs);
-}
-
-ProgressSummary ProgressSummary::of(const std::vector<EntryFacts> &entries,
-                                    int fluencyThresholdMs) {
-    Tally tally;
-    std::int64_t row = 0;
-    for (const EntryFacts &entry : entries) {
-        tally.add(entry, row++);
     }
     return tally.summary(fluencyThresholdMs);
 }

@@ -39,8 +39,6 @@ struct ProgressSummary {
 
     // entries oldest first, as the store gives them.
     static ProgressSummary of(const std::vector<JournalEntry> &entries, int fluencyThresholdMs);
-    // The same from the entries' facts, as HistoryStore::entryFacts gives them.
-    static ProgressSummary of(const std::vector<EntryFacts> &entries, int fluencyThresholdMs);
 
     // Adds up entries handed over in any order, as HistoryStore::takeEntryFacts reads
     // them: by its time and then its row, each entry is placed among the others.
@@ -82,7 +80,5 @@ struct ProgressSummary {
     std::vector<FactGrid> grids;
 };
 
-// The median of the values (the mean of the middle two for an even count); none for none.
-std::optional<std::int64_t> median(std::vector<std::int64_t> values);
 // "1 h 05 min", "12 min 30 s", "45 s".
 QString durationText(std::int64_t seconds);

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeAxis>
-#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -21,6 +20,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QSpinBox>
@@ -427,11 +427,11 @@ void ProgressWindow::refresh() {
     const QSignalBlocker blockEnabled(chkEnabled);
     const QSignalBlocker blockThreshold(spnThreshold);
     chkEnabled->setChecked(store.enabled());
-    const int thresholdMs = store.fluencyThresholdMs();
+    const int thresholdMs = shownMark.thresholdMs;
     spnThreshold->setValue(thresholdMs / 1000);
     figures = ProgressSummary::ofPeriod(store, bounds.from, bounds.until, thresholdMs);
     showStoreStatus();
-    historyEmpty = !shownMark.extent.anyEntries;
+    const bool historyEmpty = !shownMark.extent.anyEntries;
     if (tabs->currentWidget() == tvwSessions->parentWidget()) {
         showSessions();
     }
@@ -620,12 +620,16 @@ void ProgressWindow::cmdExport_Click() {
 }
 
 bool ProgressWindow::exportTo(const QString &path) {
-    QFile file(path);
+    // Written aside and put in place only when whole, so that a failed export
+    // leaves an earlier file of that name as it was.
+    QSaveFile file(path);
     QString error;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
     } else if (!store.exportCsv(file, &error)) {
-        file.close();
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        error = file.errorString();
     }
     if (!error.isEmpty()) {
         QMessageBox::warning(this, tr("Abacuro"),

@@ -90,7 +90,6 @@ private:
     HistoryStore &store;
     ProgressPeriod shownPeriod = defaultPeriod;
     ProgressSummary figures;
-    bool historyEmpty = true;
     JournalMark shownMark;
     // The sessions are listed when their page is shown, as a long history has
     // thousands; again when the journal has changed since.

@@ -1,30 +1,11 @@
 #include "SessionReport.h"
 
 #include "BuildReport.h"
+#include "DrillSession.h"
 #include "DrillTexts.h"
 #include "HistoryStore.h"
+#include "ReportDay.h"
 #include "TranslatedDrillWording.h"
-
-#include <chrono>
-#include <cmath>
-
-namespace {
-
-constexpr std::int16_t maxCount = 32767; // the game's 16-bit counters stop here
-
-void countUp(std::int16_t &counter) {
-    if (counter < maxCount) {
-        ++counter;
-    }
-}
-
-std::chrono::year_month_day dayOf(const QDate &date) {
-    return std::chrono::year_month_day{std::chrono::year{date.year()},
-                                       std::chrono::month{static_cast<unsigned>(date.month())},
-                                       std::chrono::day{static_cast<unsigned>(date.day())}};
-}
-
-} // namespace
 
 std::optional<std::string> sessionReport(const std::vector<DrawnProblem> &problems,
                                          const std::vector<JournalEntry> &entries) {
@@ -61,11 +42,8 @@ std::optional<std::string> sessionReport(const std::vector<DrawnProblem> &proble
         countUp(probCount);
     }
 
-    const std::int32_t judged = std::int32_t{rightCount} + wrongCount;
-    const double percent = static_cast<double>(rightCount) / judged * 100.0;
-    const std::string score =
-        DrillTexts::scoreText(static_cast<long long>(std::nearbyint(percent)));
-    return BuildReport(dayOf(last->at.date()), drillLog, probCount, rightCount, wrongCount, score,
+    return BuildReport(reportDay(last->at.date()), drillLog, probCount, rightCount, wrongCount,
+                       DrillTexts::percentScoreText(rightCount, wrongCount),
                        last->clock.toStdString());
 }
 

@@ -242,17 +242,6 @@
     </message>
 </context>
 <context>
-    <name>FactGridView</name>
-    <message>
-        <source>Addition facts</source>
-        <translation>Plusaufgaben</translation>
-    </message>
-    <message>
-        <source>Multiplication facts</source>
-        <translation>Malaufgaben</translation>
-    </message>
-</context>
-<context>
     <name>HelpText</name>
     <message>
         <source>Abacuro  version 1.0  -  having fun with numbers!!</source>

@@ -242,17 +242,6 @@
     </message>
 </context>
 <context>
-    <name>FactGridView</name>
-    <message>
-        <source>Addition facts</source>
-        <translation>Tablas de sumar</translation>
-    </message>
-    <message>
-        <source>Multiplication facts</source>
-        <translation>Tablas de multiplicar</translation>
-    </message>
-</context>
-<context>
     <name>HelpText</name>
     <message>
         <source>Abacuro  version 1.0  -  having fun with numbers!!</source>

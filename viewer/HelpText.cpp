@@ -5,22 +5,17 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-namespace {
-
-std::string joinedEnglish() {
-    std::string text = HelpLines.front();
-    for (auto line = HelpLines.begin() + 1; line != HelpLines.end(); ++line) {
-        text += "\r\n";
-        text += *line;
-    }
-    return text;
+std::string_view englishHelpText() {
+    static const std::string english = [] {
+        std::string text = HelpLines.front();
+        for (auto line = HelpLines.begin() + 1; line != HelpLines.end(); ++line) {
+            text += "\r\n";
+            text += *line;
+        }
+        return text;
+    }();
+    return english;
 }
-
-const std::string english = joinedEnglish();
-
-} // namespace
-
-const std::string_view HelpText = english;
 
 QString helpText() {
     QStringList lines;

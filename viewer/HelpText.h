@@ -46,8 +46,8 @@ inline constexpr std::array<const char *, 22> HelpLines = {
                                   "you for trying out Abacuro."),
 };
 
-// The English text, the lines joined.
-extern const std::string_view HelpText;
+// The English text, the lines joined; made when first asked for.
+std::string_view englishHelpText();
 
 // The text in the application's language.
 QString helpText();

@@ -3,9 +3,6 @@
 #include "DrillAnnouncer.h"
 #include "DrillSurface.h"
 #include "DrillWindowControls.h"
-#include "OpType.h"
-#include "PictureControl.h"
-#include "TallyLabel.h"
 
 #include <cstddef>
 
@@ -49,19 +46,6 @@ void DrillNarrator::textShown(DrillLabel label, const std::string &text) {
         justWritten = words;
     }
     changed();
-}
-
-void DrillNarrator::tallyShown(QLabel *tally) {
-    if (auto *count = qobject_cast<TallyLabel *>(tally)) {
-        count->countShown();
-    }
-}
-
-void DrillNarrator::operButtonShown(int buttonIndex, PictureIndex picture) {
-    const auto op = opTypeOfButton(buttonIndex);
-    if (PictureControl *button = op ? controls.operButton(*op) : nullptr) {
-        button->setChecked(picture == pressedPicture(*op));
-    }
 }
 
 void DrillNarrator::tellNow() {

@@ -11,7 +11,6 @@
 
 class DrillAnnouncer;
 struct DrillWindowControls;
-class QLabel;
 
 // Tells assistive tools what the drill window shows, from what the window
 // carries out for the engine. The drill surface, which has the focus while
@@ -32,8 +31,6 @@ public:
     void slotShown(int slot, PictureIndex picture);
     void slotCleared(int slot);
     void textShown(DrillLabel label, const std::string &text);
-    void tallyShown(QLabel *tally);
-    void operButtonShown(int buttonIndex, PictureIndex picture);
 
     // What the drill surface is told next, at once.
     void tellNow();

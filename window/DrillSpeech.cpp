@@ -19,15 +19,26 @@ int digitOf(PictureIndex picture) {
     return -1;
 }
 
-QString signWord(PictureIndex picture) {
-    if (picture == signPicture(OpType::Add)) {
+QString opWord(OpType op) {
+    switch (op) {
+    case OpType::Add:
         return QCoreApplication::translate("DrillSpeech", "plus");
-    }
-    if (picture == signPicture(OpType::Minus)) {
+    case OpType::Minus:
         return QCoreApplication::translate("DrillSpeech", "minus");
-    }
-    if (picture == signPicture(OpType::Multi)) {
+    case OpType::Multi:
         return QCoreApplication::translate("DrillSpeech", "times");
+    case OpType::None:
+        break;
+    }
+    return QString();
+}
+
+// The word of an operation's sign picture; empty for any other picture.
+QString signWord(PictureIndex picture) {
+    for (const OpType op : operations) {
+        if (picture == signPicture(op)) {
+            return opWord(op);
+        }
     }
     return QString();
 }
@@ -88,12 +99,13 @@ QString message(std::string_view text) {
                                   .replace(QLatin1Char('\r'), QLatin1Char('\n'))
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
-        const QString words =
-            line.simplified()
-                .replace(QStringLiteral(" + "), spaced(signWord(signPicture(OpType::Add))))
-                .replace(QStringLiteral(" - "), spaced(signWord(signPicture(OpType::Minus))))
-                .replace(QStringLiteral(" x "), spaced(signWord(signPicture(OpType::Multi))))
-                .replace(QStringLiteral(" = "), spaced(equalsWord()));
+        QString words = line.simplified();
+        for (const OpType op : operations) {
+            const std::string_view sign = operatorText(op);
+            words.replace(QLatin1String(sign.data(), static_cast<qsizetype>(sign.size())),
+                          spaced(opWord(op)));
+        }
+        words.replace(QStringLiteral(" = "), spaced(equalsWord()));
         if (words.isEmpty()) {
             continue;
         }

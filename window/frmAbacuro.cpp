@@ -13,8 +13,10 @@
 #include "PictureButtonKeys.h"
 #include "PictureControl.h"
 #include "RangeSettings.h"
+#include "ReportDay.h"
 #include "ScreenCentre.h"
 #include "SettingsStore.h"
+#include "TallyLabel.h"
 #include "Twips.h"
 #include "WindowFonts.h"
 #include "frmConfig.h"
@@ -301,13 +303,10 @@ void frmAbacuro::cmdReport_Click() {
         return;
     }
     runDialog([this, &session] {
-        const QDate today = QDate::currentDate();
-        const std::string report = BuildReport(
-            std::chrono::year_month_day{std::chrono::year{today.year()},
-                                        std::chrono::month{static_cast<unsigned>(today.month())},
-                                        std::chrono::day{static_cast<unsigned>(today.day())}},
-            session.drillLog, session.probCount, session.rightCount, session.wrongCount,
-            lblScore->text().toStdString(), lblTime->text().toStdString());
+        const std::string report =
+            BuildReport(reportDay(QDate::currentDate()), session.drillLog, session.probCount,
+                        session.rightCount, session.wrongCount, lblScore->text().toStdString(),
+                        lblTime->text().toStdString());
         frmReport viewer(this);
         viewer.setText(QString::fromStdString(report));
         viewer.exec();
@@ -388,7 +387,10 @@ void frmAbacuro::showText(DrillLabel label, const std::string &text) {
 void frmAbacuro::showTally(OpType op, ScoreKind kind, const std::string &text) {
     if (QLabel *target = tallyLabel(op, kind)) {
         target->setText(FormText::forDisplay(text));
-        narrator->tallyShown(target);
+        // The tallies are TallyLabels: the count they read out follows the text.
+        if (auto *count = qobject_cast<TallyLabel *>(target)) {
+            count->countShown();
+        }
     }
 }
 
@@ -437,8 +439,11 @@ void frmAbacuro::showRewardPicture(PictureIndex picture) {
 void frmAbacuro::showOperButtonPicture(int buttonIndex, PictureIndex picture) {
     if (PictureControl *button = operButtonAt(buttonIndex)) {
         button->setPicture(imlNums.picture(picture));
+        // A screen reader hears the chosen operation as the checked button.
+        if (const auto op = opTypeOfButton(buttonIndex)) {
+            button->setChecked(picture == pressedPicture(*op));
+        }
     }
-    narrator->operButtonShown(buttonIndex, picture);
 }
 
 void frmAbacuro::showGoPicture(PictureIndex picture) {

@@ -6,6 +6,7 @@
 #include "FakeMonotonicClock.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
+#include "ReportDay.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +70,8 @@ struct JournalledDrill {
     // Today's Report as the game builds it from the engine's own session now.
     std::string gameReport() const {
         const DrillSession &s = h.engine.session();
-        const QDate today = observer->now().date();
-        return BuildReport(
-            std::chrono::year_month_day{std::chrono::year{today.year()},
-                                        std::chrono::month{static_cast<unsigned>(today.month())},
-                                        std::chrono::day{static_cast<unsigned>(today.day())}},
-            s.drillLog, s.probCount, s.rightCount, s.wrongCount, h.view.label(DrillLabel::Score),
-            h.engine.clockText());
+        return BuildReport(reportDay(observer->now().date()), s.drillLog, s.probCount, s.rightCount,
+                           s.wrongCount, h.view.label(DrillLabel::Score), h.engine.clockText());
     }
 };
 

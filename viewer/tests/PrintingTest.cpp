@@ -125,7 +125,7 @@ QByteArray PrintingTest::waitForOutput() {
 void PrintingTest::layoutKeepsEveryLineInOrderOverPages_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("minimumPages");
-    QTest::newRow("help text") << TestText::fromUtf8(HelpText) << 1;
+    QTest::newRow("help text") << TestText::fromUtf8(englishHelpText()) << 1;
     QTest::newRow("report of 400 answers") << reportOf(400) << 5;
     QTest::newRow("a line too long for the page wraps")
         << QStringLiteral("start ") + QStringLiteral("12 + 7 = 19 ").repeated(40) +
@@ -170,7 +170,7 @@ void PrintingTest::printYesSendsTheWholeTextToTheDefaultPrinter_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("minimumPages");
     QTest::newRow("report of 300 answers") << reportOf(300) << QString() << 4;
-    QTest::newRow("help text") << TestText::fromUtf8(HelpText)
+    QTest::newRow("help text") << TestText::fromUtf8(englishHelpText())
                                << QStringLiteral("How to use Abacuro") << 1;
 }
 

@@ -199,13 +199,13 @@ void ReportTextTest::helpTextHasItsTwentyTwoLines() {
     QFETCH(int, line);
     QFETCH(QString, text);
 
-    const QStringList lines = TestText::fromUtf8(HelpText).split(QStringLiteral("\r\n"));
+    const QStringList lines = TestText::fromUtf8(englishHelpText()).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 22);
     QCOMPARE(lines.at(line - 1), text);
 }
 
 void ReportTextTest::helpTextIsJoinedByCrLfWithoutTrailingBreak() {
-    const QString text = TestText::fromUtf8(HelpText);
+    const QString text = TestText::fromUtf8(englishHelpText());
     QCOMPARE(text.count(QStringLiteral("\r\n")), 21);
     QCOMPARE(text.count(QLatin1Char('\r')), 21);
     QCOMPARE(text.count(QLatin1Char('\n')), 21);

@@ -65,7 +65,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const QString help = TestText::fromUtf8(HelpText);
+    const QString help = TestText::fromUtf8(englishHelpText());
     const QString helpCaption = QStringLiteral("How to use Abacuro");
 
     bool ok = shoot(sampleReport(), {}, folder.filePath(QStringLiteral("report-default-font.png")));

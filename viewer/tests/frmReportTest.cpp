@@ -195,7 +195,7 @@ void frmReportTest::crLfInTheTextBecomesLineBreaks() {
              QStringLiteral("Abacuro\u00ae\tToday's Report\tDate: Mar 05 2001"));
     QVERIFY(!text->toPlainText().contains(QLatin1Char('\r')));
 
-    viewer.setText(TestText::fromUtf8(HelpText));
+    viewer.setText(TestText::fromUtf8(englishHelpText()));
     QCOMPARE(text->blockCount(), 22);
 }
 
@@ -214,7 +214,7 @@ void frmReportTest::longReportScrollsVerticallyAndWrapsLongLines() {
 
 void frmReportTest::captionOfOneViewerDoesNotCarryOverToTheNext() {
     {
-        auto help = openViewer(TestText::fromUtf8(HelpText));
+        auto help = openViewer(TestText::fromUtf8(englishHelpText()));
         help->setWindowTitle(QStringLiteral("How to use Abacuro"));
         QCOMPARE(help->windowTitle(), QStringLiteral("How to use Abacuro"));
         child<QPushButton>(*help, "cmdClose")->click();

@@ -130,7 +130,7 @@ private Q_SLOTS:
 
         viewerShows("cmdWho", caption, text);
         QCOMPARE(caption, QStringLiteral("How to use Abacuro"));
-        QCOMPARE(text, TestText::asShown(HelpText));
+        QCOMPARE(text, TestText::asShown(englishHelpText()));
 
         viewerShows("cmdReport", caption, text);
         QCOMPARE(caption, QStringLiteral("Abacuro  -  Today's Report"));
