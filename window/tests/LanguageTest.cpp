@@ -372,17 +372,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("words"); // in the report
         QTest::newRow("de") << QStringLiteral("de")
-                            << QStringList{QStringLiteral("Tagesbericht\tDatum: Mär 05 2001"),
+                            << QStringList{QStringLiteral("Tagesbericht\tDatum: 5. März 2001"),
                                            QStringLiteral(" - Richtig\t\t Zeit: 01.05"),
                                            QStringLiteral(" - Falsch\t\t Zeit: 03.20"),
                                            QStringLiteral("Punkte: 50 %")};
         QTest::newRow("fr") << QStringLiteral("fr")
-                            << QStringList{QStringLiteral("Bilan du jour\tDate\u00a0: mar 05 2001"),
+                            << QStringList{QStringLiteral("Bilan du jour\tDate\u00a0: 5 mars 2001"),
                                            QStringLiteral(" - Juste\t\t Temps\u00a0: 01.05"),
                                            QStringLiteral(" - Faux\t\t Temps\u00a0: 03.20"),
                                            QStringLiteral("Score\u00a0: 50 %")};
         QTest::newRow("es") << QStringLiteral("es")
-                            << QStringList{QStringLiteral("Informe de hoy\tFecha: mar 05 2001"),
+                            << QStringList{QStringLiteral("Informe de hoy\tFecha: 5 mar. 2001"),
                                            QStringLiteral(" - Correcto\t\t Tiempo: 01.05"),
                                            QStringLiteral(" - Incorrecto\t\t Tiempo: 03.20"),
                                            QStringLiteral("Puntos: 50 %")};
