@@ -192,39 +192,39 @@ QString HistoryStore::problem() const {
     case Status::Ok:
         return {};
     case Status::SwitchedOff:
-        return QStringLiteral("The practice journal is switched off, so this was not written "
-                              "down.");
+        return tr("The practice journal is switched off, so this was not written "
+                  "down.");
     case Status::SetAside:
-        return QStringLiteral("The practice journal was damaged. It was put aside as %1, and a "
-                              "new, empty journal was started.")
+        return tr("The practice journal was damaged. It was put aside as %1, and a "
+                  "new, empty journal was started.")
             .arg(QDir::toNativeSeparators(damagedPath));
     case Status::NewerSchema:
-        return QStringLiteral("The practice journal %1 was written by a newer Abacuro. It can be "
-                              "read, but nothing new is written into it.")
+        return tr("The practice journal %1 was written by a newer Abacuro. It can be "
+                  "read, but nothing new is written into it.")
             .arg(name);
     case Status::ReadOnly:
-        return QStringLiteral("The practice journal %1 may not be changed, so new answers are not "
-                              "written down.")
+        return tr("The practice journal %1 may not be changed, so new answers are not "
+                  "written down.")
             .arg(name);
     case Status::FolderInTheWay:
-        return QStringLiteral("There is a folder named %1 where the practice journal should be, "
-                              "so nothing is written down.")
+        return tr("There is a folder named %1 where the practice journal should be, "
+                  "so nothing is written down.")
             .arg(name);
     case Status::CannotOpen:
-        return QStringLiteral("The practice journal %1 could not be opened, so nothing is written "
-                              "down.")
+        return tr("The practice journal %1 could not be opened, so nothing is written "
+                  "down.")
             .arg(name);
     case Status::DiskFull:
-        return QStringLiteral("The disk is full or refused to write, so the last answer was not "
-                              "written down in the practice journal.");
+        return tr("The disk is full or refused to write, so the last answer was not "
+                  "written down in the practice journal.");
     case Status::Busy:
-        return QStringLiteral("Another Abacuro kept the practice journal busy for too long, so "
-                              "the last answer was not written down.");
+        return tr("Another Abacuro kept the practice journal busy for too long, so "
+                  "the last answer was not written down.");
     case Status::Failed:
         break;
     }
-    return QStringLiteral("Something went wrong with the practice journal %1, so the last answer "
-                          "was not written down.")
+    return tr("Something went wrong with the practice journal %1, so the last answer "
+              "was not written down.")
         .arg(name);
 }
 
@@ -1134,8 +1134,7 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
     writeBlock();
     if (!written) {
         if (error) {
-            *error = QStringLiteral("The practice journal could not be exported: %1")
-                         .arg(out.errorString());
+            *error = tr("The practice journal could not be exported: %1").arg(out.errorString());
         }
         return false;
     }

@@ -7,6 +7,7 @@
 #include "JournalStore.h"
 #include "RangeChange.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -26,6 +27,8 @@ class QSqlQuery;
 // problem() puts the last one in plain words for the parent. A store is used
 // on the thread that made it, as its database connection belongs to that thread.
 class HistoryStore final : public JournalStore {
+    Q_DECLARE_TR_FUNCTIONS(HistoryStore)
+
 public:
     static constexpr int schemaVersion = 2;
     static constexpr bool defaultEnabled = true;

@@ -10,7 +10,9 @@ QString ProblemToPractise::words() const {
     const QString tryWord = tries == 1 ? QCoreApplication::translate("Progress", "try")
                                        : QCoreApplication::translate("Progress", "tries");
     return problem +
-           QCoreApplication::translate("Progress", ": %1 wrong of %2 %3, median %4 s")
+           // The count of wrong tries picks the translation's plural form.
+           QCoreApplication::translate("Progress", ": %1 wrong of %2 %3, median %4 s", nullptr,
+                                       wrong)
                .arg(wrong)
                .arg(tries)
                .arg(tryWord)

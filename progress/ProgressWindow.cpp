@@ -485,7 +485,8 @@ void ProgressWindow::showFigures() {
         if (op.judged == 0) {
             continue;
         }
-        QString line = tr("%1: %2 right of %3 (%4 %)")
+        // The count of right answers picks the translation's plural form.
+        QString line = tr("%1: %2 right of %3 (%4 %)", nullptr, op.correct)
                            .arg(operationName(op.op))
                            .arg(op.correct)
                            .arg(op.judged)

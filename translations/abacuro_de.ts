@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Total problems done : </source>
-        <translation>Aufgaben gerechnet : </translation>
+        <translation>Gerechnete Aufgaben: </translation>
     </message>
     <message>
         <source>Total Correct Answers: </source>
@@ -34,6 +34,11 @@
     <message>
         <source>Time spent: </source>
         <translation>Gebrauchte Zeit: </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The report&apos;s date. %1 is the month&apos;s short name, %2 the day of the month in two digits (05), %3 the year, %4 the day of the month without a leading zero (5).</extracomment>
+        <translation>%4. %1 %3</translation>
     </message>
 </context>
 <context>
@@ -95,7 +100,7 @@
     <name>DrillTexts</name>
     <message>
         <source>Next one! Type the Answer and press the Enter key to continue</source>
-        <translation>Die nächste! Tippe die Antwort ein und drücke die Eingabetaste</translation>
+        <translation>Nächste Aufgabe! Tippe die Antwort ein und drücke die Eingabetaste</translation>
     </message>
     <message>
         <source>Type the Answer and press the Enter key to continue</source>
@@ -103,7 +108,7 @@
     </message>
     <message>
         <source>Now click the GO button to START!</source>
-        <translation>Klicke jetzt auf den GO-Knopf zum STARTEN!</translation>
+        <translation>Klicke jetzt auf GO, um zu STARTEN!</translation>
     </message>
     <message>
         <source>What do you want to do today? Select One of the buttons</source>
@@ -136,6 +141,11 @@
         <source>Time:</source>
         <extracomment>Before the clock at the end of a report line.</extracomment>
         <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source> x </source>
+        <extracomment>The multiplication sign between two numbers in the report, with a space on each side: the sign the country&apos;s schools write.</extracomment>
+        <translation> · </translation>
     </message>
 </context>
 <context>
@@ -182,7 +192,7 @@
     </message>
     <message>
         <source>Assisted =</source>
-        <translation>Gelöst =</translation>
+        <translation>Mit Hilfe =</translation>
     </message>
     <message>
         <source>&amp;Info</source>
@@ -273,11 +283,11 @@
     </message>
     <message>
         <source>click the Go button. Hereafter, use the Numeric keypad(quicker) and answer the problems followed</source>
-        <translation>auf den Go-Knopf. Danach beantwortet Ihr Kind die Aufgaben am Ziffernblock (schneller), gefolgt</translation>
+        <translation>auf den Go-Knopf. Danach tippt Ihr Kind die Antworten am Ziffernblock ein (das geht schneller)</translation>
     </message>
     <message>
         <source>by the Enter key, which presents the next problem after the correct answer is supplied. If the answer</source>
-        <translation>von der Eingabetaste; nach der richtigen Antwort erscheint die nächste Aufgabe. Ist die Antwort</translation>
+        <translation>und drückt die Eingabetaste; nach der richtigen Antwort erscheint die nächste Aufgabe. Ist die Antwort</translation>
     </message>
     <message>
         <source>is wrong, you can re-enter the correct answer. If your child cannot answer the problem, he/she can</source>
@@ -310,6 +320,49 @@
     <message>
         <source>The Reset button clears all the scores for a new session. Thank you for trying out Abacuro.</source>
         <translation>Der Knopf Neu löscht alle Punkte für eine neue Runde. Danke, dass Sie Abacuro ausprobieren.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The practice journal is switched off, so this was not written down.</source>
+        <translation>Der Übungsverlauf ist ausgeschaltet, daher wurde dies nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The practice journal was damaged. It was put aside as %1, and a new, empty journal was started.</source>
+        <translation>Der Übungsverlauf war beschädigt. Er wurde als %1 beiseitegelegt, und ein neuer, leerer Übungsverlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The practice journal %1 was written by a newer Abacuro. It can be read, but nothing new is written into it.</source>
+        <translation>Der Übungsverlauf %1 wurde von einem neueren Abacuro geschrieben. Er kann gelesen werden, aber es wird nichts Neues hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>The practice journal %1 may not be changed, so new answers are not written down.</source>
+        <translation>Der Übungsverlauf %1 darf nicht geändert werden, daher werden neue Antworten nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is a folder named %1 where the practice journal should be, so nothing is written down.</source>
+        <translation>Wo der Übungsverlauf liegen sollte, ist ein Ordner namens %1, daher wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The practice journal %1 could not be opened, so nothing is written down.</source>
+        <translation>Der Übungsverlauf %1 konnte nicht geöffnet werden, daher wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so the last answer was not written down in the practice journal.</source>
+        <translation>Die Festplatte ist voll oder hat das Schreiben verweigert, daher wurde die letzte Antwort nicht im Übungsverlauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so the last answer was not written down.</source>
+        <translation>Ein anderes Abacuro hat den Übungsverlauf zu lange belegt, daher wurde die letzte Antwort nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so the last answer was not written down.</source>
+        <translation>Mit dem Übungsverlauf %1 ist etwas schiefgegangen, daher wurde die letzte Antwort nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The practice journal could not be exported: %1</source>
+        <translation>Der Übungsverlauf konnte nicht exportiert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -357,9 +410,12 @@
         <source>tries</source>
         <translation>Versuchen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>: %1 wrong of %2 %3, median %4 s</source>
-        <translation>: %1 falsch bei %2 %3, Median %4 s</translation>
+        <translation>
+            <numerusform>: %1 falsch bei %2 %3, Median %4 s</numerusform>
+            <numerusform>: %1 falsch bei %2 %3, Median %4 s</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -442,7 +498,7 @@
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation>Ü&amp;bersicht</translation>
+        <translation>Übers&amp;icht</translation>
     </message>
     <message>
         <source>&amp;To practise</source>
@@ -454,7 +510,7 @@
     </message>
     <message>
         <source>Sess&amp;ions</source>
-        <translation>&amp;Sitzungen</translation>
+        <translation>&amp;Runden</translation>
     </message>
     <message>
         <source>Days practised:</source>
@@ -478,15 +534,15 @@
     </message>
     <message>
         <source>&amp;Quick within:</source>
-        <translation>Schnell &amp;innerhalb:</translation>
+        <translation>Schnell &amp;bis:</translation>
     </message>
     <message>
         <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
-        <translation>Die Tafeln zeigen Addition und Multiplikation, wenn jede Aufgabe des Zeitraums zwischen 1 und 12 liegt.</translation>
+        <translation>Die Tafeln zeigen Einspluseins und Einmaleins, wenn jede Aufgabe des Zeitraums im Zahlenraum 1 bis 12 liegt.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation>Begonnen</translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -502,11 +558,11 @@
     </message>
     <message>
         <source>Solved</source>
-        <translation>Gelöst</translation>
+        <translation>Mit Hilfe</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation>Sitzungen</translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>&amp;Open report</source>
@@ -518,15 +574,18 @@
 When your child plays Abacuro, every answer is kept here on this computer: the days practised, how quick and how right the answers are, and the problems that still need practice.</source>
         <translation>Noch nichts geübt.
 
-Wenn Ihr Kind mit Abacuro spielt, wird jede Antwort hier auf diesem Computer aufbewahrt: die Übungstage, wie schnell und wie richtig die Antworten sind und welche Aufgaben noch Übung brauchen.</translation>
+Wenn Ihr Kind mit Abacuro spielt, wird jede Antwort hier auf diesem Computer aufbewahrt: die Übungstage, wie schnell die Antworten kommen und wie viele richtig sind, und welche Aufgaben noch Übung brauchen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 right of %3 (%4 %)</source>
-        <translation>%1: %2 richtig von %3 (%4 %)</translation>
+        <translation>
+            <numerusform>%1: %2 von %3 richtig (%4 %)</numerusform>
+            <numerusform>%1: %2 von %3 richtig (%4 %)</numerusform>
+        </translation>
     </message>
     <message>
         <source>, median answer %1</source>
-        <translation>, Antwort im Median %1</translation>
+        <translation>, Antwortzeit (Median) %1</translation>
     </message>
     <message>
         <source>Problems done</source>
@@ -538,7 +597,7 @@ Wenn Ihr Kind mit Abacuro spielt, wird jede Antwort hier auf diesem Computer auf
     </message>
     <message>
         <source>Median answer time (s)</source>
-        <translation>Antwortzeit im Median (s)</translation>
+        <translation>Antwortzeit (Median) in s</translation>
     </message>
     <message>
         <source>Nothing to practise: every problem was right and quick.</source>
@@ -562,7 +621,7 @@ Wenn Ihr Kind mit Abacuro spielt, wird jede Antwort hier auf diesem Computer auf
     </message>
     <message>
         <source>Erase the whole practice history? Every session and answer kept on this computer is removed, and this cannot be undone.</source>
-        <translation>Den ganzen Übungsverlauf löschen? Jede Sitzung und jede Antwort auf diesem Computer wird entfernt, und das lässt sich nicht rückgängig machen.</translation>
+        <translation>Den ganzen Übungsverlauf löschen? Jede Runde und jede Antwort auf diesem Computer wird entfernt, und das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>The history could not be erased: %1</source>
@@ -594,22 +653,33 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
     <name>ReportMonth</name>
     <message>
         <source>Jan</source>
-        <translation>Jan</translation>
+        <translation>Jan.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>Feb</translation>
+        <translation>Feb.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>Mär</translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>Apr</translation>
+        <translation>Apr.</translation>
     </message>
     <message>
         <source>May</source>
@@ -617,31 +687,31 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     </message>
     <message>
         <source>Jun</source>
-        <translation>Jun</translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation>Jul</translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>Aug</translation>
+        <translation>Aug.</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation>Sep</translation>
+        <translation>Sept.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>Okt</translation>
+        <translation>Okt.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>Nov</translation>
+        <translation>Nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>Dez</translation>
+        <translation>Dez.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +764,7 @@ Bitte prüfen Sie den Drucker und versuchen Sie es noch einmal.</translation>
     <name>frmConfig</name>
     <message>
         <source>Add</source>
-        <translation>Addieren</translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Lowest number</source>
@@ -706,11 +776,11 @@ Bitte prüfen Sie den Drucker und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Subtrahieren</translation>
+        <translation>Subtraktion</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Multiplizieren</translation>
+        <translation>Multiplikation</translation>
     </message>
     <message>
         <source>Abacuro will use the above settings to generate the numbers used in the math expressions.</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Total problems done : </source>
-        <translation>Problemas hechos : </translation>
+        <translation>Operaciones hechas: </translation>
     </message>
     <message>
         <source>Total Correct Answers: </source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>  (including repeated problems)</source>
-        <translation>  (con los problemas repetidos)</translation>
+        <translation>  (con las operaciones repetidas)</translation>
     </message>
     <message>
         <source>Score: </source>
@@ -35,12 +35,17 @@
         <source>Time spent: </source>
         <translation>Tiempo usado: </translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The report&apos;s date. %1 is the month&apos;s short name, %2 the day of the month in two digits (05), %3 the year, %4 the day of the month without a leading zero (5).</extracomment>
+        <translation>%4 %1 %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
-        <translation>Abre la ventana del progreso, para los padres.</translation>
+        <translation>Abre la ventana del progreso de la práctica, para los padres.</translation>
     </message>
     <message>
         <source>Write the whole practice history to &lt;file&gt; as CSV, then end.</source>
@@ -57,19 +62,19 @@
     </message>
     <message>
         <source>Abacuro could not read the practice history: %1</source>
-        <translation>Abacuro no pudo leer el historial de práctica: %1</translation>
+        <translation>Abacuro no ha podido leer el historial de práctica: %1</translation>
     </message>
     <message>
         <source>Abacuro could not write %1: %2</source>
-        <translation>Abacuro no pudo escribir %1: %2</translation>
+        <translation>Abacuro no ha podido escribir %1: %2</translation>
     </message>
     <message>
         <source>Abacuro could not export the practice history: %1</source>
-        <translation>Abacuro no pudo exportar el historial de práctica: %1</translation>
+        <translation>Abacuro no ha podido exportar el historial de práctica: %1</translation>
     </message>
     <message>
         <source>Abacuro could not start the progress window (%1: %2)</source>
-        <translation>Abacuro no pudo abrir la ventana del progreso (%1: %2)</translation>
+        <translation>Abacuro no ha podido abrir la ventana del progreso de la práctica (%1: %2)</translation>
     </message>
 </context>
 <context>
@@ -116,11 +121,11 @@
     <message>
         <source>Oops! You entered </source>
         <extracomment>The typed answer follows, then two line breaks and the hint.</extracomment>
-        <translation>¡Uy! Escribiste </translation>
+        <translation>¡Uy! Has escrito </translation>
     </message>
     <message>
         <source>. Try again, or click the Solve button to skip this question</source>
-        <translation>Inténtalo otra vez, o haz clic en Resolver para saltar esta pregunta</translation>
+        <translation>Inténtalo otra vez, o haz clic en Resolver para saltar esta operación</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -137,6 +142,11 @@
         <extracomment>Before the clock at the end of a report line.</extracomment>
         <translation>Tiempo:</translation>
     </message>
+    <message>
+        <source> x </source>
+        <extracomment>The multiplication sign between two numbers in the report, with a space on each side: the sign the country&apos;s schools write.</extracomment>
+        <translation> × </translation>
+    </message>
 </context>
 <context>
     <name>DrillWindow</name>
@@ -146,7 +156,7 @@
     </message>
     <message>
         <source>Problem No.</source>
-        <translation>Problema n.º</translation>
+        <translation>Operación n.º</translation>
     </message>
     <message>
         <source>Score</source>
@@ -182,7 +192,7 @@
     </message>
     <message>
         <source>Assisted =</source>
-        <translation>Ayuda =</translation>
+        <translation>Con ayuda</translation>
     </message>
     <message>
         <source>&amp;Info</source>
@@ -253,7 +263,7 @@
     </message>
     <message>
         <source>the child is able to mentally solve larger math problems with ease.</source>
-        <translation>el niño resuelve de cabeza y sin esfuerzo problemas más grandes.</translation>
+        <translation>el niño resuelve de cabeza y sin esfuerzo operaciones más grandes.</translation>
     </message>
     <message>
         <source>Set the range of numbers by clicking the Config button. Start with low numbers and gradually</source>
@@ -277,19 +287,19 @@
     </message>
     <message>
         <source>by the Enter key, which presents the next problem after the correct answer is supplied. If the answer</source>
-        <translation>la tecla Intro; tras una respuesta correcta aparece el problema siguiente. Si la respuesta</translation>
+        <translation>la tecla Intro; tras una respuesta correcta aparece la operación siguiente. Si la respuesta</translation>
     </message>
     <message>
         <source>is wrong, you can re-enter the correct answer. If your child cannot answer the problem, he/she can</source>
-        <translation>es incorrecta, se puede escribir la correcta. Si su hijo no sabe resolver un problema, puede</translation>
+        <translation>es incorrecta, se puede escribir la correcta. Si su hijo no sabe resolver una operación, puede</translation>
     </message>
     <message>
         <source>click the Solve button to skip this problem and continue. Your aim should be to complete as many</source>
-        <translation>hacer clic en el botón Resolver para saltarlo y seguir. El objetivo es resolver tantos</translation>
+        <translation>hacer clic en el botón Resolver para saltarla y seguir. El objetivo es resolver tantas</translation>
     </message>
     <message>
         <source>problems in as little time as possible. Good Luck!</source>
-        <translation>problemas como pueda en el menor tiempo posible. ¡Buena suerte!</translation>
+        <translation>operaciones como pueda en el menor tiempo posible. ¡Buena suerte!</translation>
     </message>
     <message>
         <source>At the end of the session, you can view your child&apos;s progress. Click the Today&apos;s Report button. The</source>
@@ -297,11 +307,11 @@
     </message>
     <message>
         <source>report shows all the operations your child has completed, which ones were correctly answered, and</source>
-        <translation>informe muestra todas las operaciones que hizo su hijo, cuáles fueron correctas, y</translation>
+        <translation>informe muestra todas las operaciones que ha hecho su hijo, cuáles han sido correctas, y</translation>
     </message>
     <message>
         <source>the time spent between problems. There is an option to print this report. You can even copy the</source>
-        <translation>el tiempo entre problemas. Puede imprimir este informe, o incluso copiarlo</translation>
+        <translation>el tiempo entre operaciones. Puede imprimir este informe, o incluso copiarlo</translation>
     </message>
     <message>
         <source>report to the Windows clipboard. To do so, right-click on the report.</source>
@@ -310,6 +320,49 @@
     <message>
         <source>The Reset button clears all the scores for a new session. Thank you for trying out Abacuro.</source>
         <translation>El botón Nuevo borra todos los puntos para una partida nueva. Gracias por probar Abacuro.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The practice journal is switched off, so this was not written down.</source>
+        <translation>El historial de práctica está desactivado, así que esto no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The practice journal was damaged. It was put aside as %1, and a new, empty journal was started.</source>
+        <translation>El historial de práctica estaba dañado. Se ha guardado aparte como %1 y se ha empezado un historial nuevo y vacío.</translation>
+    </message>
+    <message>
+        <source>The practice journal %1 was written by a newer Abacuro. It can be read, but nothing new is written into it.</source>
+        <translation>El historial de práctica %1 lo ha escrito un Abacuro más reciente. Se puede leer, pero no se escribe nada nuevo en él.</translation>
+    </message>
+    <message>
+        <source>The practice journal %1 may not be changed, so new answers are not written down.</source>
+        <translation>El historial de práctica %1 no se puede modificar, así que las respuestas nuevas no se guardan.</translation>
+    </message>
+    <message>
+        <source>There is a folder named %1 where the practice journal should be, so nothing is written down.</source>
+        <translation>Hay una carpeta llamada %1 donde debería estar el historial de práctica, así que no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>The practice journal %1 could not be opened, so nothing is written down.</source>
+        <translation>No se ha podido abrir el historial de práctica %1, así que no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so the last answer was not written down in the practice journal.</source>
+        <translation>El disco está lleno o no ha permitido escribir, así que la última respuesta no se ha guardado en el historial de práctica.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so the last answer was not written down.</source>
+        <translation>Otro Abacuro ha tenido ocupado el historial de práctica demasiado tiempo, así que la última respuesta no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so the last answer was not written down.</source>
+        <translation>Algo ha fallado con el historial de práctica %1, así que la última respuesta no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The practice journal could not be exported: %1</source>
+        <translation>No se ha podido exportar el historial de práctica: %1</translation>
     </message>
 </context>
 <context>
@@ -324,7 +377,7 @@
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Por</translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Go</source>
@@ -347,7 +400,7 @@
     </message>
     <message>
         <source>Not yet met</source>
-        <translation>Aún sin ver</translation>
+        <translation>Todavía no ha salido</translation>
     </message>
     <message>
         <source>try</source>
@@ -357,9 +410,12 @@
         <source>tries</source>
         <translation>intentos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>: %1 wrong of %2 %3, median %4 s</source>
-        <translation>: %1 mal de %2 %3, mediana %4 s</translation>
+        <translation>
+            <numerusform>: %1 fallo en %2 %3, mediana %4 s</numerusform>
+            <numerusform>: %1 fallos en %2 %3, mediana %4 s</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -414,11 +470,11 @@
     </message>
     <message>
         <source>Abacuro  -  Practice progress</source>
-        <translation>Abacuro  -  Progreso</translation>
+        <translation>Abacuro  -  Progreso de la práctica</translation>
     </message>
     <message>
         <source>Practice progress</source>
-        <translation>Progreso</translation>
+        <translation>Progreso de la práctica</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
@@ -454,7 +510,7 @@
     </message>
     <message>
         <source>Sess&amp;ions</source>
-        <translation>&amp;Sesiones</translation>
+        <translation>Partida&amp;s</translation>
     </message>
     <message>
         <source>Days practised:</source>
@@ -462,7 +518,7 @@
     </message>
     <message>
         <source>Problems done:</source>
-        <translation>Problemas hechos:</translation>
+        <translation>Operaciones hechas:</translation>
     </message>
     <message>
         <source>Drill time:</source>
@@ -470,19 +526,19 @@
     </message>
     <message>
         <source>The problems answered wrong most often, then the slowest:</source>
-        <translation>Los problemas con más fallos, después los más lentos:</translation>
+        <translation>Las operaciones con más fallos, después las más lentas:</translation>
     </message>
     <message>
         <source>Problems to practise</source>
-        <translation>Problemas para repasar</translation>
+        <translation>Operaciones para repasar</translation>
     </message>
     <message>
         <source>&amp;Quick within:</source>
-        <translation>Rápido &amp;dentro de:</translation>
+        <translation>Rápido en &amp;menos de:</translation>
     </message>
     <message>
         <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
-        <translation>Las tablas muestran la suma y la multiplicación cuando todos los problemas del periodo están entre 1 y 12.</translation>
+        <translation>Las tablas de sumar y de multiplicar aparecen cuando todas las operaciones del periodo están entre 1 y 12.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -502,11 +558,11 @@
     </message>
     <message>
         <source>Solved</source>
-        <translation>Resueltos</translation>
+        <translation>Con ayuda</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation>Sesiones</translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>&amp;Open report</source>
@@ -516,21 +572,24 @@
         <source>Nothing practised yet.
 
 When your child plays Abacuro, every answer is kept here on this computer: the days practised, how quick and how right the answers are, and the problems that still need practice.</source>
-        <translation>Aún no hay práctica.
+        <translation>Todavía no se ha practicado nada.
 
-Cuando su hijo juegue con Abacuro, cada respuesta se guardará aquí, en este ordenador: los días de práctica, lo rápidas y lo correctas que son las respuestas, y los problemas que aún necesitan práctica.</translation>
+Cuando su hijo juegue con Abacuro, cada respuesta se guardará aquí, en este ordenador: los días de práctica, lo rápidas y lo correctas que son las respuestas, y las operaciones que aún necesitan práctica.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 right of %3 (%4 %)</source>
-        <translation>%1: %2 bien de %3 (%4 %)</translation>
+        <translation>
+            <numerusform>%1: %2 acierto de %3 (%4 %)</numerusform>
+            <numerusform>%1: %2 aciertos de %3 (%4 %)</numerusform>
+        </translation>
     </message>
     <message>
         <source>, median answer %1</source>
-        <translation>, respuesta mediana %1</translation>
+        <translation>, tiempo mediano %1</translation>
     </message>
     <message>
         <source>Problems done</source>
-        <translation>Problemas hechos</translation>
+        <translation>Operaciones hechas</translation>
     </message>
     <message>
         <source>Right answers (%)</source>
@@ -542,7 +601,7 @@ Cuando su hijo juegue con Abacuro, cada respuesta se guardará aquí, en este or
     </message>
     <message>
         <source>Nothing to practise: every problem was right and quick.</source>
-        <translation>Nada que repasar: todos los problemas fueron correctos y rápidos.</translation>
+        <translation>Nada que repasar: todas las operaciones han sido correctas y rápidas.</translation>
     </message>
     <message>
         <source>Export the practice history</source>
@@ -558,21 +617,21 @@ Cuando su hijo juegue con Abacuro, cada respuesta se guardará aquí, en este or
     </message>
     <message>
         <source>The history could not be exported to %1: %2</source>
-        <translation>No se pudo exportar el historial a %1: %2</translation>
+        <translation>No se ha podido exportar el historial a %1: %2</translation>
     </message>
     <message>
         <source>Erase the whole practice history? Every session and answer kept on this computer is removed, and this cannot be undone.</source>
-        <translation>¿Borrar todo el historial de práctica? Se eliminan todas las sesiones y respuestas guardadas en este ordenador, y no se puede deshacer.</translation>
+        <translation>¿Borrar todo el historial de práctica? Se eliminan todas las partidas y respuestas guardadas en este ordenador, y no se puede deshacer.</translation>
     </message>
     <message>
         <source>The history could not be erased: %1</source>
-        <translation>No se pudo borrar el historial: %1</translation>
+        <translation>No se ha podido borrar el historial: %1</translation>
     </message>
     <message>
         <source>Nothing was practised in the last 7 days.
 
 Pick a longer period above to see the earlier practice.</source>
-        <translation>No hubo práctica en los últimos 7 días.
+        <translation>No se ha practicado nada en los últimos 7 días.
 
 Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     </message>
@@ -580,7 +639,7 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
         <source>Nothing was practised in the last 30 days.
 
 Pick a longer period above to see the earlier practice.</source>
-        <translation>No hubo práctica en los últimos 30 días.
+        <translation>No se ha practicado nada en los últimos 30 días.
 
 Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     </message>
@@ -594,54 +653,65 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+</context>
+<context>
     <name>ReportMonth</name>
     <message>
         <source>Jan</source>
-        <translation>ene</translation>
+        <translation>ene.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>feb</translation>
+        <translation>feb.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>mar</translation>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>abr</translation>
+        <translation>abr.</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>may</translation>
+        <translation>may.</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation>jun</translation>
+        <translation>jun.</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation>jul</translation>
+        <translation>jul.</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>ago</translation>
+        <translation>ago.</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation>sep</translation>
+        <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>oct</translation>
+        <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>nov</translation>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>dic</translation>
+        <translation>dic.</translation>
     </message>
 </context>
 <context>
@@ -650,7 +720,7 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
         <source>Nothing was printed: there is no default printer.
 
 Please set up a printer as the default one and try again.</source>
-        <translation>No se imprimió nada: no hay una impresora predeterminada.
+        <translation>No se ha imprimido nada: no hay una impresora predeterminada.
 
 Configure una impresora como predeterminada e inténtelo de nuevo.</translation>
     </message>
@@ -658,7 +728,7 @@ Configure una impresora como predeterminada e inténtelo de nuevo.</translation>
         <source>Nothing was printed: the printing service of this computer cannot be reached.
 
 Please check that printing is set up and running, and try again.</source>
-        <translation>No se imprimió nada: no se puede acceder al servicio de impresión de este ordenador.
+        <translation>No se ha imprimido nada: no se puede acceder al servicio de impresión de este ordenador.
 
 Compruebe que la impresión está configurada y en marcha, e inténtelo de nuevo.</translation>
     </message>
@@ -666,13 +736,13 @@ Compruebe que la impresión está configurada y en marcha, e inténtelo de nuevo
         <source>Nothing was printed: the printer &quot;%1&quot; did not accept the document.
 
 Please check the printer and try again.</source>
-        <translation>No se imprimió nada: la impresora «%1» no aceptó el documento.
+        <translation>No se ha imprimido nada: la impresora «%1» no ha aceptado el documento.
 
 Compruebe la impresora e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Nothing was printed: the document could not be prepared for printing.</source>
-        <translation>No se imprimió nada: no se pudo preparar el documento para imprimirlo.</translation>
+        <translation>No se ha imprimido nada: no se ha podido preparar el documento para imprimirlo.</translation>
     </message>
 </context>
 <context>
@@ -734,7 +804,7 @@ Compruebe la impresora e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Abacuro - NO RANGE??</source>
-        <translation>Abacuro - ¿¿SIN LÍMITES??</translation>
+        <translation>Abacuro - ¿¿LÍMITES IGUALES??</translation>
     </message>
     <message>
         <source>The Minimum and Maximum numbers are the same!<byte value="xd"/>
@@ -750,7 +820,7 @@ NO hay números para elegir. Corríjalo y luego haga clic en Aceptar</translatio
         <source>Abacuro could not save the new ranges.
 
 They are used until the game is closed; the next time it starts, it uses the ranges saved before.</source>
-        <translation>Abacuro no pudo guardar los nuevos límites.
+        <translation>Abacuro no ha podido guardar los nuevos límites.
 
 Se usan hasta que se cierre el juego; la próxima vez usará los límites guardados antes.</translation>
     </message>

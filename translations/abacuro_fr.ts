@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Total problems done : </source>
-        <translation>Problèmes faits : </translation>
+        <translation>Calculs faits&#xa0;: </translation>
     </message>
     <message>
         <source>Total Correct Answers: </source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>  (including repeated problems)</source>
-        <translation>  (problèmes répétés compris)</translation>
+        <translation>  (calculs répétés compris)</translation>
     </message>
     <message>
         <source>Score: </source>
@@ -35,16 +35,21 @@
         <source>Time spent: </source>
         <translation>Temps passé&#xa0;: </translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The report&apos;s date. %1 is the month&apos;s short name, %2 the day of the month in two digits (05), %3 the year, %4 the day of the month without a leading zero (5).</extracomment>
+        <translation>%4 %1 %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
-        <translation>Ouvre la fenêtre des progrès, pour les parents.</translation>
+        <translation>Ouvrir la fenêtre de suivi des progrès, pour les parents.</translation>
     </message>
     <message>
         <source>Write the whole practice history to &lt;file&gt; as CSV, then end.</source>
-        <translation>Écrit tout l&apos;historique des exercices en CSV dans &lt;fichier&gt;, puis s&apos;arrête.</translation>
+        <translation>Écrire tout l&apos;historique des exercices en CSV dans &lt;fichier&gt;, puis s&apos;arrêter.</translation>
     </message>
     <message>
         <source>file</source>
@@ -69,7 +74,7 @@
     </message>
     <message>
         <source>Abacuro could not start the progress window (%1: %2)</source>
-        <translation>Abacuro n&apos;a pas pu ouvrir la fenêtre des progrès (%1&#xa0;: %2)</translation>
+        <translation>Abacuro n&apos;a pas pu ouvrir la fenêtre de suivi des progrès (%1&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -95,7 +100,7 @@
     <name>DrillTexts</name>
     <message>
         <source>Next one! Type the Answer and press the Enter key to continue</source>
-        <translation>Au suivant&#xa0;! Tape la réponse et appuie sur la touche Entrée</translation>
+        <translation>Calcul suivant&#xa0;! Tape la réponse et appuie sur la touche Entrée</translation>
     </message>
     <message>
         <source>Type the Answer and press the Enter key to continue</source>
@@ -120,7 +125,7 @@
     </message>
     <message>
         <source>. Try again, or click the Solve button to skip this question</source>
-        <translation>Essaie encore, ou clique sur Solution pour passer cette question</translation>
+        <translation>Essaie encore, ou clique sur Solution pour passer ce calcul</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -137,6 +142,11 @@
         <extracomment>Before the clock at the end of a report line.</extracomment>
         <translation>Temps&#xa0;:</translation>
     </message>
+    <message>
+        <source> x </source>
+        <extracomment>The multiplication sign between two numbers in the report, with a space on each side: the sign the country&apos;s schools write.</extracomment>
+        <translation> × </translation>
+    </message>
 </context>
 <context>
     <name>DrillWindow</name>
@@ -146,7 +156,7 @@
     </message>
     <message>
         <source>Problem No.</source>
-        <translation>Problème n°</translation>
+        <translation>Calcul n°</translation>
     </message>
     <message>
         <source>Score</source>
@@ -154,7 +164,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Tps</translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>The Scoreboard</source>
@@ -273,11 +283,11 @@
     </message>
     <message>
         <source>click the Go button. Hereafter, use the Numeric keypad(quicker) and answer the problems followed</source>
-        <translation>sur le bouton Go. Ensuite, votre enfant répond avec le pavé numérique (plus rapide), puis</translation>
+        <translation>sur le bouton Go. Ensuite, votre enfant tape ses réponses sur le pavé numérique (c&apos;est plus rapide)</translation>
     </message>
     <message>
         <source>by the Enter key, which presents the next problem after the correct answer is supplied. If the answer</source>
-        <translation>la touche Entrée&#xa0;; après une bonne réponse, le calcul suivant s&apos;affiche. Si la réponse</translation>
+        <translation>et appuie sur Entrée&#xa0;; après une bonne réponse, le calcul suivant s&apos;affiche. Si la réponse</translation>
     </message>
     <message>
         <source>is wrong, you can re-enter the correct answer. If your child cannot answer the problem, he/she can</source>
@@ -310,6 +320,49 @@
     <message>
         <source>The Reset button clears all the scores for a new session. Thank you for trying out Abacuro.</source>
         <translation>Le bouton Rejouer efface tous les scores pour une nouvelle partie. Merci d&apos;essayer Abacuro.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The practice journal is switched off, so this was not written down.</source>
+        <translation>L&apos;historique des exercices est désactivé, cela n&apos;a donc pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The practice journal was damaged. It was put aside as %1, and a new, empty journal was started.</source>
+        <translation>L&apos;historique des exercices était endommagé. Il a été mis de côté sous le nom %1, et un nouvel historique vide a été commencé.</translation>
+    </message>
+    <message>
+        <source>The practice journal %1 was written by a newer Abacuro. It can be read, but nothing new is written into it.</source>
+        <translation>L&apos;historique des exercices %1 a été écrit par une version plus récente d&apos;Abacuro. Il peut être lu, mais rien de nouveau n&apos;y est écrit.</translation>
+    </message>
+    <message>
+        <source>The practice journal %1 may not be changed, so new answers are not written down.</source>
+        <translation>L&apos;historique des exercices %1 ne peut pas être modifié, les nouvelles réponses ne sont donc pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>There is a folder named %1 where the practice journal should be, so nothing is written down.</source>
+        <translation>Il y a un dossier nommé %1 à la place de l&apos;historique des exercices, rien n&apos;est donc enregistré.</translation>
+    </message>
+    <message>
+        <source>The practice journal %1 could not be opened, so nothing is written down.</source>
+        <translation>L&apos;historique des exercices %1 n&apos;a pas pu être ouvert, rien n&apos;est donc enregistré.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so the last answer was not written down in the practice journal.</source>
+        <translation>Le disque est plein ou a refusé l&apos;écriture, la dernière réponse n&apos;a donc pas été enregistrée dans l&apos;historique des exercices.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so the last answer was not written down.</source>
+        <translation>Un autre Abacuro a occupé l&apos;historique des exercices trop longtemps, la dernière réponse n&apos;a donc pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so the last answer was not written down.</source>
+        <translation>Une erreur s&apos;est produite avec l&apos;historique des exercices %1, la dernière réponse n&apos;a donc pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The practice journal could not be exported: %1</source>
+        <translation>L&apos;historique des exercices n&apos;a pas pu être exporté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -357,9 +410,12 @@
         <source>tries</source>
         <translation>essais</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>: %1 wrong of %2 %3, median %4 s</source>
-        <translation>&#xa0;: %1 faux sur %2 %3, médiane %4 s</translation>
+        <translation>
+            <numerusform>&#xa0;: %1 erreur sur %2 %3, médiane %4 s</numerusform>
+            <numerusform>&#xa0;: %1 erreurs sur %2 %3, médiane %4 s</numerusform>
+        </translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -410,15 +466,15 @@
     </message>
     <message>
         <source>%1 facts</source>
-        <translation>Tables %1</translation>
+        <translation>Tables&#xa0;: %1</translation>
     </message>
     <message>
         <source>Abacuro  -  Practice progress</source>
-        <translation>Abacuro  -  Progrès</translation>
+        <translation>Abacuro  -  Suivi des progrès</translation>
     </message>
     <message>
         <source>Practice progress</source>
-        <translation>Progrès</translation>
+        <translation>Suivi des progrès</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
@@ -454,7 +510,7 @@
     </message>
     <message>
         <source>Sess&amp;ions</source>
-        <translation>&amp;Séances</translation>
+        <translation>Part&amp;ies</translation>
     </message>
     <message>
         <source>Days practised:</source>
@@ -482,7 +538,7 @@
     </message>
     <message>
         <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
-        <translation>Les tables montrent l&apos;addition et la multiplication quand tous les calculs de la période restent entre 1 et 12.</translation>
+        <translation>Les tables d&apos;addition et de multiplication s&apos;affichent quand tous les calculs de la période restent entre 1 et 12.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -502,11 +558,11 @@
     </message>
     <message>
         <source>Solved</source>
-        <translation>Solutions</translation>
+        <translation>Aidé</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation>Séances</translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>&amp;Open report</source>
@@ -520,13 +576,16 @@ When your child plays Abacuro, every answer is kept here on this computer: the d
 
 Quand votre enfant joue avec Abacuro, chaque réponse est gardée ici, sur cet ordinateur&#xa0;: les jours d&apos;exercice, la rapidité et la justesse des réponses, et les calculs à travailler encore.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 right of %3 (%4 %)</source>
-        <translation>%1&#xa0;: %2 justes sur %3 (%4&#xa0;%)</translation>
+        <translation>
+            <numerusform>%1&#xa0;: %2 juste sur %3 (%4&#xa0;%)</numerusform>
+            <numerusform>%1&#xa0;: %2 justes sur %3 (%4&#xa0;%)</numerusform>
+        </translation>
     </message>
     <message>
         <source>, median answer %1</source>
-        <translation>, réponse médiane %1</translation>
+        <translation>, temps de réponse médian %1</translation>
     </message>
     <message>
         <source>Problems done</source>
@@ -562,7 +621,7 @@ Quand votre enfant joue avec Abacuro, chaque réponse est gardée ici, sur cet o
     </message>
     <message>
         <source>Erase the whole practice history? Every session and answer kept on this computer is removed, and this cannot be undone.</source>
-        <translation>Effacer tout l&apos;historique des exercices&#xa0;? Chaque séance et chaque réponse gardées sur cet ordinateur seront supprimées, sans retour possible.</translation>
+        <translation>Effacer tout l&apos;historique des exercices&#xa0;? Chaque partie et chaque réponse gardées sur cet ordinateur seront supprimées, sans retour possible.</translation>
     </message>
     <message>
         <source>The history could not be erased: %1</source>
@@ -594,22 +653,33 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
     <name>ReportMonth</name>
     <message>
         <source>Jan</source>
-        <translation>jan</translation>
+        <translation>janv.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>fév</translation>
+        <translation>févr.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>mar</translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>avr</translation>
+        <translation>avr.</translation>
     </message>
     <message>
         <source>May</source>
@@ -617,31 +687,31 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     </message>
     <message>
         <source>Jun</source>
-        <translation>jun</translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation>jul</translation>
+        <translation>juil.</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>aoû</translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation>sep</translation>
+        <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>oct</translation>
+        <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>nov</translation>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>déc</translation>
+        <translation>déc.</translation>
     </message>
 </context>
 <context>
@@ -718,7 +788,7 @@ Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     </message>
     <message>
         <source>To change the range, use the slider bars - the adjacent numbers will change. Click OK to save the changes, or Cancel to discard.</source>
-        <translation>Les curseurs changent les limites, les nombres à côté les montrent. OK garde les changements, Annuler les oublie.</translation>
+        <translation>Les curseurs changent les limites, les nombres à côté les montrent. OK enregistre les modifications, Annuler les abandonne.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -734,7 +804,7 @@ Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     </message>
     <message>
         <source>Abacuro - NO RANGE??</source>
-        <translation>Abacuro - AUCUN CHOIX&#xa0;??</translation>
+        <translation>Abacuro - LIMITES ÉGALES&#xa0;?</translation>
     </message>
     <message>
         <source>The Minimum and Maximum numbers are the same!<byte value="xd"/>

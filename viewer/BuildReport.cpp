@@ -7,8 +7,9 @@
 
 namespace {
 
-// Three letters each in every language, written by the translators rather than
-// taken from the locale, so that the report never changes with the machine.
+// The month's short name, written by the translators rather than taken from the
+// locale, so that the report never changes with the machine. English has three
+// letters; a translation writes its language's abbreviation ("Dez.", "juin").
 constexpr std::array<const char *, 12> monthNames = {
     QT_TRANSLATE_NOOP("ReportMonth", "Jan"), QT_TRANSLATE_NOOP("ReportMonth", "Feb"),
     QT_TRANSLATE_NOOP("ReportMonth", "Mar"), QT_TRANSLATE_NOOP("ReportMonth", "Apr"),
@@ -23,15 +24,33 @@ std::string word(const char *english, const char *context = "BuildReport") {
     return QCoreApplication::translate(context, english).toStdString();
 }
 
-// "mmm dd yyyy", such as "Mar 05 2001".
+// The date in the language's order: "Mar 05 2001" in English, "5. März 2001" in German.
 std::string dateText(std::chrono::year_month_day today) {
     const unsigned month = static_cast<unsigned>(today.month());
     const std::string name =
         month >= 1 && month <= 12 ? word(monthNames[month - 1], "ReportMonth") : "???";
-    char digits[32];
-    std::snprintf(digits, sizeof digits, " %02u %04d", static_cast<unsigned>(today.day()),
-                  static_cast<int>(today.year()));
-    return name + digits;
+    const unsigned dayOfMonth = static_cast<unsigned>(today.day());
+    char twoDigitDay[8];
+    std::snprintf(twoDigitDay, sizeof twoDigitDay, "%02u", dayOfMonth);
+    char yearDigits[16];
+    std::snprintf(yearDigits, sizeof yearDigits, "%04d", static_cast<int>(today.year()));
+    const std::array<std::string, 4> pieces = {name, twoDigitDay, yearDigits,
+                                               std::to_string(dayOfMonth)};
+    //: The report's date. %1 is the month's short name, %2 the day of the month in two
+    //: digits (05), %3 the year, %4 the day of the month without a leading zero (5).
+    const std::string pattern = word(QT_TRANSLATE_NOOP("BuildReport", "%1 %2 %3"));
+    // Each %N becomes its own piece, wherever the pattern puts it.
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        if (pattern[at] == '%' && next >= '1' && next <= '4') {
+            text += pieces[static_cast<std::size_t>(next - '1')];
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
 }
 
 } // namespace

@@ -16,11 +16,13 @@
 #include <string_view>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 
@@ -207,6 +209,32 @@ QString translated(std::string_view english) {
     return QCoreApplication::translate("DrillWindow", english.data());
 }
 
+// The labels were sized for their English captions. A translation that needs more room on
+// its one line widens the label away from the edge its text keeps: a left-aligned caption
+// grows to the right, a right-aligned one to the left, a centred one to both sides. English
+// captions fit, so their labels keep the designed size.
+void widenForItsCaption(QLabel *label, Qt::Alignment align) {
+    const QString caption = label->text();
+    const QFontMetricsF metrics(label->font());
+    if (caption.isEmpty() || caption.contains(QLatin1Char('\n')) ||
+        label->height() >= 2 * metrics.lineSpacing()) {
+        return;
+    }
+    const int extra = qCeil(metrics.horizontalAdvance(caption)) - label->width();
+    if (extra <= 0) {
+        return;
+    }
+    QRect area = label->geometry();
+    if (align & Qt::AlignRight) {
+        area.setLeft(area.left() - extra);
+    } else if (align & Qt::AlignHCenter) {
+        area.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    } else {
+        area.setRight(area.right() + extra);
+    }
+    label->setGeometry(area);
+}
+
 QColor colourOf(int rgb, const QPalette &palette) {
     return rgb == systemText ? palette.color(QPalette::WindowText) : QColor(QRgb(rgb));
 }
@@ -224,6 +252,7 @@ QLabel *designed(QLabel *label, const LabelDesign &design) {
     label->setMargin(0);
     label->setIndent(0);
     label->setFont(WindowFonts::font(design.font.points, design.font.bold, design.font.italic));
+    widenForItsCaption(label, design.align);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colourOf(design.colour, palette));
     label->setPalette(palette);

@@ -96,4 +96,38 @@ for ts in "$(dirname "${BASH_SOURCE[0]}")"/../../translations/abacuro_*.ts; do
     done
 done
 
+# The texts each language's readers asked for: in that language's lines of the entry, and in
+# its elements of the metadata, whose line breaks read as blanks.
+says_in_entry() {
+    grep "\[$1\]=" "$entry" | grep -qF -- "$2" || {
+        echo "the menu entry does not say in $1: $2"
+        fail=1
+    }
+}
+says_in_metadata() {
+    tr -s '[:space:]' ' ' <"$metainfo" | grep -o "<[a-z]* xml:lang=\"$1\">[^<]*<" | grep -qF -- "$2" || {
+        echo "the metadata does not say in $1: $2"
+        fail=1
+    }
+}
+says_in_entry de 'Comment[de]=Plus-, Minus- und Malaufgaben gegen die Uhr üben'
+says_in_entry de 'Einmaleins'
+says_in_entry fr 'Suivi des progrès'
+says_in_entry fr 'tables de multiplication'
+says_in_entry es 'Progreso de la práctica'
+says_in_entry es 'tablas de multiplicar'
+says_in_metadata de 'großen, gut lesbaren Ziffern'
+says_in_metadata de 'mit Hilfe gelöste Aufgaben'
+says_in_metadata de 'speichert Abacuro einen Übungsverlauf auf dem Familiencomputer'
+says_in_metadata de 'Einspluseins und Einmaleins bis 12'
+says_in_metadata fr 'gros chiffres bien lisibles'
+says_in_metadata fr 'le score en pourcentage'
+says_in_metadata fr "les tables d'addition et de multiplication jusqu'à 12"
+says_in_metadata fr 'La fenêtre Suivi des progrès'
+says_in_metadata es 'Entrena la rapidez en el cálculo mental'
+says_in_metadata es 'cifras grandes y claras'
+says_in_metadata es 'la corrige'
+says_in_metadata es 'las tablas de sumar y multiplicar hasta el 12'
+says_in_metadata es 'cuánto ha tardado'
+
 exit $fail

@@ -1,6 +1,7 @@
 // The game's command line, run as a user runs it: the real program in a
 // process of its own, with data and configuration folders of the test's.
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -63,6 +64,10 @@ private Q_SLOTS:
         QTest::newRow("LANGUAGE=de under a German LANG")
             << QStringLiteral("LANGUAGE=de LC_ALL= LANG=de_DE.UTF-8") << false;
         QTest::newRow("a German LANG alone") << QStringLiteral("LC_ALL= LANG=de_DE.UTF-8") << false;
+        QTest::newRow("LANGUAGE=fr under a French LANG")
+            << QStringLiteral("LANGUAGE=fr LC_ALL= LANG=fr_FR.UTF-8") << false;
+        QTest::newRow("LANGUAGE=es under a Spanish LANG")
+            << QStringLiteral("LANGUAGE=es LC_ALL= LANG=es_ES.UTF-8") << false;
     }
 
     void helpIsInTheLanguageTheLocaleAllows() {
@@ -71,17 +76,13 @@ private Q_SLOTS:
         QCOMPARE(run({QStringLiteral("--help")}), 0);
         const QString inEnglish = output;
 
-        QProcessEnvironment changed = program.processEnvironment();
-        for (const QString &entry : environment.split(QLatin1Char(' '))) {
-            changed.insert(entry.section(QLatin1Char('='), 0, 0),
-                           entry.section(QLatin1Char('='), 1));
-        }
-        program.setProcessEnvironment(changed);
+        speak(environment);
         QCOMPARE(run({QStringLiteral("--help")}), 0);
         if (english) {
             QCOMPARE(output, inEnglish);
         } else {
             for (const QString &english : {QStringLiteral("Displays help on commandline options."),
+                                           QStringLiteral("Displays help including Qt specific"),
                                            QStringLiteral("A drill game that trains"),
                                            QStringLiteral("Open the practice progress window"),
                                            QStringLiteral("Write the whole practice history")}) {
@@ -90,6 +91,60 @@ private Q_SLOTS:
             // Option names are never translated.
             QVERIFY2(output.contains(QStringLiteral("--export-history")), qPrintable(output));
         }
+    }
+
+    // Qt's descriptions of --help and --help-all, which the system's Qt translations lack
+    // in French and Spanish, come from Abacuro's; German has Qt's own.
+    // Qt's descriptions of --help and --help-all, which the system's Qt translations lack
+    // in French and Spanish, come from Abacuro's; German has Qt's own.
+    void theHelpOptionsAreDescribedInTheLanguage_data() {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QStringList>("lines"); // as they read with the line breaks as blanks
+        QTest::newRow("fr") << QStringLiteral("LANGUAGE=fr LC_ALL= LANG=fr_FR.UTF-8")
+                            << QStringList{QStringLiteral("-h, --help Afficher l'aide sur les "
+                                                          "options de la ligne de commande."),
+                                           QStringLiteral("--help-all Afficher l'aide, options "
+                                                          "propres \u00e0 Qt comprises.")};
+        QTest::newRow("es") << QStringLiteral("LANGUAGE=es LC_ALL= LANG=es_ES.UTF-8")
+                            << QStringList{QStringLiteral("-h, --help Muestra la ayuda sobre las "
+                                                          "opciones de la l\u00ednea de comandos."),
+                                           QStringLiteral("--help-all Muestra la ayuda, incluidas "
+                                                          "las opciones propias de Qt.")};
+        QTest::newRow("de") << QStringLiteral("LANGUAGE=de LC_ALL= LANG=de_DE.UTF-8")
+                            << QStringList{
+                                   QStringLiteral("-h, --help Zeigt Hilfe zu den "
+                                                  "Kommandozeilenoptionen an."),
+                                   QStringLiteral("--help-all Zeigt Hilfe einschlie\u00dflich "
+                                                  "Qt-spezifischer Optionen an.")};
+    }
+
+    void theHelpOptionsAreDescribedInTheLanguage() {
+        QFETCH(QString, environment);
+        QFETCH(QStringList, lines);
+        speak(environment);
+        QCOMPARE(run({QStringLiteral("--help")}), 0);
+        for (const QString &line : lines) {
+            QVERIFY2(output.simplified().contains(line), qPrintable(output));
+        }
+    }
+
+    // The journal's own words reach the command line, in the reader's language.
+    void anUnreadableHistoryIsExplainedInTheLanguage() {
+        // A folder where the journal's file should be, in a data folder of this test's own.
+        const QString data = home.filePath(QStringLiteral("blocked-data"));
+        const QString journal = data + QStringLiteral("/Abacuro/history.sqlite");
+        QVERIFY(QDir().mkpath(journal));
+        speak(QStringLiteral("XDG_DATA_HOME=") + data +
+              QStringLiteral(" LANGUAGE=fr LC_ALL= LANG=fr_FR.UTF-8"));
+        QVERIFY(run({QStringLiteral("--export-history"),
+                     home.filePath(QStringLiteral("out.csv"))}) != 0);
+        QVERIFY2(
+            errors.contains(
+                QStringLiteral("Abacuro n'a pas pu lire l'historique des exercices\u00a0: Il y "
+                               "a un dossier nomm\u00e9 %1 \u00e0 la place de l'historique des "
+                               "exercices, rien n'est donc enregistr\u00e9.")
+                    .arg(QDir::toNativeSeparators(journal))),
+            qPrintable(errors));
     }
 
     void anUnknownOptionIsRefused() {
@@ -134,6 +189,16 @@ private Q_SLOTS:
     }
 
 private:
+    // Sets NAME=value ... over the test's environment.
+    void speak(const QString &environment) {
+        QProcessEnvironment changed = program.processEnvironment();
+        for (const QString &entry : environment.split(QLatin1Char(' '))) {
+            changed.insert(entry.section(QLatin1Char('='), 0, 0),
+                           entry.section(QLatin1Char('='), 1));
+        }
+        program.setProcessEnvironment(changed);
+    }
+
     int run(const QStringList &arguments) {
         program.setArguments(arguments);
         program.start();
