@@ -105,6 +105,9 @@ void frmAbacuro::createControls() {
     tmr1 = new QTimer(this);
     tmr1->setObjectName(QStringLiteral("tmr1"));
     tmr1->setInterval(1000);
+    // Qt's default coarse timer may fire up to 5 % early; the clock's ticks
+    // come a full second apart, the first one a full second after a start.
+    tmr1->setTimerType(Qt::PreciseTimer);
 }
 
 void frmAbacuro::connectControls() {

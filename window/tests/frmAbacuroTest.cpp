@@ -249,6 +249,9 @@ void frmAbacuroTest::startsBlankWithAPromptAndARewardPicture() {
     QCOMPARE(QApplication::focusWidget(), picMain());
     QVERIFY(window->timer()->isActive());
     QCOMPARE(window->timer()->interval(), 1000);
+    // A coarse timer may fire up to 5 % early: the first tick after start-up or a dialog
+    // would then come before a full second.
+    QCOMPARE(window->timer()->timerType(), Qt::PreciseTimer);
 }
 
 void frmAbacuroTest::opensBorderlessCentredAndOnTopOfItsArt() {
