@@ -5,6 +5,7 @@
 #include "ScreenCentre.h"
 #include "TextPrinter.h"
 #include "Twips.h"
+#include "WindowFonts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -34,6 +35,9 @@ frmReport::frmReport(QWidget *parent) : QDialog(parent, fixedDialogFlags) {
     setWindowTitle(tr("Abacuro  -  Today's Report"));
     setModal(true);
     setFixedSize(Twips::toPixels(7665), Twips::toPixels(5730));
+    // The game's face, not the font of the program that opens the viewer: the
+    // report's columns, the hint and the captions are set out for it.
+    setFont(WindowFonts::font());
 
     txtReport = new QPlainTextEdit(this);
     txtReport->setObjectName(QStringLiteral("txtReport"));
@@ -98,12 +102,15 @@ bool frmReport::askToPrint() {
         QMessageBox::Question, printTitle(),
         tr("Make sure the Printer turned on, and is ready to print.\n\nOK to Print?"),
         QMessageBox::Yes | QMessageBox::No, this);
+    // In the viewer's face too, as in the game.
+    prompt.setAttribute(Qt::WA_WindowPropagation);
     prompt.setDefaultButton(QMessageBox::Yes);
     return prompt.exec() == QMessageBox::Yes;
 }
 
 void frmReport::reportPrintFailure(const QString &message) {
     QMessageBox box(QMessageBox::Warning, printTitle(), message, QMessageBox::Ok, this);
+    box.setAttribute(Qt::WA_WindowPropagation);
     box.exec();
 }
 

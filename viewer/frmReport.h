@@ -15,6 +15,7 @@ class QShowEvent;
 // starts with the caption "Abacuro  -  Today's Report"; Close is the only way out (a close
 // request from the window system acts as Close). Neither button is a default or cancel
 // button: Enter presses the button that has the focus and nothing else, Escape does nothing.
+// It draws in the game's face (WindowFonts), whatever the font of the program that opens it.
 class frmReport : public QDialog {
     Q_OBJECT
 

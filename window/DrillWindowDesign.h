@@ -13,6 +13,10 @@ namespace DrillWindowDesign {
 // picMain fills the window; the window takes its size.
 inline constexpr Twips::Rect picMainArea = {0, 0, 8115, 6435};
 
+// The raised tab of the art's title band (its bounding box: pixels 43 to 498
+// across, 6 to 44 down), by which the user drags the window.
+inline constexpr Twips::Rect titleTabArea = {645, 90, 6825, 570};
+
 // Where expression slot `slot` (0 to 11) stands before any problem moves it.
 Twips::Rect slotArea(int slot);
 

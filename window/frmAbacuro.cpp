@@ -2,6 +2,7 @@
 
 #include "AfterFirstPaint.h"
 #include "BuildReport.h"
+#include "CentredMessageBox.h"
 #include "CommandButtonStyle.h"
 #include "DrillAccessibility.h"
 #include "DrillNarrator.h"
@@ -19,6 +20,7 @@
 #include "TallyLabel.h"
 #include "Twips.h"
 #include "WindowFonts.h"
+#include "WindowMoveGrip.h"
 #include "frmConfig.h"
 #include "frmReport.h"
 
@@ -105,6 +107,9 @@ void frmAbacuro::createControls() {
     tmr1 = new QTimer(this);
     tmr1->setObjectName(QStringLiteral("tmr1"));
     tmr1->setInterval(1000);
+    // Qt's default coarse timer may fire up to 5 % early; the clock's ticks
+    // come a full second apart, the first one a full second after a start.
+    tmr1->setTimerType(Qt::PreciseTimer);
 }
 
 void frmAbacuro::connectControls() {
@@ -129,6 +134,8 @@ void frmAbacuro::connectControls() {
         connect(picture, &PictureControl::mouseDown, this, [this] { focusDrillSurface(); });
     }
     connect(imgReward, &PictureControl::mouseDown, this, [this] { focusDrillSurface(); });
+    // The window has no title bar: its title tab is where it is dragged.
+    titleGrip = new WindowMoveGrip(picMain, Twips::toRect(DrillWindowDesign::titleTabArea));
 
     connect(cmdWho, &QPushButton::clicked, this, &frmAbacuro::cmdWho_Click);
     connect(cmdReset, &QPushButton::clicked, this, &frmAbacuro::cmdReset_Click);
@@ -293,9 +300,9 @@ void frmAbacuro::cmdReport_Click() {
     const DrillSession &session = drill.session();
     if (session.drillLog.empty()) {
         // Only a message: the clock goes on counting while it is open.
-        QMessageBox box(QMessageBox::NoIcon, tr("Abacuro"),
-                        tr("Nothing to report. You need to do some math drills first"),
-                        QMessageBox::Ok, this);
+        CentredMessageBox box(QMessageBox::NoIcon, tr("Abacuro"),
+                              tr("Nothing to report. You need to do some math drills first"),
+                              QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("msgNothingToReport"));
         box.exec();
         activateWindow();

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 class DrillNarrator;
+class WindowMoveGrip;
 class QLabel;
 class QTimer;
 
@@ -38,6 +39,8 @@ public:
     // The operand bounds in use; changing them takes effect at the next problem.
     DrillRanges &ranges() { return drill.ranges(); }
     QTimer *timer() const { return tmr1; }
+    // Moves the window when its title tab is dragged with the left button.
+    WindowMoveGrip &titleTabGrip() const { return *titleGrip; }
     // The practice journal, opened once the window has first been painted.
     JournalWriter &journalWriter() { return journalFile; }
     const JournalWriter &journalWriter() const { return journalFile; }
@@ -122,6 +125,7 @@ private:
 
     // Tells screen readers what the window shows.
     DrillNarrator *narrator = nullptr;
+    WindowMoveGrip *titleGrip = nullptr;
     QTimer *tmr1 = nullptr;
     // Brings Go up again after Alt+G has shown it pressed.
     QTimer *goRelease = nullptr;

@@ -1,5 +1,8 @@
-// Pictures of the viewer for a look by eye: with a report and with the help text, in the
-// program's face (Liberation Sans 8.25 pt) and in the platform's default font.
+// Pictures of the viewer for a look by eye: with a report and with the help text, opened by a
+// program with the platform's default font and by one with a large serif font (as the
+// progress window may have); the viewer draws in the game's face in both. The pixel ratio is
+// the screen's (QT_SCALE_FACTOR=2 gives the 2x set); the files are named after it, e.g.
+// report@2x.png.
 // Usage: viewer_screenshots OUTPUT_FOLDER
 #include "BuildReport.h"
 #include "HelpText.h"
@@ -47,8 +50,10 @@ bool shoot(const QString &text, const QString &caption, const QString &fileName)
     }
     viewer.show();
     QApplication::processEvents();
-    const bool saved = viewer.grab().save(fileName);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(fileName));
+    const QPixmap picture = viewer.grab();
+    const QString name = QStringLiteral("%1@%2x.png").arg(fileName).arg(picture.devicePixelRatio());
+    const bool saved = picture.save(name);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(name));
     return saved;
 }
 
@@ -68,13 +73,13 @@ int main(int argc, char **argv) {
     const QString help = TestText::fromUtf8(englishHelpText());
     const QString helpCaption = QStringLiteral("How to use Abacuro");
 
-    bool ok = shoot(sampleReport(), {}, folder.filePath(QStringLiteral("report-default-font.png")));
-    ok = shoot(help, helpCaption, folder.filePath(QStringLiteral("help-default-font.png"))) && ok;
+    bool ok = shoot(sampleReport(), {}, folder.filePath(QStringLiteral("report")));
+    ok = shoot(help, helpCaption, folder.filePath(QStringLiteral("help"))) && ok;
 
-    QFont face(QStringLiteral("Liberation Sans"));
-    face.setPointSizeF(8.25);
-    QApplication::setFont(face);
-    ok = shoot(sampleReport(), {}, folder.filePath(QStringLiteral("report.png"))) && ok;
-    ok = shoot(help, helpCaption, folder.filePath(QStringLiteral("help.png"))) && ok;
+    QFont host(QStringLiteral("DejaVu Serif"));
+    host.setPointSizeF(14);
+    QApplication::setFont(host);
+    ok = shoot(sampleReport(), {}, folder.filePath(QStringLiteral("report-large-host-font"))) && ok;
+    ok = shoot(help, helpCaption, folder.filePath(QStringLiteral("help-large-host-font"))) && ok;
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "HelpText.h"
 #include "MessageBoxAnswerer.h"
 #include "TestText.h"
+#include "WindowFonts.h"
 
 #include <chrono>
 #include <functional>
@@ -12,10 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -77,6 +80,7 @@ private Q_SLOTS:
     void controlsSitAtTheirDesignPlaces();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void drawsInTheGameFaceWhateverTheHostProgramsFont();
     void textBoxIsReadOnlyLightYellowAndWraps();
     void crLfInTheTextBecomesLineBreaks();
     void longReportScrollsVerticallyAndWrapsLongLines();
@@ -165,6 +169,54 @@ void frmReportTest::captionsFitTheirControls() {
     QVERIFY2(needed <= room,
              qPrintable(QStringLiteral("%1 px of text in %2 px").arg(needed).arg(room)));
     QVERIFY(control->fontMetrics().height() <= control->height());
+}
+
+void frmReportTest::drawsInTheGameFaceWhateverTheHostProgramsFont() {
+    // A host program, such as the progress window, with a large font of another family.
+    const QFont programFont = QApplication::font();
+    QFont host(QStringLiteral("DejaVu Serif"));
+    host.setPointSizeF(16);
+    host.setBold(true);
+    host.setItalic(true);
+    host.setStretch(QFont::Expanded);
+    host.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    host.setWordSpacing(4);
+    QApplication::setFont(host);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(programFont); });
+
+    auto viewer = openViewer(sampleReport());
+    const QFont face = WindowFonts::font();
+    for (const char *name : {"txtReport", "Label1", "cmdPrint", "cmdClose"}) {
+        const QFont shown = child<QWidget>(*viewer, name)->font();
+        QVERIFY2(shown == face, name);
+        QCOMPARE(QFontInfo(shown).family(), WindowFonts::family());
+    }
+
+    // The hint fits its label, and each log line keeps its columns on one line ("Time:"
+    // does not wrap onto a line of its own).
+    auto *hint = child<QLabel>(*viewer, "Label1");
+    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
+    QVERIFY(hint->fontMetrics().height() <= hint->height());
+    auto *text = child<QPlainTextEdit>(*viewer, "txtReport");
+    int logLines = 0;
+    for (QTextBlock block = text->document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (block.text().contains(QStringLiteral("Time: "))) {
+            ++logLines;
+            QTRY_COMPARE(block.layout()->lineCount(), 1);
+        }
+    }
+    QCOMPARE(logLines, 2);
+
+    // The print prompt, a window of its own, is in the viewer's face too.
+    QFont promptFont;
+    QTimer::singleShot(0, viewer.get(), [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        promptFont = box->font();
+        box->button(QMessageBox::No)->click();
+    });
+    child<QPushButton>(*viewer, "cmdPrint")->click();
+    QVERIFY(promptFont == face);
 }
 
 void frmReportTest::textBoxIsReadOnlyLightYellowAndWraps() {

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -63,6 +64,32 @@ private Q_SLOTS:
         QVERIFY(window->timer()->isActive());
         QTRY_COMPARE(QApplication::focusWidget(),
                      window->findChild<QWidget *>(QStringLiteral("picMain")));
+    }
+
+    void theMessageOpensCentredOnTheScreenWhereverTheWindowIs_data() {
+        QTest::addColumn<QPoint>("windowAt");
+        // Where Qt believes the frameless window to be when the window manager never said.
+        QTest::newRow("window at the top-left corner") << QPoint(0, 0);
+        QTest::newRow("window at the bottom-right corner") << QPoint(-1, -1);
+    }
+
+    void theMessageOpensCentredOnTheScreenWhereverTheWindowIs() {
+        QFETCH(QPoint, windowAt);
+        const QRect screen = window->screen()->availableGeometry();
+        window->move(windowAt == QPoint(-1, -1)
+                         ? screen.bottomRight() - QPoint(window->width(), window->height())
+                         : screen.topLeft() + windowAt);
+        QRect shown;
+        whenModal([&](QWidget *modal) {
+            shown = modal->frameGeometry();
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        click("cmdReport");
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2((shown.center() - screen.center()).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("the box's centre is at %1, %2")
+                                .arg(shown.center().x())
+                                .arg(shown.center().y())));
     }
 
     void theClockStandsStillWhileEachDialogIsOpen_data() {

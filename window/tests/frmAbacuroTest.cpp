@@ -10,6 +10,7 @@
 #include "TranslatedDrillWording.h"
 #include "Translations.h"
 #include "WindowFonts.h"
+#include "WindowMoveGrip.h"
 
 #include <cstdio>
 #include <memory>
@@ -32,6 +33,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -101,6 +103,9 @@ private Q_SLOTS:
     void onlyTheLeftButtonChoosesAnOperation();
     void goCountsOnlyALeftClickOverIt();
     void aDoubleClickOnGoDrawsOneProblem();
+    void draggingTheTitleTabMovesTheWindow_data();
+    void draggingTheTitleTabMovesTheWindow();
+    void withoutTheWindowSystemTheWindowFollowsThePointer();
     void everyButtonGivesTheFocusBackToPicMain_data();
     void everyButtonGivesTheFocusBackToPicMain();
     void altSDoesNothingWhileSolveIsDisabled();
@@ -249,6 +254,9 @@ void frmAbacuroTest::startsBlankWithAPromptAndARewardPicture() {
     QCOMPARE(QApplication::focusWidget(), picMain());
     QVERIFY(window->timer()->isActive());
     QCOMPARE(window->timer()->interval(), 1000);
+    // A coarse timer may fire up to 5 % early: the first tick after start-up or a dialog
+    // would then come before a full second.
+    QCOMPARE(window->timer()->timerType(), Qt::PreciseTimer);
 }
 
 void frmAbacuroTest::opensBorderlessCentredAndOnTopOfItsArt() {
@@ -721,6 +729,105 @@ void frmAbacuroTest::aDoubleClickOnGoDrawsOneProblem() {
     }
     QCOMPARE(session().probCount, std::int16_t{1});
     QCOMPARE(shownPicture(go), 21);
+}
+
+void frmAbacuroTest::draggingTheTitleTabMovesTheWindow_data() {
+    // Places in the window's pixels; the title tab spans 43 to 498 across, 6 to 44 down.
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("travel");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("moves");
+    const int beyond = QApplication::startDragDistance();
+    QTest::newRow("left drag on the tab")
+        << QPoint(300, 30) << QPoint(beyond, 0) << Qt::LeftButton << true;
+    QTest::newRow("left drag up and left from the tab's corner")
+        << QPoint(70, 10) << QPoint(-beyond, -beyond) << Qt::LeftButton << true;
+    QTest::newRow("left drag from the registered sign on the tab")
+        << QPoint(216, 16) << QPoint(0, beyond) << Qt::LeftButton << true;
+    QTest::newRow("left click without moving")
+        << QPoint(300, 30) << QPoint() << Qt::LeftButton << false;
+    QTest::newRow("left press moved within the drag distance")
+        << QPoint(300, 30) << QPoint(beyond - 1, 0) << Qt::LeftButton << false;
+    QTest::newRow("left drag from the panel below the tab")
+        << QPoint(300, 60) << QPoint(beyond * 4, 0) << Qt::LeftButton << false;
+    QTest::newRow("left drag from the frame left of the tab")
+        << QPoint(20, 30) << QPoint(beyond * 4, 0) << Qt::LeftButton << false;
+    QTest::newRow("right drag on the tab")
+        << QPoint(300, 30) << QPoint(beyond * 4, 0) << Qt::RightButton << false;
+}
+
+void frmAbacuroTest::draggingTheTitleTabMovesTheWindow() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, travel);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, moves);
+    QList<QWindow *> asked;
+    window->titleTabGrip().setSystemMove([&](QWindow &moved) {
+        asked.append(&moved);
+        return true;
+    });
+    choosePlusAndGo(3, 9);
+    type("1");
+    const DrillSession before = session();
+    const QPoint place = window->pos();
+    // The focus elsewhere, as after a Tab: a click on the surface brings it back.
+    find<QWidget>(QStringLiteral("cmdReset"))->setFocus();
+
+    QWindow *handle = window->windowHandle();
+    QTest::mousePress(handle, button, {}, from);
+    // In two steps, as a hand moves: the drag begins on the step that passes the distance.
+    QTest::mouseMove(handle, from + travel / 2);
+    QTest::mouseMove(handle, from + travel);
+    QTest::mouseRelease(handle, button, {}, from + travel);
+
+    QCOMPARE(asked.size(), moves ? 1 : 0);
+    if (moves) {
+        QCOMPARE(asked.first(), handle);
+    }
+    // Nothing else changes: the drill, the place (the window system moves the window) and
+    // the focus, which a press on the surface gives it, as before.
+    QCOMPARE(window->pos(), place);
+    QCOMPARE(session().ansText, before.ansText);
+    QCOMPARE(session().probCount, before.probCount);
+    QCOMPARE(session().opType, before.opType);
+    QCOMPARE(slotRow().count(QLatin1Char('_')), 12 - 5); // 3 + 4 = and the typed 1
+    QCOMPARE(QApplication::focusWidget(), picMain());
+}
+
+void frmAbacuroTest::withoutTheWindowSystemTheWindowFollowsThePointer() {
+    int asked = 0;
+    window->titleTabGrip().setSystemMove([&](QWindow &) {
+        ++asked;
+        return false;
+    });
+    // The pointer's places on the screen, sent straight to the surface: each event says
+    // where the pointer is, whatever the window's place has become since.
+    const QPoint place = window->pos();
+    const QPoint grabbed(300, 30);
+    const auto send = [&](QEvent::Type type, QPoint screen, Qt::MouseButtons held) {
+        const QPointF local = picMain()->mapFromGlobal(QPointF(screen));
+        QMouseEvent event(type, local, local, QPointF(screen),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picMain(), &event);
+    };
+    const QPoint start = place + grabbed;
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPoint(40, 30), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(window->pos(), place + QPoint(40, 30));
+    // The grabbed pixel stays under the pointer.
+    send(QEvent::MouseMove, start + QPoint(-10, 5), Qt::LeftButton);
+    QCOMPARE(window->pos(), place + QPoint(-10, 5));
+    send(QEvent::MouseButtonRelease, start + QPoint(-10, 5), Qt::NoButton);
+    // After the release the pointer moves nothing, nor does a press off the tab.
+    send(QEvent::MouseMove, start + QPoint(20, 20), Qt::NoButton);
+    send(QEvent::MouseButtonPress, place + QPoint(-10, 5) + QPoint(300, 200), Qt::LeftButton);
+    send(QEvent::MouseMove, place + QPoint(-10, 5) + QPoint(400, 250), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, place + QPoint(-10, 5) + QPoint(400, 250), Qt::NoButton);
+    QCOMPARE(window->pos(), place + QPoint(-10, 5));
+    QCOMPARE(asked, 1);
+    QCOMPARE(QApplication::focusWidget(), picMain());
 }
 
 void frmAbacuroTest::everyButtonGivesTheFocusBackToPicMain_data() {

@@ -53,6 +53,13 @@ QFont font(qreal points, bool bold, bool italic) {
     f.setBold(bold);
     f.setItalic(italic);
     f.setStretch(face().stretch);
+    f.setCapitalization(QFont::MixedCase);
+    f.setLetterSpacing(QFont::PercentageSpacing, 100);
+    f.setWordSpacing(0);
+    f.setKerning(true);
+    f.setUnderline(false);
+    f.setOverline(false);
+    f.setStrikeOut(false);
     // Glyph advances as designed, not snapped to pixels by the machine's
     // hinting settings, so the captions measure the same everywhere.
     f.setHintingPreference(QFont::PreferNoHinting);
