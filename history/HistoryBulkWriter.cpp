@@ -60,6 +60,7 @@ HistoryBulkWriter::HistoryBulkWriter(const QString &filePath, int rowsPerTransac
     problemInsert = prepared(JournalRows::insertProblemSql());
     answerInsert = prepared(JournalRows::insertAnswerSql());
     digestUpsert = prepared(JournalRows::upsertDigestSql());
+    problemDigestUpsert = prepared(JournalRows::upsertProblemDigestSql());
     connected = lastProblem.isEmpty();
 }
 
@@ -72,6 +73,7 @@ HistoryBulkWriter::~HistoryBulkWriter() {
     problemInsert.reset();
     answerInsert.reset();
     digestUpsert.reset();
+    problemDigestUpsert.reset();
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
@@ -104,7 +106,9 @@ bool HistoryBulkWriter::recordProblem(const DrawnProblem &problem) {
         return false;
     }
     JournalRows::bindProblem(*problemInsert, problem);
-    return insert(*problemInsert);
+    return insert(
+        *problemInsert, QStringLiteral("problems"), problemDigestUpsert.get(),
+        [&](std::int64_t) { JournalRows::bindProblemDigest(*problemDigestUpsert, problem); });
 }
 
 bool HistoryBulkWriter::recordAnswer(const JudgedAnswer &answer) {
@@ -112,7 +116,10 @@ bool HistoryBulkWriter::recordAnswer(const JudgedAnswer &answer) {
         return false;
     }
     JournalRows::bindAnswer(*answerInsert, answer);
-    return insert(*answerInsert, JournalRows::writtenFacts(answer));
+    return insert(*answerInsert, QStringLiteral("answers"), digestUpsert.get(),
+                  [&](std::int64_t id) {
+                      JournalRows::bindDigest(*digestUpsert, id, JournalRows::writtenFacts(answer));
+                  });
 }
 
 bool HistoryBulkWriter::recordSolve(const SolvedProblem &solve) {
@@ -120,7 +127,10 @@ bool HistoryBulkWriter::recordSolve(const SolvedProblem &solve) {
         return false;
     }
     JournalRows::bindSolve(*answerInsert, solve);
-    return insert(*answerInsert, JournalRows::writtenFacts(solve));
+    return insert(*answerInsert, QStringLiteral("answers"), digestUpsert.get(),
+                  [&](std::int64_t id) {
+                      JournalRows::bindDigest(*digestUpsert, id, JournalRows::writtenFacts(solve));
+                  });
 }
 
 bool HistoryBulkWriter::finish() {
@@ -132,7 +142,8 @@ bool HistoryBulkWriter::finish() {
            fail(QStringLiteral("The write-ahead log was not moved into the file"), query);
 }
 
-bool HistoryBulkWriter::insert(QSqlQuery &query, std::optional<EntryFacts> facts) {
+bool HistoryBulkWriter::insert(QSqlQuery &query, const QString &table, QSqlQuery *digest,
+                               const std::function<void(std::int64_t id)> &bindDigest) {
     if (!inTransaction) {
         QSqlQuery begin(QSqlDatabase::database(connectionName, false));
         if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
@@ -143,14 +154,14 @@ bool HistoryBulkWriter::insert(QSqlQuery &query, std::optional<EntryFacts> facts
     if (!query.exec()) {
         return fail(QStringLiteral("A row was refused"), query);
     }
-    if (facts) {
+    if (digest) {
         const qint64 id = query.lastInsertId().toLongLong();
-        JournalRows::bindDigest(*digestUpsert, id, *facts);
-        if (!digestUpsert->exec()) {
-            fail(QStringLiteral("An answer's digest was refused"), *digestUpsert);
+        bindDigest(id);
+        if (!digest->exec()) {
+            fail(QStringLiteral("A row's digest was refused"), *digest);
             // Neither is kept, as the store keeps neither.
             QSqlQuery undo(QSqlDatabase::database(connectionName, false));
-            undo.prepare(QStringLiteral("DELETE FROM answers WHERE id = ?"));
+            undo.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table));
             undo.addBindValue(id);
             undo.exec();
             return false;

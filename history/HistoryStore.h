@@ -27,7 +27,7 @@ class QSqlQuery;
 // on the thread that made it, as its database connection belongs to that thread.
 class HistoryStore final : public JournalStore {
 public:
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
     static constexpr bool defaultEnabled = true;
     static constexpr int defaultFluencyThresholdMs = 3000;
 
@@ -67,6 +67,8 @@ public:
     std::vector<JournalSession> sessions();
     std::vector<RangeChange> rangeChanges(std::int64_t session);
     std::vector<DrawnProblem> problems(std::int64_t session);
+    // The problems drawn from `from` up to but not including `until`, oldest first.
+    std::vector<DrawnProblem> problems(const QDateTime &from, const QDateTime &until);
     std::vector<JournalEntry> entries(std::int64_t session);
     // The judged answers and solves from `from` up to but not including `until`.
     std::vector<JournalEntry> entries(const QDateTime &from, const QDateTime &until);
@@ -83,12 +85,24 @@ public:
     // The same, kept in the order of entries().
     std::vector<EntryFacts> entryFacts(const QDateTime &from, const QDateTime &until);
 
-    // The judged answers and solves of each session that has any, by session.
+    // The problems done from `from` up to but not including `until` (a problem is done
+    // when the next one of its session is drawn: DrawnProblem::finishesOneBefore), by the
+    // local date of the draw that finished each; read from the store's digest of them.
+    struct DoneOnDay {
+        std::int64_t localDay = 0; // a Julian day
+        int problems = 0;
+        friend bool operator==(const DoneOnDay &, const DoneOnDay &) = default;
+    };
+    std::vector<DoneOnDay> problemsDone(const QDateTime &from, const QDateTime &until);
+
+    // The judged answers, solves and problems done of each session that has any, by
+    // session.
     struct SessionTally {
         std::int64_t session = 0;
         int correct = 0;
         int wrong = 0;
         int solved = 0;
+        int problemsDone = 0;
         friend bool operator==(const SessionTally &, const SessionTally &) = default;
     };
     std::vector<SessionTally> sessionTallies();
@@ -128,11 +142,16 @@ private:
     bool setDamagedFileAside();
     bool migrate();
     bool fillDigests();
+    bool fillProblemDigests();
+    // True when the problems table has the clock of each draw.
+    bool keepsProblemClocks() const;
     Status writable(bool evenWhenOff); // Ok, or why nothing may be written
     Status execWrite(QSqlQuery &query);
-    // Runs the prepared insert of a judged answer or solve and adds its facts to the
-    // digest, in one transaction.
-    Status writeEntry(QSqlQuery &insert, const EntryFacts &facts);
+    // Runs the prepared insert of a problem, judged answer or solve and then digestSql,
+    // bound by bindDigest with the new row's id, in one transaction.
+    using DigestBinder = std::function<void(QSqlQuery &digest, std::int64_t id)>;
+    Status writeWithDigest(QSqlQuery &insert, const QString &digestSql,
+                           const DigestBinder &bindDigest);
     Status fail(const QSqlQuery &query);
     Status report(Status status);
     std::vector<JournalEntry> readEntries(QSqlQuery &query);
