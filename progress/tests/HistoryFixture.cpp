@@ -69,6 +69,16 @@ void HistoryFixture::go(std::string_view problem, std::int64_t afterMs) {
 
 void HistoryFixture::answer(std::string_view problem, const QString &typed, std::int64_t answerMs) {
     draw(problem);
+    judge(problem, typed, answerMs, true);
+}
+
+void HistoryFixture::enterBeforeGo(std::string_view problem, const QString &typed,
+                                   std::int64_t answerMs) {
+    judge(problem, typed, answerMs, false);
+}
+
+void HistoryFixture::judge(std::string_view problem, const QString &typed, std::int64_t answerMs,
+                           bool drawn) {
     const WrittenProblem p = WrittenProblem::of(problem);
     now = now.addMSecs(answerMs);
     drillMs += answerMs;
@@ -77,7 +87,7 @@ void HistoryFixture::answer(std::string_view problem, const QString &typed, std:
         {.session = current,
          .at = now,
          .op = p.op,
-         .drawnAs = p.op,
+         .drawnAs = drawn ? p.op : OpType::None,
          .num1 = p.num1,
          .num2 = p.num2,
          .typed = typed,

@@ -27,6 +27,9 @@ public:
     void solve(std::string_view problem, std::int64_t afterMs = 4000);
     // Go after afterMs draws problem in place of the one on screen.
     void go(std::string_view problem, std::int64_t afterMs = 1000);
+    // Enter after an operation is chosen but before Go: the game judges "0+0" (or
+    // "0-0", "0x0"), whose problem was never drawn.
+    void enterBeforeGo(std::string_view problem, const QString &typed, std::int64_t answerMs);
 
     // About three weeks of practice up to today, on most days: additions and
     // multiplications within 1..12 and a few subtractions, 8 x 7 often wrong.
@@ -40,6 +43,7 @@ private:
     // after the last answer is taken for it.
     void draw(std::string_view problem);
     void record(std::string_view problem);
+    void judge(std::string_view problem, const QString &typed, std::int64_t answerMs, bool drawn);
 
     HistoryStore &store;
     std::int64_t current = 0;
