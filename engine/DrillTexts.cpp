@@ -30,6 +30,8 @@ public:
             return "Wrong";
         case DrillPhrase::LogTime:
             return "Time:";
+        case DrillPhrase::TimesSign:
+            return std::string(operatorText(OpType::Multi));
         }
         return std::string();
     }
@@ -74,10 +76,15 @@ std::string solveMessage(std::int16_t num1, OpType op, std::int16_t num2, std::i
     return text;
 }
 
+std::string signText(OpType op, const DrillWording &words) {
+    return op == OpType::Multi ? words.phrase(DrillPhrase::TimesSign)
+                               : std::string(operatorText(op));
+}
+
 std::string logLine(std::int16_t num1, OpType op, std::int16_t num2, std::string_view answer,
                     bool correct, std::string_view clock, const DrillWording &words) {
     std::string line = std::to_string(num1);
-    line += operatorText(op);
+    line += signText(op, words);
     line += std::to_string(num2);
     line += " = ";
     line += answer;

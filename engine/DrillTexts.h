@@ -10,7 +10,8 @@
 // The texts of the drill, exactly as they are shown and logged. Lines end
 // with CR LF; numbers are plain decimal and never depend on the locale. The
 // words come from a wording, English unless another is given; the shape of
-// each text (its breaks, tabs, signs and numbers) is the same in every language.
+// each text (its breaks, tabs, signs and numbers) is the same in every language,
+// save the log line's multiplication sign, which the wording gives.
 namespace DrillTexts {
 
 inline constexpr std::string_view crlf = "\r\n";
@@ -30,6 +31,10 @@ std::string wrongMessage(std::string_view answer, const DrillWording &words = en
 // The solved equation, a blank line, and the prompt for the next problem.
 std::string solveMessage(std::int16_t num1, OpType op, std::int16_t num2, std::int32_t result,
                          const DrillWording &words = englishWording());
+
+// The operator as a log line writes it: " + ", " - ", or the wording's multiplication
+// sign (" x " in English, " · " in German).
+std::string signText(OpType op, const DrillWording &words = englishWording());
 
 // "12 + 7 = 19\t\t - Correct\t\t Time: 01.05\r\n"
 std::string logLine(std::int16_t num1, OpType op, std::int16_t num2, std::string_view answer,

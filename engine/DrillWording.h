@@ -14,6 +14,7 @@ enum class DrillPhrase {
     LogCorrect,  // "Correct", after " - " in a log line
     LogWrong,    // "Wrong", after " - " in a log line
     LogTime,     // "Time:", before the clock in a log line
+    TimesSign,   // " x ", the multiplication sign with its spaces in a log line
 };
 
 // Gives the drill's phrases in the language shown, as UTF-8. The drill's own

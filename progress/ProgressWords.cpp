@@ -1,8 +1,8 @@
 #include "ProgressWords.h"
 
+#include "DrillTexts.h"
+#include "TranslatedDrillWording.h"
 #include "Translations.h"
-
-#include <string_view>
 
 namespace ProgressWords {
 
@@ -20,8 +20,7 @@ namespace {
 
 // The operator with its spaces, as the report's log line writes it.
 QString spacedSign(OpType op) {
-    const std::string_view text = operatorText(op);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(DrillTexts::signText(op, TranslatedDrillWording()));
 }
 
 } // namespace

@@ -36,6 +36,10 @@ const char *englishOf(DrillPhrase id) {
     case DrillPhrase::LogTime:
         //: Before the clock at the end of a report line.
         return QT_TRANSLATE_NOOP("DrillTexts", "Time:");
+    case DrillPhrase::TimesSign:
+        //: The multiplication sign between two numbers in the report, with a space on each
+        //: side: the sign the country's schools write.
+        return QT_TRANSLATE_NOOP("DrillTexts", " x ");
     }
     return "";
 }

@@ -137,6 +137,11 @@
         <extracomment>Before the clock at the end of a report line.</extracomment>
         <translation>Zeit:</translation>
     </message>
+    <message>
+        <source> x </source>
+        <extracomment>The multiplication sign between two numbers in the report, with a space on each side: the sign the country&apos;s schools write.</extracomment>
+        <translation> · </translation>
+    </message>
 </context>
 <context>
     <name>DrillWindow</name>

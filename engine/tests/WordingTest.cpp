@@ -34,6 +34,8 @@ public:
             return "<log-wrong>";
         case DrillPhrase::LogTime:
             return "<time>";
+        case DrillPhrase::TimesSign:
+            return "<times>";
         }
         return std::string();
     }
@@ -48,6 +50,8 @@ TEST(Wording, EnglishIsTheDrillsOwnText) {
     EXPECT_EQ(DrillTexts::correctMessage(english), DrillTexts::correctMessage());
     EXPECT_EQ(DrillTexts::logLine(12, OpType::Add, 7, "19", false, "01.05", english),
               "12 + 7 = 19\t\t - Wrong\t\t Time: 01.05\r\n");
+    EXPECT_EQ(DrillTexts::logLine(6, OpType::Multi, 7, "42", true, "00.09", english),
+              "6 x 7 = 42\t\t - Correct\t\t Time: 00.09\r\n");
 }
 
 TEST(Wording, TheTextsKeepTheirShapeWithAnotherWording) {
@@ -59,6 +63,13 @@ TEST(Wording, TheTextsKeepTheirShapeWithAnotherWording) {
               "12 + 7 = 19\t\t - <log-correct>\t\t <time> 01.05\r\n");
     EXPECT_EQ(DrillTexts::logLine(305, OpType::Minus, 47, "123", false, "00.00", words),
               "305 - 47 = 123\t\t - <log-wrong>\t\t <time> 00.00\r\n");
+    // The report writes the multiplication sign of the wording's country; the solve
+    // message keeps the sign of the picture beside it.
+    EXPECT_EQ(DrillTexts::logLine(6, OpType::Multi, 7, "42", true, "00.09", words),
+              "6<times>7 = 42\t\t - <log-correct>\t\t <time> 00.09\r\n");
+    EXPECT_EQ(DrillTexts::signText(OpType::Multi, words), "<times>");
+    EXPECT_EQ(DrillTexts::signText(OpType::Add, words), " + ");
+    EXPECT_EQ(DrillTexts::signText(OpType::Minus, words), " - ");
 }
 
 TEST(Wording, TheEngineSpeaksTheWordingItIsGiven) {

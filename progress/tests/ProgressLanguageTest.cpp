@@ -69,19 +69,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("point"); // the decimal sign
         QTest::addColumn<QString>("day");   // 4 December under a chart
-        QTest::newRow("English") << QString() << QStringLiteral(".") << QStringLiteral("4 Dec");
+        QTest::addColumn<QString>("times"); // the multiplication sign
+        QTest::newRow("English") << QString() << QStringLiteral(".") << QStringLiteral("4 Dec")
+                                 << QStringLiteral("x");
         QTest::newRow("de") << QStringLiteral("de") << QStringLiteral(",")
-                            << QStringLiteral("4. Dez.");
+                            << QStringLiteral("4. Dez.") << QStringLiteral("\u00b7");
         QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral(",")
-                            << QStringLiteral("4 déc.");
+                            << QStringLiteral("4 déc.") << QStringLiteral("\u00d7");
         QTest::newRow("es") << QStringLiteral("es") << QStringLiteral(",")
-                            << QStringLiteral("4 dic");
+                            << QStringLiteral("4 dic") << QStringLiteral("\u00d7");
     }
 
     void numbersDaysAndSignsAreTheLanguages() {
         QFETCH(QString, language);
         QFETCH(QString, point);
         QFETCH(QString, day);
+        QFETCH(QString, times);
         if (!language.isEmpty()) {
             QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
         }
@@ -93,7 +96,9 @@ private Q_SLOTS:
         QVERIFY2(operations.contains(QStringLiteral(" 2") + point + QStringLiteral("6 s")),
                  qPrintable(operations));
 
+        // The report's sign, and no other: the fact grid's corner and the list to practise.
         const QString sign = reportsTimesSign();
+        QCOMPARE(sign, times);
         QCOMPARE(ProgressWords::sign(OpType::Multi), sign);
         const QListWidget *practise = s.child<QListWidget>("lstPractise");
         QVERIFY(practise->count() >= 2);

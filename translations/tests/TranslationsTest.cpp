@@ -16,7 +16,7 @@ constexpr DrillPhrase phrases[] = {
     DrillPhrase::NextPrompt,  DrillPhrase::TypePrompt, DrillPhrase::GoPrompt,
     DrillPhrase::StartPrompt, DrillPhrase::Correct,    DrillPhrase::WrongStart,
     DrillPhrase::WrongHint,   DrillPhrase::LogCorrect, DrillPhrase::LogWrong,
-    DrillPhrase::LogTime,
+    DrillPhrase::LogTime,     DrillPhrase::TimesSign,
 };
 
 QString qtYes() {
