@@ -7,6 +7,8 @@
 #include "ReportDay.h"
 #include "TranslatedDrillWording.h"
 
+#include <algorithm>
+
 std::optional<std::string> sessionReport(const std::vector<DrawnProblem> &problems,
                                          const std::vector<JournalEntry> &entries) {
     // In the progress window's language, as the rest of the report.
@@ -35,11 +37,13 @@ std::optional<std::string> sessionReport(const std::vector<DrawnProblem> &proble
         [](const auto &e) { return std::pair<QDateTime, QString>(e.at, e.clock); }, entries.back());
     QDateTime at = lastAt;
     QString clock = lastClock;
-    // Problems are numbered per session, so the latest one drawn is the game's count.
+    // Problems are numbered per session, so the highest number drawn is the game's count.
     std::int16_t probCount = 0;
+    for (const DrawnProblem &problem : problems) {
+        probCount = std::max(probCount, problem.probCount);
+    }
     if (!problems.empty()) {
         const DrawnProblem &latest = problems.back();
-        probCount = latest.probCount;
         if (latest.at >= lastAt) {
             at = latest.at;
             clock = latest.clock.isEmpty() ? lastClock : latest.clock;
