@@ -60,7 +60,6 @@ HistoryBulkWriter::HistoryBulkWriter(const QString &filePath, int rowsPerTransac
     problemInsert = prepared(JournalRows::insertProblemSql());
     answerInsert = prepared(JournalRows::insertAnswerSql());
     digestUpsert = prepared(JournalRows::upsertDigestSql());
-    problemDigestUpsert = prepared(JournalRows::upsertProblemDigestSql());
     connected = lastProblem.isEmpty();
 }
 
@@ -73,7 +72,6 @@ HistoryBulkWriter::~HistoryBulkWriter() {
     problemInsert.reset();
     answerInsert.reset();
     digestUpsert.reset();
-    problemDigestUpsert.reset();
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
@@ -106,9 +104,7 @@ bool HistoryBulkWriter::recordProblem(const DrawnProblem &problem) {
         return false;
     }
     JournalRows::bindProblem(*problemInsert, problem);
-    return insert(
-        *problemInsert, QStringLiteral("problems"), problemDigestUpsert.get(),
-        [&](std::int64_t) { JournalRows::bindProblemDigest(*problemDigestUpsert, problem); });
+    return insert(*problemInsert);
 }
 
 bool HistoryBulkWriter::recordAnswer(const JudgedAnswer &answer) {
@@ -116,10 +112,7 @@ bool HistoryBulkWriter::recordAnswer(const JudgedAnswer &answer) {
         return false;
     }
     JournalRows::bindAnswer(*answerInsert, answer);
-    return insert(*answerInsert, QStringLiteral("answers"), digestUpsert.get(),
-                  [&](std::int64_t id) {
-                      JournalRows::bindDigest(*digestUpsert, id, JournalRows::writtenFacts(answer));
-                  });
+    return insert(*answerInsert, JournalRows::writtenFacts(answer));
 }
 
 bool HistoryBulkWriter::recordSolve(const SolvedProblem &solve) {
@@ -127,10 +120,7 @@ bool HistoryBulkWriter::recordSolve(const SolvedProblem &solve) {
         return false;
     }
     JournalRows::bindSolve(*answerInsert, solve);
-    return insert(*answerInsert, QStringLiteral("answers"), digestUpsert.get(),
-                  [&](std::int64_t id) {
-                      JournalRows::bindDigest(*digestUpsert, id, JournalRows::writtenFacts(solve));
-                  });
+    return insert(*answerInsert, JournalRows::writtenFacts(solve));
 }
 
 bool HistoryBulkWriter::finish() {
@@ -142,8 +132,7 @@ bool HistoryBulkWriter::finish() {
            fail(QStringLiteral("The write-ahead log was not moved into the file"), query);
 }
 
-bool HistoryBulkWriter::insert(QSqlQuery &query, const QString &table, QSqlQuery *digest,
-                               const std::function<void(std::int64_t id)> &bindDigest) {
+bool HistoryBulkWriter::insert(QSqlQuery &query, std::optional<EntryFacts> facts) {
     if (!inTransaction) {
         QSqlQuery begin(QSqlDatabase::database(connectionName, false));
         if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
@@ -154,14 +143,14 @@ bool HistoryBulkWriter::insert(QSqlQuery &query, const QString &table, QSqlQuery
     if (!query.exec()) {
         return fail(QStringLiteral("A row was refused"), query);
     }
-    if (digest) {
+    if (facts) {
         const qint64 id = query.lastInsertId().toLongLong();
-        bindDigest(id);
-        if (!digest->exec()) {
-            fail(QStringLiteral("A row's digest was refused"), *digest);
+        JournalRows::bindDigest(*digestUpsert, id, *facts);
+        if (!digestUpsert->exec()) {
+            fail(QStringLiteral("An answer's digest was refused"), *digestUpsert);
             // Neither is kept, as the store keeps neither.
             QSqlQuery undo(QSqlDatabase::database(connectionName, false));
-            undo.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table));
+            undo.prepare(QStringLiteral("DELETE FROM answers WHERE id = ?"));
             undo.addBindValue(id);
             undo.exec();
             return false;

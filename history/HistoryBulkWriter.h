@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawnProblem.h"
+#include "EntryFacts.h"
 #include "JournalSession.h"
 #include "JudgedAnswer.h"
 #include "RangeChange.h"
@@ -10,7 +11,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,10 +52,8 @@ public:
     bool finish();
 
 private:
-    // Runs the insert of a row of `table`; then, when given, the digest statement that
-    // bindDigest binds with the new row's id. Both are kept, or neither.
-    bool insert(QSqlQuery &query, const QString &table = {}, QSqlQuery *digest = nullptr,
-                const std::function<void(std::int64_t id)> &bindDigest = {});
+    // Runs the insert; for a judged answer or solve, adds its facts to the digest too.
+    bool insert(QSqlQuery &query, std::optional<EntryFacts> facts = std::nullopt);
     bool commit();
     bool fail(const QString &what, const QSqlQuery &query);
 
@@ -70,5 +68,4 @@ private:
     std::unique_ptr<QSqlQuery> problemInsert;
     std::unique_ptr<QSqlQuery> answerInsert;
     std::unique_ptr<QSqlQuery> digestUpsert;
-    std::unique_ptr<QSqlQuery> problemDigestUpsert;
 };

@@ -131,8 +131,9 @@ const std::array<std::vector<const char *>, HistoryStore::schemaVersion> migrati
         // The clock text at each draw, for the report of a session that ends with one;
         // NULL in the rows kept before.
         "ALTER TABLE problems ADD COLUMN clock TEXT",
-        // The problems done, per session and local day (JournalRows::bindProblemDigest);
-        // filled from the problems already kept by fillDigests.
+        // The problems done per session and local day: each draw but a session's first
+        // finishes the problem before it (DrawnProblem::finishesOneBefore). The day is the
+        // Julian day of the draw's own local date, the first ten characters of its time.
         R"(CREATE TABLE problem_digests (
             id INTEGER PRIMARY KEY,
             session INTEGER NOT NULL REFERENCES sessions (id),
@@ -141,7 +142,20 @@ const std::array<std::vector<const char *>, HistoryStore::schemaVersion> migrati
             last_utc_ms INTEGER NOT NULL,
             done INTEGER NOT NULL,
             UNIQUE (session, day)))",
-        "CREATE INDEX problem_digests_by_end ON problem_digests (last_utc_ms)",
+        // Of the problems already kept, and then of each one written, in its statement.
+        R"(INSERT INTO problem_digests (session, day, first_utc_ms, last_utc_ms, done)
+            SELECT session, CAST(julianday(substr(at, 1, 10)) + 0.5 AS INTEGER) AS day,
+                   min(at_utc_ms), max(at_utc_ms), sum(prob_count > 1)
+            FROM problems GROUP BY session, day)",
+        R"(CREATE TRIGGER problem_digests_of_each AFTER INSERT ON problems BEGIN
+            INSERT INTO problem_digests (session, day, first_utc_ms, last_utc_ms, done)
+            VALUES (NEW.session, CAST(julianday(substr(NEW.at, 1, 10)) + 0.5 AS INTEGER),
+                    NEW.at_utc_ms, NEW.at_utc_ms, NEW.prob_count > 1)
+            ON CONFLICT (session, day) DO UPDATE SET
+                first_utc_ms = min(first_utc_ms, excluded.first_utc_ms),
+                last_utc_ms = max(last_utc_ms, excluded.last_utc_ms),
+                done = done + excluded.done;
+        END)",
         // Packed anew by fillDigests, with the flags of Enter with nothing typed and
         // before the first problem.
         "DELETE FROM answer_digests",
@@ -507,9 +521,7 @@ HistoryStore::Status HistoryStore::recordProblem(const DrawnProblem &problem) {
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.prepare(insertProblemSql());
     bindProblem(query, problem);
-    return writeWithDigest(query, upsertProblemDigestSql(), [&](QSqlQuery &digest, std::int64_t) {
-        bindProblemDigest(digest, problem);
-    });
+    return execWrite(query);
 }
 
 namespace {
@@ -527,9 +539,7 @@ HistoryStore::Status HistoryStore::recordAnswer(const JudgedAnswer &answer) {
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.prepare(insertAnswerSql());
     bindAnswer(query, answer);
-    return writeWithDigest(query, upsertDigestSql(), [&](QSqlQuery &digest, std::int64_t id) {
-        bindDigest(digest, id, writtenFacts(answer));
-    });
+    return writeEntry(query, writtenFacts(answer));
 }
 
 HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
@@ -539,13 +549,10 @@ HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.prepare(insertAnswerSql());
     bindSolve(query, solve);
-    return writeWithDigest(query, upsertDigestSql(), [&](QSqlQuery &digest, std::int64_t id) {
-        bindDigest(digest, id, writtenFacts(solve));
-    });
+    return writeEntry(query, writtenFacts(solve));
 }
 
-HistoryStore::Status HistoryStore::writeWithDigest(QSqlQuery &insert, const QString &digestSql,
-                                                   const DigestBinder &bindDigest) {
+HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFacts &facts) {
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     QSqlQuery transaction(db);
     transaction.prepare(QStringLiteral("BEGIN IMMEDIATE"));
@@ -561,8 +568,8 @@ HistoryStore::Status HistoryStore::writeWithDigest(QSqlQuery &insert, const QStr
         return undo(insert);
     }
     QSqlQuery digest(db);
-    digest.prepare(digestSql);
-    bindDigest(digest, insert.lastInsertId().toLongLong());
+    digest.prepare(upsertDigestSql());
+    bindDigest(digest, insert.lastInsertId().toLongLong(), facts);
     if (!digest.exec()) {
         return undo(digest);
     }
@@ -982,51 +989,7 @@ bool HistoryStore::fillDigests() {
         lastDetail = rows.lastError().text();
         return false;
     }
-    return flush() && fillProblemDigests();
-}
-
-// The digest of every problem already kept, added up by session and local day.
-bool HistoryStore::fillProblemDigests() {
-    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    QSqlQuery rows(db);
-    rows.setForwardOnly(true);
-    QSqlQuery insert(db);
-    if (!rows.exec(selectProblemsSql(false) + QStringLiteral("ORDER BY session, id")) ||
-        !insert.prepare(upsertProblemDigestSql())) {
-        lastDetail = rows.lastError().text() + insert.lastError().text();
-        return false;
-    }
-    struct Day {
-        std::int64_t first = 0;
-        std::int64_t last = 0;
-        int done = 0;
-    };
-    std::map<std::pair<std::int64_t, std::int64_t>, Day> days; // by session and day
-    while (rows.next()) {
-        const DrawnProblem problem = problemOf(rows);
-        const std::int64_t at = problem.at.toMSecsSinceEpoch();
-        const auto [it, added] =
-            days.try_emplace({problem.session, writtenDay(problem)}, Day{at, at, 0});
-        it->second.first = std::min(it->second.first, at);
-        it->second.last = std::max(it->second.last, at);
-        it->second.done += problem.finishesOneBefore() ? 1 : 0;
-    }
-    if (rows.lastError().isValid()) {
-        lastDetail = rows.lastError().text();
-        return false;
-    }
-    for (const auto &[key, day] : days) {
-        insert.addBindValue(static_cast<qint64>(key.first));
-        insert.addBindValue(static_cast<qint64>(key.second));
-        insert.addBindValue(static_cast<qint64>(day.first));
-        insert.addBindValue(static_cast<qint64>(day.last));
-        insert.addBindValue(day.done);
-        if (!insert.exec()) {
-            lastDetail = insert.lastError().text();
-            return false;
-        }
-    }
-    return true;
+    return flush();
 }
 
 std::vector<HistoryStore::SessionTally> HistoryStore::sessionTallies() {

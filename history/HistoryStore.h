@@ -142,16 +142,13 @@ private:
     bool setDamagedFileAside();
     bool migrate();
     bool fillDigests();
-    bool fillProblemDigests();
     // True when the problems table has the clock of each draw.
     bool keepsProblemClocks() const;
     Status writable(bool evenWhenOff); // Ok, or why nothing may be written
     Status execWrite(QSqlQuery &query);
-    // Runs the prepared insert of a problem, judged answer or solve and then digestSql,
-    // bound by bindDigest with the new row's id, in one transaction.
-    using DigestBinder = std::function<void(QSqlQuery &digest, std::int64_t id)>;
-    Status writeWithDigest(QSqlQuery &insert, const QString &digestSql,
-                           const DigestBinder &bindDigest);
+    // Runs the prepared insert of a judged answer or solve and adds its facts to the
+    // digest, in one transaction.
+    Status writeEntry(QSqlQuery &insert, const EntryFacts &facts);
     Status fail(const QSqlQuery &query);
     Status report(Status status);
     std::vector<JournalEntry> readEntries(QSqlQuery &query);

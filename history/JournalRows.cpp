@@ -188,22 +188,6 @@ std::int64_t writtenDay(const DrawnProblem &problem) {
     return timeOf(isoWithOffset(problem.at, true)).date().toJulianDay();
 }
 
-QString upsertProblemDigestSql() {
-    return QStringLiteral(
-        "INSERT INTO problem_digests (session, day, first_utc_ms, last_utc_ms, done) VALUES (?, ?, "
-        "?, ?, ?) ON CONFLICT (session, day) DO UPDATE SET "
-        "first_utc_ms = min(first_utc_ms, excluded.first_utc_ms), "
-        "last_utc_ms = max(last_utc_ms, excluded.last_utc_ms), done = done + excluded.done");
-}
-
-void bindProblemDigest(QSqlQuery &query, const DrawnProblem &problem) {
-    query.addBindValue(static_cast<qint64>(problem.session));
-    query.addBindValue(static_cast<qint64>(writtenDay(problem)));
-    query.addBindValue(problem.at.toMSecsSinceEpoch());
-    query.addBindValue(problem.at.toMSecsSinceEpoch());
-    query.addBindValue(problem.finishesOneBefore() ? 1 : 0);
-}
-
 QString insertAnswerSql() {
     return QStringLiteral(
         "INSERT INTO answers (session, at, at_utc_ms, operation, drawn_as, num1, num2, typed, "

@@ -73,13 +73,11 @@ void bindDigest(QSqlQuery &query, std::int64_t answerId, const EntryFacts &facts
 // time (not for a solve) and the clock's seconds. The session is the row's.
 void appendDigest(QByteArray &data, std::int64_t answerId, const EntryFacts &facts);
 
-// The digest of the problems: a row for each session and local day with the problems
-// done on that day (each draw but a session's first finishes the problem before it),
-// added to in the transaction that writes the problem. The local day is the draw's own.
+// The local day of a problem as its written time reads: the day of the row of the
+// problems' digest, which the file keeps itself (HistoryStore's schema) for each
+// session and local day, with the problems done on it.
 std::int64_t writtenDay(const DrawnProblem &problem);
-QString upsertProblemDigestSql();
-void bindProblemDigest(QSqlQuery &query, const DrawnProblem &problem);
-// The same test in SQL, on a row of the problems table.
+// DrawnProblem::finishesOneBefore in SQL, on a row of the problems table.
 inline constexpr char finishesOneBeforeSql[] = "prob_count > 1";
 
 // Reads the packed entries of a row in the order they were written.

@@ -422,12 +422,12 @@ struct DigestCase {
 const DigestCase digestCases[] = {
     {"the digest the store kept", "", 0},
     {"a journal of the first schema, given its digests when opened",
-     "DROP TABLE answer_digests; DROP TABLE problem_digests; ALTER TABLE problems DROP COLUMN "
-     "clock",
+     "DROP TABLE answer_digests; DROP TRIGGER problem_digests_of_each; DROP TABLE problem_digests; "
+     "ALTER TABLE problems DROP COLUMN clock",
      1},
     {"a journal of the second schema, given its digests anew when opened",
-     "UPDATE answer_digests SET data = x'ff01'; DROP TABLE problem_digests; ALTER TABLE problems "
-     "DROP COLUMN clock",
+     "UPDATE answer_digests SET data = x'ff01'; DROP TRIGGER problem_digests_of_each; DROP TABLE "
+     "problem_digests; ALTER TABLE problems DROP COLUMN clock",
      2},
     {"a journal of a newer schema, read row by row", "", HistoryStore::schemaVersion + 1},
     {"a session's damaged digest, that session read row by row",
