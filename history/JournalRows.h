@@ -68,9 +68,10 @@ std::pair<std::int64_t, std::int64_t> digestBlockIds(std::int64_t block);
 QString upsertDigestSql();
 void bindDigest(QSqlQuery &query, std::int64_t answerId, const EntryFacts &facts);
 // The packed form, one entry after the other: a byte of the operation, the kind and
-// the two flags (nothing typed, never drawn), then LEB128 varints (zigzagged where signed) of the
-// answer's row, its instant, its local day as a distance from the UTC day, the operands, the answer
-// time (not for a solve) and the clock's seconds. The session is the row's.
+// the two flags (nothing typed, never drawn), then LEB128 varints (zigzagged where
+// signed) of the answer's row, its instant, its local day as a distance from the UTC
+// day, the operands, the answer time (not for a solve) and the clock's seconds. The
+// session is the row's.
 void appendDigest(QByteArray &data, std::int64_t answerId, const EntryFacts &facts);
 
 // The local day of a problem as its written time reads: the day of the row of the
