@@ -193,7 +193,8 @@ private:
                                      .op = op,
                                      .num1 = num1,
                                      .num2 = num2,
-                                     .probCount = probCount});
+                                     .probCount = probCount,
+                                     .clock = clock()});
     }
 
     // The tries at the drawn problem, ended by a right answer, a Solve or a Go

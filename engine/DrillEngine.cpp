@@ -89,8 +89,11 @@ void DrillEngine::CreateExpr() {
     view.showText(DrillLabel::TotDone, std::to_string(state.probCount));
     view.focusDrillSurface();
     timing.problemShown(monotonic.milliseconds());
-    observer.problemDrawn(
-        {.op = op, .num1 = state.num1, .num2 = state.num2, .probCount = state.probCount});
+    observer.problemDrawn({.op = op,
+                           .num1 = state.num1,
+                           .num2 = state.num2,
+                           .probCount = state.probCount,
+                           .clock = clock});
 }
 
 void DrillEngine::showExpression() {

@@ -16,6 +16,7 @@ struct ProblemDrawn {
     std::int16_t num1;
     std::int16_t num2;
     std::int16_t probCount; // the problem number now shown
+    std::string clock;      // the clock text at the draw
     bool operator==(const ProblemDrawn &) const = default;
 };
 

@@ -13,11 +13,13 @@ EntryFacts factsOf(const JournalEntry &entry) {
                              .num1 = e.num1,
                              .num2 = e.num2,
                              .op = e.op,
-                             .kind = EntryFacts::Kind::Solved};
+                             .kind = EntryFacts::Kind::Solved,
+                             .neverDrawn = e.drawnAs == OpType::None};
             if constexpr (std::is_same_v<std::decay_t<decltype(e)>, JudgedAnswer>) {
                 facts.answerMs = e.answerMs;
                 facts.kind = e.verdict == Verdict::Correct ? EntryFacts::Kind::Correct
                                                            : EntryFacts::Kind::Wrong;
+                facts.nothingTyped = e.typed.isEmpty();
             }
             return facts;
         },

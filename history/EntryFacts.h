@@ -27,6 +27,8 @@ struct EntryFacts {
     std::int16_t num2 = 0;
     OpType op = OpType::None; // in effect at Enter or Solve
     Kind kind = Kind::Wrong;
+    bool nothingTyped = false; // Enter with no digit, judged as 0
+    bool neverDrawn = false;   // Enter before the first problem: the 0 + 0 the game judges
 
     friend bool operator==(const EntryFacts &, const EntryFacts &) = default;
 };

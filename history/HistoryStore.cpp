@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -125,6 +126,39 @@ const std::array<std::vector<const char *>, HistoryStore::schemaVersion> migrati
             data BLOB NOT NULL,
             UNIQUE (session, block)))",
         "CREATE INDEX answer_digests_by_end ON answer_digests (last_utc_ms)",
+    },
+    {
+        // The clock text at each draw, for the report of a session that ends with one;
+        // NULL in the rows kept before.
+        "ALTER TABLE problems ADD COLUMN clock TEXT",
+        // The problems done per session and local day: each draw but a session's first
+        // finishes the problem before it (DrawnProblem::finishesOneBefore). The day is the
+        // Julian day of the draw's own local date, the first ten characters of its time.
+        R"(CREATE TABLE problem_digests (
+            id INTEGER PRIMARY KEY,
+            session INTEGER NOT NULL REFERENCES sessions (id),
+            day INTEGER NOT NULL,
+            first_utc_ms INTEGER NOT NULL,
+            last_utc_ms INTEGER NOT NULL,
+            done INTEGER NOT NULL,
+            UNIQUE (session, day)))",
+        // Of the problems already kept, and then of each one written, in its statement.
+        R"(INSERT INTO problem_digests (session, day, first_utc_ms, last_utc_ms, done)
+            SELECT session, CAST(julianday(substr(at, 1, 10)) + 0.5 AS INTEGER) AS day,
+                   min(at_utc_ms), max(at_utc_ms), sum(prob_count > 1)
+            FROM problems GROUP BY session, day)",
+        R"(CREATE TRIGGER problem_digests_of_each AFTER INSERT ON problems BEGIN
+            INSERT INTO problem_digests (session, day, first_utc_ms, last_utc_ms, done)
+            VALUES (NEW.session, CAST(julianday(substr(NEW.at, 1, 10)) + 0.5 AS INTEGER),
+                    NEW.at_utc_ms, NEW.at_utc_ms, NEW.prob_count > 1)
+            ON CONFLICT (session, day) DO UPDATE SET
+                first_utc_ms = min(first_utc_ms, excluded.first_utc_ms),
+                last_utc_ms = max(last_utc_ms, excluded.last_utc_ms),
+                done = done + excluded.done;
+        END)",
+        // Packed anew by fillDigests, with the flags of Enter with nothing typed and
+        // before the first problem.
+        "DELETE FROM answer_digests",
     },
 }};
 
@@ -389,9 +423,9 @@ bool HistoryStore::migrate() {
                 break;
             }
         }
-        if (done && step == 1) {
-            done = fillDigests();
-        }
+    }
+    if (done && version < schemaVersion) {
+        done = fillDigests();
     }
     if (done && version < schemaVersion) {
         done = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
@@ -594,17 +628,80 @@ std::vector<RangeChange> HistoryStore::rangeChanges(std::int64_t session) {
 }
 
 std::vector<DrawnProblem> HistoryStore::problems(std::int64_t session) {
+    return selectRows<DrawnProblem>(selectProblemsSql(keepsProblemClocks()) +
+                                        QStringLiteral("WHERE session = ? ORDER BY id"),
+                                    {static_cast<qint64>(session)}, &problemOf);
+}
+
+std::vector<DrawnProblem> HistoryStore::problems(const QDateTime &from, const QDateTime &until) {
     return selectRows<DrawnProblem>(
-        QStringLiteral("SELECT session, at, operation, num1, num2, prob_count FROM problems "
-                       "WHERE session = ? ORDER BY id"),
-        {static_cast<qint64>(session)}, [](const QSqlQuery &query) {
-            return DrawnProblem{.session = query.value(0).toLongLong(),
-                                .at = dateTimeOf(query.value(1)),
-                                .op = operationOf(query.value(2)),
-                                .num1 = static_cast<std::int16_t>(query.value(3).toInt()),
-                                .num2 = static_cast<std::int16_t>(query.value(4).toInt()),
-                                .probCount = static_cast<std::int16_t>(query.value(5).toInt())};
+        selectProblemsSql(keepsProblemClocks()) +
+            QStringLiteral("WHERE at_utc_ms >= ? AND at_utc_ms < ? ORDER BY at_utc_ms, id"),
+        {from.toMSecsSinceEpoch(), until.toMSecsSinceEpoch()}, &problemOf);
+}
+
+std::vector<HistoryStore::DoneOnDay> HistoryStore::problemsDone(const QDateTime &from,
+                                                                const QDateTime &until) {
+    std::map<std::int64_t, int> byDay;
+    const qint64 fromMs = from.toMSecsSinceEpoch();
+    const qint64 untilMs = until.toMSecsSinceEpoch();
+    // The problems of the period one by one, by the local day of each.
+    const auto countRows = [&](const QString &where, const QVariantList &values,
+                               std::int64_t onlyDay) {
+        const std::vector<DrawnProblem> drawn =
+            selectRows<DrawnProblem>(selectProblemsSql(false) + where + QStringLiteral(" AND ") +
+                                         QLatin1String(finishesOneBeforeSql),
+                                     values, &problemOf);
+        for (const DrawnProblem &problem : drawn) {
+            const std::int64_t day = writtenDay(problem);
+            if (onlyDay == 0 || day == onlyDay) {
+                ++byDay[day];
+            }
+        }
+        return lastStatus == Status::Ok;
+    };
+    const auto counted = [&] {
+        std::vector<DoneOnDay> found;
+        for (const auto &[day, problems] : byDay) {
+            found.push_back({.localDay = day, .problems = problems});
+        }
+        return found;
+    };
+    if (!digestKept) {
+        countRows(QStringLiteral("WHERE at_utc_ms >= ? AND at_utc_ms < ?"), {fromMs, untilMs}, 0);
+        return counted();
+    }
+    struct Row {
+        std::int64_t session;
+        std::int64_t day;
+        std::int64_t first;
+        std::int64_t last;
+        int done;
+    };
+    const std::vector<Row> rows = selectRows<Row>(
+        QStringLiteral("SELECT session, day, first_utc_ms, last_utc_ms, done FROM problem_digests "
+                       "WHERE last_utc_ms >= ? AND first_utc_ms < ? AND done > 0"),
+        {fromMs, untilMs}, [](const QSqlQuery &query) {
+            return Row{query.value(0).toLongLong(), query.value(1).toLongLong(),
+                       query.value(2).toLongLong(), query.value(3).toLongLong(),
+                       query.value(4).toInt()};
         });
+    for (const Row &row : rows) {
+        if (row.first >= fromMs && row.last < untilMs) {
+            byDay[row.day] += row.done;
+        } else if (!countRows(QStringLiteral("WHERE session = ? AND at_utc_ms >= ? AND "
+                                             "at_utc_ms < ?"),
+                              {static_cast<qint64>(row.session), fromMs, untilMs}, row.day)) {
+            // A day the period cuts through (the clocks moved since): its own rows.
+            return {};
+        }
+    }
+    return counted();
+}
+
+bool HistoryStore::keepsProblemClocks() const {
+    // A newer schema keeps what this one added.
+    return digestKept || openStatus == Status::NewerSchema;
 }
 
 std::vector<JournalEntry> HistoryStore::entries(std::int64_t session) {
@@ -650,9 +747,9 @@ std::vector<EntryFacts> HistoryStore::entryFacts(const QDateTime &from, const QD
 namespace {
 
 // The columns of an answer row that its facts are read from, and the reading.
-const QString factColumns = QStringLiteral(
-    "SELECT id, session, at, at_utc_ms, operation, num1, num2, verdict, clock, answer_ms FROM "
-    "answers ");
+const QString factColumns =
+    QStringLiteral("SELECT id, session, at, at_utc_ms, operation, num1, num2, verdict, clock, "
+                   "answer_ms, typed, drawn_as FROM answers ");
 
 EntryFacts rowFacts(const QSqlQuery &row) {
     const QString verdict = row.value(7).toString();
@@ -667,7 +764,9 @@ EntryFacts rowFacts(const QSqlQuery &row) {
             .op = operationOf(row.value(4)),
             .kind = solved                         ? EntryFacts::Kind::Solved
                     : verdict == text(correctCode) ? EntryFacts::Kind::Correct
-                                                   : EntryFacts::Kind::Wrong};
+                                                   : EntryFacts::Kind::Wrong,
+            .nothingTyped = !solved && row.value(10).toString().isEmpty(),
+            .neverDrawn = operationOf(row.value(11)) == OpType::None};
 }
 
 } // namespace
@@ -918,8 +1017,37 @@ std::vector<HistoryStore::SessionTally> HistoryStore::sessionTallies() {
                          .wrong = query.value(2).toInt(),
                          .solved = query.value(3).toInt()});
     }
+    // The problems done of each session, by session too, into the same list.
+    const QString doneSql =
+        digestKept ? QStringLiteral("SELECT session, sum(done) FROM problem_digests GROUP BY "
+                                    "session ORDER BY session")
+                   : QStringLiteral("SELECT session, sum(%1) FROM problems GROUP BY session "
+                                    "ORDER BY session")
+                         .arg(QLatin1String(finishesOneBeforeSql));
+    if (!query.exec(doneSql)) {
+        fail(query);
+        return {};
+    }
+    std::vector<SessionTally> merged;
+    merged.reserve(found.size());
+    auto next = found.begin();
+    while (query.next()) {
+        const std::int64_t session = query.value(0).toLongLong();
+        for (; next != found.end() && next->session < session; ++next) {
+            merged.push_back(*next);
+        }
+        SessionTally tally{.session = session};
+        if (next != found.end() && next->session == session) {
+            tally = *next++;
+        }
+        tally.problemsDone = query.value(1).toInt();
+        if (tally.problemsDone > 0 || tally.correct + tally.wrong + tally.solved > 0) {
+            merged.push_back(tally);
+        }
+    }
+    merged.insert(merged.end(), next, found.end());
     report(Status::Ok);
-    return found;
+    return merged;
 }
 
 HistoryStore::Extent HistoryStore::extent() {
@@ -1054,9 +1182,9 @@ HistoryStore::Status HistoryStore::erase() {
     if (const Status status = execWrite(query); status != Status::Ok) {
         return status;
     }
-    for (const QString &table :
-         {QStringLiteral("answers"), QStringLiteral("answer_digests"), QStringLiteral("problems"),
-          QStringLiteral("range_changes"), QStringLiteral("sessions")}) {
+    for (const QString &table : {QStringLiteral("answers"), QStringLiteral("answer_digests"),
+                                 QStringLiteral("problems"), QStringLiteral("problem_digests"),
+                                 QStringLiteral("range_changes"), QStringLiteral("sessions")}) {
         if (!query.exec(QStringLiteral("DELETE FROM ") + table)) {
             const Status status = fail(query);
             query.exec(QStringLiteral("ROLLBACK"));

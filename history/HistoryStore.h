@@ -30,7 +30,7 @@ class HistoryStore final : public JournalStore {
     Q_DECLARE_TR_FUNCTIONS(HistoryStore)
 
 public:
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
     static constexpr bool defaultEnabled = true;
     static constexpr int defaultFluencyThresholdMs = 3000;
 
@@ -70,6 +70,8 @@ public:
     std::vector<JournalSession> sessions();
     std::vector<RangeChange> rangeChanges(std::int64_t session);
     std::vector<DrawnProblem> problems(std::int64_t session);
+    // The problems drawn from `from` up to but not including `until`, oldest first.
+    std::vector<DrawnProblem> problems(const QDateTime &from, const QDateTime &until);
     std::vector<JournalEntry> entries(std::int64_t session);
     // The judged answers and solves from `from` up to but not including `until`.
     std::vector<JournalEntry> entries(const QDateTime &from, const QDateTime &until);
@@ -86,12 +88,24 @@ public:
     // The same, kept in the order of entries().
     std::vector<EntryFacts> entryFacts(const QDateTime &from, const QDateTime &until);
 
-    // The judged answers and solves of each session that has any, by session.
+    // The problems done from `from` up to but not including `until` (a problem is done
+    // when the next one of its session is drawn: DrawnProblem::finishesOneBefore), by the
+    // local date of the draw that finished each; read from the store's digest of them.
+    struct DoneOnDay {
+        std::int64_t localDay = 0; // a Julian day
+        int problems = 0;
+        friend bool operator==(const DoneOnDay &, const DoneOnDay &) = default;
+    };
+    std::vector<DoneOnDay> problemsDone(const QDateTime &from, const QDateTime &until);
+
+    // The judged answers, solves and problems done of each session that has any, by
+    // session.
     struct SessionTally {
         std::int64_t session = 0;
         int correct = 0;
         int wrong = 0;
         int solved = 0;
+        int problemsDone = 0;
         friend bool operator==(const SessionTally &, const SessionTally &) = default;
     };
     std::vector<SessionTally> sessionTallies();
@@ -131,6 +145,8 @@ private:
     bool setDamagedFileAside();
     bool migrate();
     bool fillDigests();
+    // True when the problems table has the clock of each draw.
+    bool keepsProblemClocks() const;
     Status writable(bool evenWhenOff); // Ok, or why nothing may be written
     Status execWrite(QSqlQuery &query);
     // Runs the prepared insert of a judged answer or solve and adds its facts to the

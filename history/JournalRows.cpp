@@ -153,7 +153,7 @@ void bindRangeChange(QSqlQuery &query, const RangeChange &change) {
 
 QString insertProblemSql() {
     return QStringLiteral("INSERT INTO problems (session, at, at_utc_ms, operation, num1, "
-                          "num2, prob_count) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                          "num2, prob_count, clock) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 }
 
 void bindProblem(QSqlQuery &query, const DrawnProblem &problem) {
@@ -163,6 +163,29 @@ void bindProblem(QSqlQuery &query, const DrawnProblem &problem) {
     query.addBindValue(problem.num1);
     query.addBindValue(problem.num2);
     query.addBindValue(problem.probCount);
+    query.addBindValue(problem.clock.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                               : QVariant(problem.clock));
+}
+
+QString selectProblemsSql(bool withClock) {
+    return QStringLiteral(
+               "SELECT session, at, operation, num1, num2, prob_count, %1 FROM problems ")
+        .arg(withClock ? QStringLiteral("clock") : QStringLiteral("NULL"));
+}
+
+DrawnProblem problemOf(const QSqlQuery &query) {
+    return {.session = query.value(0).toLongLong(),
+            .at = timeOf(query.value(1).toString()),
+            .op = operationOfCode(query.value(2).toString().toStdString()),
+            .num1 = static_cast<std::int16_t>(query.value(3).toInt()),
+            .num2 = static_cast<std::int16_t>(query.value(4).toInt()),
+            .probCount = static_cast<std::int16_t>(query.value(5).toInt()),
+            .clock = query.value(6).toString()};
+}
+
+std::int64_t writtenDay(const DrawnProblem &problem) {
+    // The local date of the written text, as for an answer's facts.
+    return timeOf(isoWithOffset(problem.at, true)).date().toJulianDay();
 }
 
 QString insertAnswerSql() {
@@ -248,7 +271,10 @@ void bindDigest(QSqlQuery &query, std::int64_t answerId, const EntryFacts &facts
 }
 
 void appendDigest(QByteArray &data, std::int64_t answerId, const EntryFacts &facts) {
-    data.append(static_cast<char>(digestOpIndex(facts.op) | static_cast<int>(facts.kind) << 2));
+    data.append(static_cast<char>(digestOpIndex(facts.op) |
+                                  static_cast<int>(facts.kind) << DigestReader::kindShift |
+                                  (facts.nothingTyped ? DigestReader::nothingTypedBit : 0) |
+                                  (facts.neverDrawn ? DigestReader::neverDrawnBit : 0)));
     putVarint(data, static_cast<std::uint64_t>(answerId));
     putSigned(data, facts.atUtcMs);
     putSigned(data, facts.localDay - DigestReader::utcJulianDay(facts.atUtcMs));

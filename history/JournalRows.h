@@ -45,6 +45,10 @@ QString insertRangeChangeSql();
 void bindRangeChange(QSqlQuery &query, const RangeChange &change);
 QString insertProblemSql();
 void bindProblem(QSqlQuery &query, const DrawnProblem &problem);
+// A problem as the store reads it back from the columns of selectProblemsSql, its
+// clock from a column that may be NULL (journals kept without it).
+QString selectProblemsSql(bool withClock);
+DrawnProblem problemOf(const QSqlQuery &query);
 // Judged answers and solves share the answers table; a solve is told by its verdict.
 QString insertAnswerSql();
 void bindAnswer(QSqlQuery &query, const JudgedAnswer &answer);
@@ -63,11 +67,19 @@ std::int64_t digestBlock(std::int64_t answerId);
 std::pair<std::int64_t, std::int64_t> digestBlockIds(std::int64_t block);
 QString upsertDigestSql();
 void bindDigest(QSqlQuery &query, std::int64_t answerId, const EntryFacts &facts);
-// The packed form, one entry after the other: a byte of the operation and the
-// kind, then LEB128 varints (zigzagged where signed) of the answer's row, its
-// instant, its local day as a distance from the UTC day, the operands, the answer
-// time (not for a solve) and the clock's seconds. The session is the row's.
+// The packed form, one entry after the other: a byte of the operation, the kind and
+// the two flags (nothing typed, never drawn), then LEB128 varints (zigzagged where
+// signed) of the answer's row, its instant, its local day as a distance from the UTC
+// day, the operands, the answer time (not for a solve) and the clock's seconds. The
+// session is the row's.
 void appendDigest(QByteArray &data, std::int64_t answerId, const EntryFacts &facts);
+
+// The local day of a problem as its written time reads: the day of the row of the
+// problems' digest, which the file keeps itself (HistoryStore's schema) for each
+// session and local day, with the problems done on it.
+std::int64_t writtenDay(const DrawnProblem &problem);
+// DrawnProblem::finishesOneBefore in SQL, on a row of the problems table.
+inline constexpr char finishesOneBeforeSql[] = "prob_count > 1";
 
 // Reads the packed entries of a row in the order they were written.
 class DigestReader {
@@ -82,12 +94,14 @@ public:
             return false;
         }
         const auto tag = static_cast<std::uint8_t>(*p++);
-        const unsigned kind = tag >> 2;
-        if (kind > static_cast<unsigned>(EntryFacts::Kind::Solved)) {
+        const unsigned kind = (tag >> kindShift) & 3;
+        if (kind > static_cast<unsigned>(EntryFacts::Kind::Solved) || tag >> flagsEnd != 0) {
             return false;
         }
         facts.op = digestOps[tag & 3];
         facts.kind = static_cast<EntryFacts::Kind>(kind);
+        facts.nothingTyped = (tag & nothingTypedBit) != 0;
+        facts.neverDrawn = (tag & neverDrawnBit) != 0;
         std::uint64_t id = 0;
         std::int64_t dayShift = 0;
         std::int64_t num1 = 0;
@@ -106,8 +120,13 @@ public:
         return true;
     }
 
-    // The operations by the index the tag byte keeps.
+    // The operations by the index the tag byte keeps in its two low bits; the kind
+    // follows in the next two, then the flags.
     static constexpr OpType digestOps[] = {OpType::None, OpType::Add, OpType::Minus, OpType::Multi};
+    static constexpr int kindShift = 2;
+    static constexpr std::uint8_t nothingTypedBit = 1 << 4;
+    static constexpr std::uint8_t neverDrawnBit = 1 << 5;
+    static constexpr int flagsEnd = 6;
 
     // The Julian day of the UTC date of an instant.
     static constexpr std::int64_t utcJulianDay(std::int64_t utcMs) {

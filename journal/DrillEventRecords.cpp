@@ -9,7 +9,8 @@ DrawnProblem problem(const ProblemDrawn &drawn, const QDateTime &at) {
             .op = drawn.op,
             .num1 = drawn.num1,
             .num2 = drawn.num2,
-            .probCount = drawn.probCount};
+            .probCount = drawn.probCount,
+            .clock = QString::fromStdString(drawn.clock)};
 }
 
 JudgedAnswer answer(const AnswerJudged &judged, const QDateTime &at) {

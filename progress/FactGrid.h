@@ -13,6 +13,7 @@ struct FactGrid {
 
     OpType op = OpType::Add;
     std::array<std::array<Fluency, size>, size> cells{}; // [a - 1][b - 1]
+    int outside = 0; // the problems of the operation beyond 1..12, which the grid leaves out
 
     // The cell of a and b, each 1..12.
     Fluency at(int a, int b) const {

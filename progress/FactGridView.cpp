@@ -1,5 +1,7 @@
 #include "FactGridView.h"
 
+#include "ProgressWords.h"
+
 #include <QPainter>
 
 FactGridView::FactGridView(QWidget *parent) : QWidget(parent) {
@@ -28,7 +30,7 @@ QSize FactGridView::sizeHint() const {
 void FactGridView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const int c = cellSize();
-    const QString sign = facts.op == OpType::Add ? QStringLiteral("+") : QStringLiteral("x");
+    const QString sign = ProgressWords::sign(facts.op);
     painter.setPen(QColor(0, 0, 128));
     painter.drawText(QRect(0, 0, c, c), Qt::AlignCenter, sign);
     for (int n = 1; n <= FactGrid::size; ++n) {

@@ -23,7 +23,7 @@ QString fluencyName(Fluency fluency) {
     case Fluency::Slow:
         return QCoreApplication::translate("Progress", "Correct but slower");
     case Fluency::Wrong:
-        return QCoreApplication::translate("Progress", "Wrong at least once");
+        return QCoreApplication::translate("Progress", "Wrong or solved with help");
     case Fluency::NotMet:
         break;
     }

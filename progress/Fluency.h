@@ -10,7 +10,7 @@ enum class Fluency {
     NotMet, // no try yet
     Fluent, // every try correct and within the threshold
     Slow,   // every try correct, one or more slower than the threshold
-    Wrong,  // wrong (or solved with help) at least once
+    Wrong,  // wrong or solved with help, at least once
 };
 
 inline constexpr std::array<Fluency, 4> fluencies = {Fluency::Fluent, Fluency::Slow, Fluency::Wrong,

@@ -1,20 +1,32 @@
 #include "ProblemToPractise.h"
 
+#include "ProgressWords.h"
+
 #include <QCoreApplication>
 
 QString ProblemToPractise::words() const {
-    const QString problem = QString::number(num1) +
-                            QString::fromLatin1(operatorText(op).data(),
-                                                static_cast<qsizetype>(operatorText(op).size())) +
-                            QString::number(num2);
+    const QString problem = ProgressWords::problem(op, num1, num2);
+    if (tries == 0) {
+        return solved == 1
+                   ? QCoreApplication::translate("Progress", "%1: solved with help").arg(problem)
+                   : QCoreApplication::translate("Progress", "%1: solved with help %2 times")
+                         .arg(problem)
+                         .arg(solved);
+    }
     const QString tryWord = tries == 1 ? QCoreApplication::translate("Progress", "try")
                                        : QCoreApplication::translate("Progress", "tries");
-    return problem +
-           // The count of wrong tries picks the translation's plural form.
-           QCoreApplication::translate("Progress", ": %1 wrong of %2 %3, median %4 s", nullptr,
-                                       wrong)
-               .arg(wrong)
-               .arg(tries)
-               .arg(tryWord)
-               .arg(QString::number(static_cast<double>(medianAnswerMs) / 1000.0, 'f', 1));
+    QString text = problem +
+                   // The count of wrong tries picks the translation's plural form.
+                   QCoreApplication::translate("Progress", ": %1 wrong of %2 %3, median %4 s",
+                                               nullptr, wrong)
+                       .arg(wrong)
+                       .arg(tries)
+                       .arg(tryWord)
+                       .arg(ProgressWords::seconds(medianAnswerMs));
+    if (solved == 1) {
+        text += QCoreApplication::translate("Progress", ", solved with help");
+    } else if (solved > 1) {
+        text += QCoreApplication::translate("Progress", ", solved with help %1 times").arg(solved);
+    }
+    return text;
 }

@@ -150,12 +150,11 @@ struct FactTries {
 
 // What is added up of one operation and of one day.
 struct OperationTotals {
-    bool seen = false;
-    bool outsideGrid = false;
+    bool inGrid = false; // a fact within the grid was met
     int judged = 0;
     int correct = 0;
     TimeCounts correctMs;
-    // [low][high] of the facts within the grid, while the operation has no other.
+    // [low][high] of the facts within the grid.
     std::array<std::array<FactTries, FactGrid::size + 1>, FactGrid::size + 1> facts{};
 };
 
@@ -235,6 +234,7 @@ private:
 struct ProgressSummary::Tally::State {
     int answers = 0;
     int problemsDone = 0;
+    int emptyEnters = 0;
     std::array<OperationTotals, slotOps.size()> ops;
     std::vector<DayTotals> days;
     std::unordered_map<std::int64_t, std::size_t> dayIndex;
@@ -282,11 +282,17 @@ QString durationText(std::int64_t seconds) {
 }
 
 ProgressSummary ProgressSummary::of(const std::vector<JournalEntry> &entries,
+                                    const std::vector<DrawnProblem> &problems,
                                     int fluencyThresholdMs) {
     Tally tally;
     std::int64_t row = 0;
     for (const JournalEntry &entry : entries) {
         tally.add(factsOf(entry), row++);
+    }
+    for (const DrawnProblem &problem : problems) {
+        if (problem.finishesOneBefore()) {
+            tally.addProblemsDone(problem.at.date().toJulianDay(), 1);
+        }
     }
     return tally.summary(fluencyThresholdMs);
 }
@@ -319,18 +325,31 @@ void ProgressSummary::Tally::add(const EntryFacts &e, std::int64_t row) {
         seconds = e.clockSeconds;
     }
 
+    if (e.nothingTyped || e.neverDrawn) {
+        // Kept as the game judged it, but no try at a fact: an Enter by mistake, or the
+        // 0 + 0 before the first problem.
+        t.emptyEnters += e.nothingTyped ? 1 : 0;
+        return;
+    }
     DayTotals &day = t.days[t.day];
     OperationTotals &op = t.ops[slotOf(e.op)];
-    op.seen = true;
-    op.outsideGrid = op.outsideGrid || !FactGrid::inGrid(e.num1) || !FactGrid::inGrid(e.num2);
-    FactTries *const fact = op.outsideGrid
-                                ? nullptr
-                                : &op.facts[static_cast<std::size_t>(std::min(e.num1, e.num2))]
-                                           [static_cast<std::size_t>(std::max(e.num1, e.num2))];
+    const bool inGrid = FactGrid::inGrid(e.num1) && FactGrid::inGrid(e.num2);
+    op.inGrid = op.inGrid || inGrid;
+    FactTries *const fact = inGrid ? &op.facts[static_cast<std::size_t>(std::min(e.num1, e.num2))]
+                                              [static_cast<std::size_t>(std::max(e.num1, e.num2))]
+                                   : nullptr;
+    if (const std::uint64_t key = ProblemIndex::keyOf(e.op, e.num1, e.num2); key != t.problemAt) {
+        bool added = false;
+        t.problem = t.problemIndex.find(key, static_cast<std::uint32_t>(t.problems.size()), added);
+        if (added) {
+            t.problems.push_back({.op = e.op, .num1 = e.num1, .num2 = e.num2});
+        }
+        t.problemAt = key;
+    }
+    ProblemToPractise &problem = t.problems[t.problem];
     if (e.kind == EntryFacts::Kind::Solved) {
-        // A solve finishes the problem, with help: for fluency it is no right try.
-        ++day.problemsDone;
-        ++t.problemsDone;
+        // Given up on: for fluency it is no right try.
+        ++problem.solved;
         if (fact) {
             fact->add({.place = place, .correct = false, .answerMs = 0});
         }
@@ -342,20 +361,9 @@ void ProgressSummary::Tally::add(const EntryFacts &e, std::int64_t row) {
     if (correct) {
         ++op.correct;
         ++day.correct;
-        ++day.problemsDone;
-        ++t.problemsDone;
         op.correctMs.add(e.answerMs);
         day.correctMs.push_back(e.answerMs);
     }
-    if (const std::uint64_t key = ProblemIndex::keyOf(e.op, e.num1, e.num2); key != t.problemAt) {
-        bool added = false;
-        t.problem = t.problemIndex.find(key, static_cast<std::uint32_t>(t.problems.size()), added);
-        if (added) {
-            t.problems.push_back({.op = e.op, .num1 = e.num1, .num2 = e.num2});
-        }
-        t.problemAt = key;
-    }
-    ProblemToPractise &problem = t.problems[t.problem];
     ++problem.tries;
     problem.wrong += correct ? 0 : 1;
     t.tries.front().problem.push_back(t.problem);
@@ -365,16 +373,26 @@ void ProgressSummary::Tally::add(const EntryFacts &e, std::int64_t row) {
     }
 }
 
+void ProgressSummary::Tally::addProblemsDone(std::int64_t localDay, int problems) {
+    State &t = *state;
+    const auto [it, added] = t.dayIndex.try_emplace(localDay, t.days.size());
+    if (added) {
+        t.days.push_back({.day = localDay, .correctMs = {}});
+    }
+    t.days[it->second].problemsDone += problems;
+    t.problemsDone += problems;
+}
+
 void ProgressSummary::Tally::add(Tally &&other) {
     State &t = *state;
     State &o = *other.state;
     t.answers += o.answers;
     t.problemsDone += o.problemsDone;
+    t.emptyEnters += o.emptyEnters;
     for (std::size_t slot = 0; slot < t.ops.size(); ++slot) {
         OperationTotals &op = t.ops[slot];
         const OperationTotals &from = o.ops[slot];
-        op.seen = op.seen || from.seen;
-        op.outsideGrid = op.outsideGrid || from.outsideGrid;
+        op.inGrid = op.inGrid || from.inGrid;
         op.judged += from.judged;
         op.correct += from.correct;
         op.correctMs.add(from.correctMs);
@@ -420,6 +438,7 @@ void ProgressSummary::Tally::add(Tally &&other) {
         } else {
             t.problems[problemOf[p]].tries += problem.tries;
             t.problems[problemOf[p]].wrong += problem.wrong;
+            t.problems[problemOf[p]].solved += problem.solved;
         }
     }
     for (State::Tries &tries : o.tries) {
@@ -449,6 +468,9 @@ ProgressSummary ProgressSummary::ofPeriod(HistoryStore &store, const QDateTime &
     for (std::size_t part = 1; part < tallies.size(); ++part) {
         tallies.front().add(std::move(tallies[part]));
     }
+    for (const HistoryStore::DoneOnDay &done : store.problemsDone(from, until)) {
+        tallies.front().addProblemsDone(done.localDay, done.problems);
+    }
     return tallies.front().summary(fluencyThresholdMs);
 }
 
@@ -457,6 +479,7 @@ ProgressSummary ProgressSummary::Tally::summary(int fluencyThresholdMs) {
     ProgressSummary summary;
     summary.answers = t.answers;
     summary.problemsDone = t.problemsDone;
+    summary.emptyEnters = t.emptyEnters;
     summary.daysPractised = static_cast<int>(t.days.size());
     for (const auto &[place, seconds] : t.clocks) {
         summary.drillSeconds += seconds;
@@ -479,24 +502,24 @@ ProgressSummary ProgressSummary::Tally::summary(int fluencyThresholdMs) {
                                     d.correctMs.data(), d.correctMs.data() + d.correctMs.size())});
     }
 
-    // Most wrong first, then slowest, then by operation and operands. When ten or more
-    // were answered wrong, only the most wrong can be listed, and only they need a median.
-    std::vector<int> wrongCounts;
+    // Most missed first, then slowest, then by operation and operands. When ten or more
+    // were missed, only the most missed can be listed, and only they need a median.
+    std::vector<int> missedCounts;
     for (const ProblemToPractise &p : t.problems) {
-        if (p.wrong > 0) {
-            wrongCounts.push_back(p.wrong);
+        if (p.missed() > 0) {
+            missedCounts.push_back(p.missed());
         }
     }
-    int fewestListedWrong = 0;
-    if (wrongCounts.size() >= practiseCount) {
-        std::nth_element(wrongCounts.begin(), wrongCounts.begin() + (practiseCount - 1),
-                         wrongCounts.end(), std::greater<>());
-        fewestListedWrong = wrongCounts[practiseCount - 1];
+    int fewestListedMissed = 0;
+    if (missedCounts.size() >= practiseCount) {
+        std::nth_element(missedCounts.begin(), missedCounts.begin() + (practiseCount - 1),
+                         missedCounts.end(), std::greater<>());
+        fewestListedMissed = missedCounts[practiseCount - 1];
     }
     // The answer times of those problems, grouped by problem.
     std::vector<std::size_t> firstMs(t.problems.size() + 1, 0);
     for (std::size_t p = 0; p < t.problems.size(); ++p) {
-        const bool needed = t.problems[p].wrong >= fewestListedWrong;
+        const bool needed = t.problems[p].missed() >= fewestListedMissed;
         firstMs[p + 1] = firstMs[p] + (needed ? static_cast<std::size_t>(t.problems[p].tries) : 0);
     }
     std::vector<std::int64_t> grouped(firstMs.back());
@@ -515,18 +538,18 @@ ProgressSummary ProgressSummary::Tally::summary(int fluencyThresholdMs) {
     }
     for (std::size_t p = 0; p < t.problems.size(); ++p) {
         ProblemToPractise &problem = t.problems[p];
-        if (firstMs[p] == firstMs[p + 1]) {
+        if (problem.missed() < fewestListedMissed) {
             continue;
         }
         problem.medianAnswerMs =
             medianOf(grouped.data() + firstMs[p], grouped.data() + firstMs[p + 1]).value_or(0);
-        if (problem.wrong > 0 || problem.medianAnswerMs > fluencyThresholdMs) {
+        if (problem.missed() > 0 || problem.medianAnswerMs > fluencyThresholdMs) {
             summary.toPractise.push_back(problem);
         }
     }
     const auto before = [](const ProblemToPractise &a, const ProblemToPractise &b) {
-        return std::tie(b.wrong, b.medianAnswerMs, a.op, a.num1, a.num2) <
-               std::tie(a.wrong, a.medianAnswerMs, b.op, b.num1, b.num2);
+        return std::tuple(b.missed(), b.medianAnswerMs, a.op, a.num1, a.num2) <
+               std::tuple(a.missed(), a.medianAnswerMs, b.op, b.num1, b.num2);
     };
     const std::size_t listed = std::min<std::size_t>(summary.toPractise.size(), practiseCount);
     std::partial_sort(summary.toPractise.begin(),
@@ -536,11 +559,15 @@ ProgressSummary ProgressSummary::Tally::summary(int fluencyThresholdMs) {
 
     for (const OpType opType : {OpType::Add, OpType::Multi}) {
         const OperationTotals &op = t.ops[slotOf(opType)];
-        if (!op.seen || op.outsideGrid) {
+        if (!op.inGrid) {
             continue;
         }
         FactGrid grid;
         grid.op = opType;
+        for (const ProblemToPractise &p : t.problems) {
+            grid.outside +=
+                p.op == opType && !(FactGrid::inGrid(p.num1) && FactGrid::inGrid(p.num2)) ? 1 : 0;
+        }
         for (int a = 1; a <= FactGrid::size; ++a) {
             for (int b = 1; b <= FactGrid::size; ++b) {
                 grid.cells[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)] =

@@ -2,6 +2,7 @@
 
 #include "FactGridView.h"
 #include "HistoryStore.h"
+#include "ProgressWords.h"
 #include "SessionReport.h"
 #include "Translations.h"
 #include "frmReport.h"
@@ -69,12 +70,11 @@ QString nothingPractisedIn(ProgressPeriod period) {
     case ProgressPeriod::Everything:
         break;
     }
-    return ProgressWindow::tr("Nothing was practised in the everything.\n\nPick a longer "
-                              "period above to see the earlier practice.");
+    return ProgressWindow::tr("Nothing was practised in the whole history.");
 }
 
 QString secondsText(std::int64_t ms) {
-    return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1) + ProgressWindow::tr(" s");
+    return ProgressWords::seconds(ms) + ProgressWindow::tr(" s");
 }
 
 // Where each day's figures stand on a chart's time axis: noon, local time.
@@ -94,6 +94,9 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
          const std::function<std::optional<double>(const ProgressSummary::DayFigures &)> &value,
          bool percent = false) {
     auto *chart = new QChart;
+    // The axes' numbers and days in the language shown.
+    chart->setLocale(ProgressWords::locale());
+    chart->setLocalizeNumbers(true);
     chart->setTitle(title);
     chart->setTitleBrush(navy);
     chart->legend()->hide();
@@ -115,7 +118,9 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     line->replace(points);
     chart->addSeries(line);
     auto *axisX = new QDateTimeAxis;
-    axisX->setFormat(QStringLiteral("d MMM"));
+    //: The days under a chart, as QDate::toString reads the pattern: "4 Dec". MMM is
+    //: the short month name in the language shown.
+    axisX->setFormat(ProgressWindow::tr("d MMM"));
     axisX->setTickCount(std::clamp(static_cast<int>(days.size()), 2, 4));
     if (!days.empty()) {
         // A single day stands in the middle, between the days either side.
@@ -133,7 +138,8 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
         axisY->setRange(0, top * 1.1);
         axisY->applyNiceNumbers();
     }
-    axisY->setLabelFormat(QStringLiteral("%g"));
+    // With the numbers localized, the format must give its precision: printf's %g is %.6g.
+    axisY->setLabelFormat(QStringLiteral("%.6g"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     line->attachAxis(axisX);
@@ -164,9 +170,11 @@ void nameForScreenReaders(const QWidget *window) {
                 for (const QPointF &point : line->points()) {
                     const QDate day =
                         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(point.x())).date();
+                    //: A day a screen reader reads out, as QDate::toString reads the
+                    //: pattern: "4 December".
                     points << QStringLiteral("%1: %2").arg(
-                        Translations::locale().toString(day, QStringLiteral("d MMMM")),
-                        QString::number(point.y(), 'g', 4));
+                        ProgressWords::locale().toString(day, ProgressWindow::tr("d MMMM")),
+                        ProgressWords::locale().toString(point.y(), 'g', 4));
                 }
             }
         }
@@ -280,7 +288,8 @@ QWidget *ProgressWindow::summaryPage() {
     auto *figuresLayout = new QGridLayout;
     figuresLayout->addWidget(new QLabel(tr("Days practised:"), page), 0, 0);
     figuresLayout->addWidget(lblDays, 0, 1);
-    figuresLayout->addWidget(new QLabel(tr("Problems done:"), page), 1, 0);
+    figuresLayout->addWidget(
+        new QLabel(tr("Problems done (answered right, solved or skipped):"), page), 1, 0);
     figuresLayout->addWidget(lblProblems, 1, 1);
     figuresLayout->addWidget(new QLabel(tr("Drill time:"), page), 2, 0);
     figuresLayout->addWidget(lblDrillTime, 2, 1);
@@ -296,7 +305,8 @@ QWidget *ProgressWindow::summaryPage() {
 
 QWidget *ProgressWindow::practisePage() {
     auto *page = new QWidget;
-    auto *intro = new QLabel(tr("The problems answered wrong most often, then the slowest:"), page);
+    auto *intro = new QLabel(
+        tr("The problems answered wrong or solved with help most often, then the slowest:"), page);
     lstPractise = new QListWidget(page);
     lstPractise->setAccessibleName(tr("Problems to practise"));
     auto *layout = new QVBoxLayout(page);
@@ -327,10 +337,9 @@ QWidget *ProgressWindow::factsPage() {
         thresholdRow->addSpacing(8);
     }
     thresholdRow->addStretch(1);
-    lblNoGrid =
-        new QLabel(tr("The fact grids show addition and multiplication when every problem of "
-                      "the period lies within 1 to 12."),
-                   page);
+    lblNoGrid = new QLabel(tr("The fact tables show the addition and multiplication facts from 1 "
+                              "to 12. This period has none of them."),
+                           page);
     lblNoGrid->setWordWrap(true);
     gridRow = new QHBoxLayout;
     auto *layout = new QVBoxLayout(page);
@@ -345,8 +354,8 @@ QWidget *ProgressWindow::sessionsPage() {
     auto *page = new QWidget;
     tvwSessions = new QTreeWidget(page);
     tvwSessions->setRootIsDecorated(false);
-    tvwSessions->setHeaderLabels(
-        {tr("Started"), tr("Answers"), tr("Right"), tr("Wrong"), tr("Solved")});
+    tvwSessions->setHeaderLabels({tr("Started"), tr("Problems done"), tr("Answers"), tr("Right"),
+                                  tr("Wrong"), tr("Solved")});
     tvwSessions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tvwSessions->setAccessibleName(tr("Sessions"));
     cmdOpenReport = new QPushButton(tr("&Open report"), page);
@@ -496,6 +505,11 @@ void ProgressWindow::showFigures() {
         }
         lines << line;
     }
+    if (figures.emptyEnters == 1) {
+        lines << tr("Once Enter with no answer");
+    } else if (figures.emptyEnters > 1) {
+        lines << tr("%1 times Enter with no answer").arg(figures.emptyEnters);
+    }
     lblOperations->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -538,6 +552,17 @@ void ProgressWindow::showGrids() {
         auto *view = new FactGridView(column);
         view->setGrid(grid);
         layout->addWidget(view);
+        if (grid.outside > 0) {
+            auto *outside =
+                new QLabel(grid.outside == 1
+                               ? tr("1 problem beyond 1 to 12 is not shown.")
+                               : tr("%1 problems beyond 1 to 12 are not shown.").arg(grid.outside),
+                           column);
+            outside->setObjectName(QStringLiteral("lblOutside"));
+            outside->setWordWrap(true);
+            layout->addWidget(outside);
+        }
+        layout->addStretch(1);
         gridRow->addWidget(column);
     }
     gridRow->addStretch(1);
@@ -576,10 +601,12 @@ void ProgressWindow::showSessions() {
         item->setText(0, QLocale().toString(it->startedAt.date(), QLocale::LongFormat) +
                              QStringLiteral(", ") +
                              it->startedAt.toString(QStringLiteral("HH:mm")));
-        item->setText(1, QString::number(right + wrong));
-        item->setText(2, QString::number(right));
-        item->setText(3, QString::number(wrong));
-        item->setText(4, QString::number(solved));
+        // The same figure as the session's report.
+        item->setText(1, QString::number(tally->problemsDone));
+        item->setText(2, QString::number(right + wrong));
+        item->setText(3, QString::number(right));
+        item->setText(4, QString::number(wrong));
+        item->setText(5, QString::number(solved));
         // A session of solves alone has no judged answer and so no report.
         item->setData(0, Qt::UserRole,
                       right + wrong > 0 ? QVariant::fromValue(it->id) : QVariant());

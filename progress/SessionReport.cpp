@@ -7,6 +7,8 @@
 #include "ReportDay.h"
 #include "TranslatedDrillWording.h"
 
+#include <algorithm>
+
 std::optional<std::string> sessionReport(const std::vector<DrawnProblem> &problems,
                                          const std::vector<JournalEntry> &entries) {
     // In the progress window's language, as the rest of the report.
@@ -14,7 +16,6 @@ std::optional<std::string> sessionReport(const std::vector<DrawnProblem> &proble
     std::string drillLog;
     std::int16_t rightCount = 0;
     std::int16_t wrongCount = 0;
-    const JudgedAnswer *last = nullptr;
     for (const JournalEntry &entry : entries) {
         const auto *answer = std::get_if<JudgedAnswer>(&entry);
         if (answer == nullptr) {
@@ -26,25 +27,31 @@ std::optional<std::string> sessionReport(const std::vector<DrawnProblem> &proble
         drillLog += DrillTexts::logLine(answer->num1, answer->op, answer->num2, typed, correct,
                                         answer->clock.toStdString(), words);
         countUp(correct ? rightCount : wrongCount);
-        last = answer;
     }
-    if (last == nullptr) {
+    if (rightCount + wrongCount == 0) {
         return std::nullopt;
     }
 
+    // The last entry and its clock and time; a later draw, when there is one, instead.
+    const auto [lastAt, lastClock] = std::visit(
+        [](const auto &e) { return std::pair<QDateTime, QString>(e.at, e.clock); }, entries.back());
+    QDateTime at = lastAt;
+    QString clock = lastClock;
+    // Problems are numbered per session, so the highest number drawn is the game's count.
     std::int16_t probCount = 0;
     for (const DrawnProblem &problem : problems) {
-        if (problem.at < last->at) {
-            probCount = problem.probCount;
+        probCount = std::max(probCount, problem.probCount);
+    }
+    if (!problems.empty()) {
+        const DrawnProblem &latest = problems.back();
+        if (latest.at >= lastAt) {
+            at = latest.at;
+            clock = latest.clock.isEmpty() ? lastClock : latest.clock;
         }
     }
-    if (last->verdict == Verdict::Correct) {
-        countUp(probCount);
-    }
 
-    return BuildReport(reportDay(last->at.date()), drillLog, probCount, rightCount, wrongCount,
-                       DrillTexts::percentScoreText(rightCount, wrongCount),
-                       last->clock.toStdString());
+    return BuildReport(reportDay(at.date()), drillLog, probCount, rightCount, wrongCount,
+                       DrillTexts::percentScoreText(rightCount, wrongCount), clock.toStdString());
 }
 
 std::optional<std::string> sessionReport(HistoryStore &store, std::int64_t session) {

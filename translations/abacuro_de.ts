@@ -395,10 +395,6 @@
         <translation>Richtig, aber langsamer</translation>
     </message>
     <message>
-        <source>Wrong at least once</source>
-        <translation>Mindestens einmal falsch</translation>
-    </message>
-    <message>
         <source>Not yet met</source>
         <translation>Noch nicht vorgekommen</translation>
     </message>
@@ -440,6 +436,26 @@
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Wrong or solved with help</source>
+        <translation>Falsch oder mit Hilfe gelöst</translation>
+    </message>
+    <message>
+        <source>%1: solved with help</source>
+        <translation>%1: mit Hilfe gelöst</translation>
+    </message>
+    <message>
+        <source>%1: solved with help %2 times</source>
+        <translation>%1: %2-mal mit Hilfe gelöst</translation>
+    </message>
+    <message>
+        <source>, solved with help</source>
+        <translation>, mit Hilfe gelöst</translation>
+    </message>
+    <message>
+        <source>, solved with help %1 times</source>
+        <translation>, %1-mal mit Hilfe gelöst</translation>
     </message>
 </context>
 <context>
@@ -517,16 +533,8 @@
         <translation>Übungstage:</translation>
     </message>
     <message>
-        <source>Problems done:</source>
-        <translation>Gerechnete Aufgaben:</translation>
-    </message>
-    <message>
         <source>Drill time:</source>
         <translation>Übungszeit:</translation>
-    </message>
-    <message>
-        <source>The problems answered wrong most often, then the slowest:</source>
-        <translation>Die am häufigsten falsch beantworteten Aufgaben, danach die langsamsten:</translation>
     </message>
     <message>
         <source>Problems to practise</source>
@@ -535,10 +543,6 @@
     <message>
         <source>&amp;Quick within:</source>
         <translation>Schnell &amp;bis:</translation>
-    </message>
-    <message>
-        <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
-        <translation>Die Tafeln zeigen Einspluseins und Einmaleins, wenn jede Aufgabe des Zeitraums im Zahlenraum 1 bis 12 liegt.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -644,12 +648,46 @@ Pick a longer period above to see the earlier practice.</source>
 Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</translation>
     </message>
     <message>
-        <source>Nothing was practised in the everything.
-
-Pick a longer period above to see the earlier practice.</source>
-        <translation>Es wurde noch nichts geübt.
-
-Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</translation>
+        <source>Nothing was practised in the whole history.</source>
+        <translation>Im ganzen Verlauf wurde nichts geübt.</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The days under a chart, as QDate::toString reads the pattern: &quot;4 Dec&quot;. MMM is the short month name in the language shown.</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>A day a screen reader reads out, as QDate::toString reads the pattern: &quot;4 December&quot;.</extracomment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>Problems done (answered right, solved or skipped):</source>
+        <translation>Erledigte Aufgaben (richtig, mit Hilfe oder übersprungen):</translation>
+    </message>
+    <message>
+        <source>The problems answered wrong or solved with help most often, then the slowest:</source>
+        <translation>Die Aufgaben, die am häufigsten falsch beantwortet oder mit Hilfe gelöst wurden, danach die langsamsten:</translation>
+    </message>
+    <message>
+        <source>The fact tables show the addition and multiplication facts from 1 to 12. This period has none of them.</source>
+        <translation>Die Tafeln zeigen Einspluseins und Einmaleins im Zahlenraum 1 bis 12. In diesem Zeitraum kam keine solche Aufgabe vor.</translation>
+    </message>
+    <message>
+        <source>Once Enter with no answer</source>
+        <translation>Einmal die Eingabetaste ohne Antwort gedrückt</translation>
+    </message>
+    <message>
+        <source>%1 times Enter with no answer</source>
+        <translation>%1-mal die Eingabetaste ohne Antwort gedrückt</translation>
+    </message>
+    <message>
+        <source>1 problem beyond 1 to 12 is not shown.</source>
+        <translation>1 Aufgabe außerhalb von 1 bis 12 wird nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 problems beyond 1 to 12 are not shown.</source>
+        <translation>%1 Aufgaben außerhalb von 1 bis 12 werden nicht gezeigt.</translation>
     </message>
 </context>
 <context>

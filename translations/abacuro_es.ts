@@ -395,10 +395,6 @@
         <translation>Correcto pero más lento</translation>
     </message>
     <message>
-        <source>Wrong at least once</source>
-        <translation>Incorrecto alguna vez</translation>
-    </message>
-    <message>
         <source>Not yet met</source>
         <translation>Todavía no ha salido</translation>
     </message>
@@ -440,6 +436,26 @@
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Wrong or solved with help</source>
+        <translation>Incorrecta o resuelta con ayuda</translation>
+    </message>
+    <message>
+        <source>%1: solved with help</source>
+        <translation>%1: resuelta con ayuda</translation>
+    </message>
+    <message>
+        <source>%1: solved with help %2 times</source>
+        <translation>%1: resuelta con ayuda %2 veces</translation>
+    </message>
+    <message>
+        <source>, solved with help</source>
+        <translation>, resuelta con ayuda</translation>
+    </message>
+    <message>
+        <source>, solved with help %1 times</source>
+        <translation>, resuelta con ayuda %1 veces</translation>
     </message>
 </context>
 <context>
@@ -517,16 +533,8 @@
         <translation>Días de práctica:</translation>
     </message>
     <message>
-        <source>Problems done:</source>
-        <translation>Operaciones hechas:</translation>
-    </message>
-    <message>
         <source>Drill time:</source>
         <translation>Tiempo de práctica:</translation>
-    </message>
-    <message>
-        <source>The problems answered wrong most often, then the slowest:</source>
-        <translation>Las operaciones con más fallos, después las más lentas:</translation>
     </message>
     <message>
         <source>Problems to practise</source>
@@ -535,10 +543,6 @@
     <message>
         <source>&amp;Quick within:</source>
         <translation>Rápido en &amp;menos de:</translation>
-    </message>
-    <message>
-        <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
-        <translation>Las tablas de sumar y de multiplicar aparecen cuando todas las operaciones del periodo están entre 1 y 12.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -644,12 +648,46 @@ Pick a longer period above to see the earlier practice.</source>
 Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     </message>
     <message>
-        <source>Nothing was practised in the everything.
-
-Pick a longer period above to see the earlier practice.</source>
-        <translation>Aún no hay práctica.
-
-Elija arriba un periodo más largo para ver la práctica anterior.</translation>
+        <source>Nothing was practised in the whole history.</source>
+        <translation>No se ha practicado nada en todo el historial.</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The days under a chart, as QDate::toString reads the pattern: &quot;4 Dec&quot;. MMM is the short month name in the language shown.</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>A day a screen reader reads out, as QDate::toString reads the pattern: &quot;4 December&quot;.</extracomment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>Problems done (answered right, solved or skipped):</source>
+        <translation>Operaciones hechas (acertadas, con ayuda o saltadas):</translation>
+    </message>
+    <message>
+        <source>The problems answered wrong or solved with help most often, then the slowest:</source>
+        <translation>Las operaciones con más fallos o resueltas con ayuda, después las más lentas:</translation>
+    </message>
+    <message>
+        <source>The fact tables show the addition and multiplication facts from 1 to 12. This period has none of them.</source>
+        <translation>Las tablas de sumar y de multiplicar aparecen cuando el periodo tiene operaciones del 1 al 12. Este no tiene ninguna.</translation>
+    </message>
+    <message>
+        <source>Once Enter with no answer</source>
+        <translation>Se ha pulsado Intro una vez sin respuesta</translation>
+    </message>
+    <message>
+        <source>%1 times Enter with no answer</source>
+        <translation>Se ha pulsado Intro %1 veces sin respuesta</translation>
+    </message>
+    <message>
+        <source>1 problem beyond 1 to 12 is not shown.</source>
+        <translation>No se muestra 1 operación fuera del 1 al 12.</translation>
+    </message>
+    <message>
+        <source>%1 problems beyond 1 to 12 are not shown.</source>
+        <translation>No se muestran %1 operaciones fuera del 1 al 12.</translation>
     </message>
 </context>
 <context>

@@ -395,10 +395,6 @@
         <translation>Juste mais plus lent</translation>
     </message>
     <message>
-        <source>Wrong at least once</source>
-        <translation>Faux au moins une fois</translation>
-    </message>
-    <message>
         <source>Not yet met</source>
         <translation>Pas encore rencontré</translation>
     </message>
@@ -440,6 +436,26 @@
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Wrong or solved with help</source>
+        <translation>Faux ou résolu avec aide</translation>
+    </message>
+    <message>
+        <source>%1: solved with help</source>
+        <translation>%1&#xa0;: résolu avec aide</translation>
+    </message>
+    <message>
+        <source>%1: solved with help %2 times</source>
+        <translation>%1&#xa0;: résolu avec aide %2 fois</translation>
+    </message>
+    <message>
+        <source>, solved with help</source>
+        <translation>, résolu avec aide</translation>
+    </message>
+    <message>
+        <source>, solved with help %1 times</source>
+        <translation>, résolu avec aide %1 fois</translation>
     </message>
 </context>
 <context>
@@ -517,16 +533,8 @@
         <translation>Jours d&apos;exercice&#xa0;:</translation>
     </message>
     <message>
-        <source>Problems done:</source>
-        <translation>Calculs faits&#xa0;:</translation>
-    </message>
-    <message>
         <source>Drill time:</source>
         <translation>Temps d&apos;exercice&#xa0;:</translation>
-    </message>
-    <message>
-        <source>The problems answered wrong most often, then the slowest:</source>
-        <translation>Les calculs le plus souvent faux, puis les plus lents&#xa0;:</translation>
     </message>
     <message>
         <source>Problems to practise</source>
@@ -535,10 +543,6 @@
     <message>
         <source>&amp;Quick within:</source>
         <translation>Rapide &amp;en moins de&#xa0;:</translation>
-    </message>
-    <message>
-        <source>The fact grids show addition and multiplication when every problem of the period lies within 1 to 12.</source>
-        <translation>Les tables d&apos;addition et de multiplication s&apos;affichent quand tous les calculs de la période restent entre 1 et 12.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -644,12 +648,46 @@ Pick a longer period above to see the earlier practice.</source>
 Choisissez une période plus longue ci-dessus pour voir les exercices plus anciens.</translation>
     </message>
     <message>
-        <source>Nothing was practised in the everything.
-
-Pick a longer period above to see the earlier practice.</source>
-        <translation>Aucun exercice pour l&apos;instant.
-
-Choisissez une période plus longue ci-dessus pour voir les exercices plus anciens.</translation>
+        <source>Nothing was practised in the whole history.</source>
+        <translation>Aucun exercice dans tout l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The days under a chart, as QDate::toString reads the pattern: &quot;4 Dec&quot;. MMM is the short month name in the language shown.</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>A day a screen reader reads out, as QDate::toString reads the pattern: &quot;4 December&quot;.</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>Problems done (answered right, solved or skipped):</source>
+        <translation>Calculs faits (justes, aidés ou passés)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The problems answered wrong or solved with help most often, then the slowest:</source>
+        <translation>Les calculs le plus souvent faux ou aidés, puis les plus lents&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The fact tables show the addition and multiplication facts from 1 to 12. This period has none of them.</source>
+        <translation>Les tables d&apos;addition et de multiplication s&apos;affichent quand la période compte des calculs de 1 à 12. Celle-ci n&apos;en compte aucun.</translation>
+    </message>
+    <message>
+        <source>Once Enter with no answer</source>
+        <translation>Entrée pressée une fois sans réponse</translation>
+    </message>
+    <message>
+        <source>%1 times Enter with no answer</source>
+        <translation>Entrée pressée %1 fois sans réponse</translation>
+    </message>
+    <message>
+        <source>1 problem beyond 1 to 12 is not shown.</source>
+        <translation>1 calcul hors de 1 à 12 n&apos;est pas affiché.</translation>
+    </message>
+    <message>
+        <source>%1 problems beyond 1 to 12 are not shown.</source>
+        <translation>%1 calculs hors de 1 à 12 ne sont pas affichés.</translation>
     </message>
 </context>
 <context>

@@ -123,9 +123,11 @@ void checkReports(const DrillEngine &engine, ObservedRun &run, Sent sent, std::s
         ASSERT_EQ(events.size(), next + 1) << "event " << i;
         const auto *drawn = std::get_if<ProblemDrawn>(&events[next]);
         ASSERT_NE(drawn, nullptr) << "event " << i;
-        ASSERT_EQ(*drawn,
-                  (ProblemDrawn{
-                      .op = s.opType, .num1 = s.num1, .num2 = s.num2, .probCount = s.probCount}))
+        ASSERT_EQ(*drawn, (ProblemDrawn{.op = s.opType,
+                                        .num1 = s.num1,
+                                        .num2 = s.num2,
+                                        .probCount = s.probCount,
+                                        .clock = engine.clockText()}))
             << "event " << i;
         startTry(run, 1);
     }

@@ -77,7 +77,8 @@ TEST(DrillObserver, ReportsEachEventOfADrillInTheOrderOfItsSteps) {
              d.wait(1000);
              d.h.pose("12+7");
          },
-         {ProblemDrawn{.op = OpType::Add, .num1 = 12, .num2 = 7, .probCount = 1}}},
+         {ProblemDrawn{
+             .op = OpType::Add, .num1 = 12, .num2 = 7, .probCount = 1, .clock = "00.05"}}},
         {"a wrong answer",
          [](ObservedDrill &d) {
              d.wait(1500);
@@ -116,7 +117,7 @@ TEST(DrillObserver, ReportsEachEventOfADrillInTheOrderOfItsSteps) {
                        .clock = "00.08",
                        .thinkMs = 800,
                        .answerMs = 1000},
-          ProblemDrawn{.op = OpType::Add, .num1 = 3, .num2 = 4, .probCount = 2}}},
+          ProblemDrawn{.op = OpType::Add, .num1 = 3, .num2 = 4, .probCount = 2, .clock = "00.08"}}},
         {"Solve, then the next problem",
          [](ObservedDrill &d) {
              d.h.ticks(1);
@@ -130,7 +131,7 @@ TEST(DrillObserver, ReportsEachEventOfADrillInTheOrderOfItsSteps) {
                         .num2 = 4,
                         .result = 7,
                         .clock = "00.09"},
-          ProblemDrawn{.op = OpType::Add, .num1 = 5, .num2 = 6, .probCount = 3}}},
+          ProblemDrawn{.op = OpType::Add, .num1 = 5, .num2 = 6, .probCount = 3, .clock = "00.09"}}},
         {"Reset", [](ObservedDrill &d) { d.h.engine.cmdReset_Click(); }, {SessionReset{}}},
         {"an answer after Reset: the problem, its try and the clock text stay; the count "
          "starts again",
@@ -150,7 +151,7 @@ TEST(DrillObserver, ReportsEachEventOfADrillInTheOrderOfItsSteps) {
                        .clock = "00.09",
                        .thinkMs = 400,
                        .answerMs = 400},
-          ProblemDrawn{.op = OpType::Add, .num1 = 2, .num2 = 2, .probCount = 1}}},
+          ProblemDrawn{.op = OpType::Add, .num1 = 2, .num2 = 2, .probCount = 1, .clock = "00.09"}}},
     };
 
     ObservedDrill d;
@@ -313,7 +314,8 @@ TEST(DrillObserver, ADrawAfterAChangeOfOperationReportsTheNewOne) {
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(std::get<AnswerJudged>(events[1]).drawnAs, OpType::Add);
     EXPECT_EQ(events[2],
-              DrillEvent(ProblemDrawn{.op = OpType::Minus, .num1 = 20, .num2 = 5, .probCount = 2}));
+              DrillEvent(ProblemDrawn{
+                  .op = OpType::Minus, .num1 = 20, .num2 = 5, .probCount = 2, .clock = "00.00"}));
     d.h.type("15\r");
     EXPECT_EQ(d.observer.judged().front().drawnAs, OpType::Minus);
 }

@@ -29,7 +29,7 @@ std::vector<AnswerJudged> RecordingObserver::judged() const {
 
 void PrintTo(const ProblemDrawn &e, std::ostream *out) {
     *out << "drawn ";
-    problem(*out, e.num1, e.op, e.num2) << " as problem " << e.probCount;
+    problem(*out, e.num1, e.op, e.num2) << " as problem " << e.probCount << " clock " << e.clock;
 }
 
 void PrintTo(const AnswerJudged &e, std::ostream *out) {

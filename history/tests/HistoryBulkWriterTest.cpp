@@ -30,7 +30,8 @@ template <typename Writer> void writeSample(Writer &writer) {
                           .op = OpType::Add,
                           .num1 = 7,
                           .num2 = 5,
-                          .probCount = 1});
+                          .probCount = 1,
+                          .clock = QStringLiteral("00.01")});
     writer.recordAnswer(JournalSamples::answer(*first, 2));
     JudgedAnswer noDigits = JournalSamples::answer(*first, 3);
     noDigits.typed = QString();
@@ -51,7 +52,8 @@ template <typename Writer> void writeSample(Writer &writer) {
                           .op = OpType::Minus,
                           .num1 = 3,
                           .num2 = 8,
-                          .probCount = 1});
+                          .probCount = 1,
+                          .clock = QString()}); // as a journal kept without the clock
     JudgedAnswer negative = JournalSamples::answer(*second, 62);
     negative.op = OpType::Multi;
     negative.drawnAs = OpType::Minus;
@@ -100,7 +102,8 @@ QStringList rowsOf(const QString &file, const QString &table) {
 
 const QStringList tables = {QStringLiteral("sessions"),       QStringLiteral("range_changes"),
                             QStringLiteral("problems"),       QStringLiteral("answers"),
-                            QStringLiteral("answer_digests"), QStringLiteral("options")};
+                            QStringLiteral("answer_digests"), QStringLiteral("problem_digests"),
+                            QStringLiteral("options")};
 
 struct TransactionCase {
     const char *name;

@@ -22,6 +22,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <set>
 #include <tuple>
@@ -34,12 +35,17 @@ void PrintTo(const EntryFacts &f, std::ostream *out) {
     *out << "{session " << f.session << ", " << f.atUtcMs << " ms, day " << f.localDay << ", op "
          << static_cast<int>(f.op) << ", " << f.num1 << " and " << f.num2 << ", kind "
          << static_cast<int>(f.kind) << ", " << f.answerMs << " ms, clock " << f.clockSeconds
-         << " s}";
+         << " s" << (f.nothingTyped ? ", nothing typed" : "")
+         << (f.neverDrawn ? ", never drawn" : "") << "}";
 }
 
 void PrintTo(const HistoryStore::SessionTally &t, std::ostream *out) {
     *out << "{session " << t.session << ": " << t.correct << " right, " << t.wrong << " wrong, "
-         << t.solved << " solved}";
+         << t.solved << " solved, " << t.problemsDone << " done}";
+}
+
+void PrintTo(const HistoryStore::DoneOnDay &d, std::ostream *out) {
+    *out << "{day " << d.localDay << ": " << d.problems << "}";
 }
 
 void PrintTo(const HistoryStore::Extent &e, std::ostream *out) {
@@ -204,7 +210,8 @@ TEST_F(Journal, SessionsRangeChangesProblemsAndSolvesComeBackAsWritten) {
                                .op = OpType::Minus,
                                .num1 = 305,
                                .num2 = 47,
-                               .probCount = 12};
+                               .probCount = 12,
+                               .clock = QStringLiteral("01.04")};
     const SolvedProblem solve{.session = *second,
                               .at = morning(63),
                               .op = OpType::Multi,
@@ -258,9 +265,10 @@ TEST_F(Journal, APeriodGivesTheEntriesOfAllSessionsWithinItInTimeOrder) {
 
 // A journal where the digest has things to get wrong: sessions that overlap in
 // time, answers written out of time order, two at the same millisecond, solves,
-// Enter without digits, clocks that read as none, negative and large operands,
-// a local date other than the UTC date both east and west, a time before 1970,
-// and a long session.
+// Enter without digits and before the first problem, clocks that read as none,
+// negative and large operands, a local date other than the UTC date both east and
+// west, a time before 1970, and a long session; problems drawn in two sessions, on
+// both sides of the periods' bounds, and over a local midnight.
 void writeVaried(HistoryStore &store) {
     const auto first =
         store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
@@ -273,6 +281,29 @@ void writeVaried(HistoryStore &store) {
         ASSERT_EQ(store.recordAnswer(a), Status::Ok);
     };
     const auto same = [](JudgedAnswer &) {};
+    const auto draw = [&](std::int64_t session, const QDateTime &at, std::int16_t probCount) {
+        ASSERT_EQ(store.recordProblem({.session = session,
+                                       .at = at,
+                                       .op = OpType::Add,
+                                       .num1 = 7,
+                                       .num2 = 5,
+                                       .probCount = probCount,
+                                       .clock = QStringLiteral("00.01")}),
+                  Status::Ok);
+    };
+    for (const int seconds : {1, 6, 25, 50}) {
+        draw(*first, morning(seconds), static_cast<std::int16_t>(seconds == 1 ? 1 : 2 + seconds));
+    }
+    draw(*second, morning(15), 1);
+    draw(*second, morning(35), 2);
+    write(*first, morning(2), [](JudgedAnswer &a) {
+        a.drawnAs = OpType::None;
+        a.num1 = 0;
+        a.num2 = 0;
+        a.typed = QString();
+        a.expected = 0;
+        a.thinkMs = std::nullopt;
+    });
     write(*first, morning(5), same);
     write(*second, morning(30), [](JudgedAnswer &a) { a.clock = QStringLiteral("120.05"); });
     write(*second, morning(20), [](JudgedAnswer &a) {
@@ -307,6 +338,9 @@ void writeVaried(HistoryStore &store) {
     write(*far, QDateTime(QDate(2026, 12, 21), QTime(22, 30), QTimeZone(-(3 * 3600 + 1800))), same);
     write(*far, QDateTime(QDate(2026, 12, 22), QTime(0, 30), QTimeZone(14 * 3600)), same);
     write(*far, QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999), QTimeZone(0)), same);
+    draw(*far, QDateTime(QDate(2026, 12, 21), QTime(23, 59, 58), QTimeZone(-(3 * 3600 + 1800))), 1);
+    draw(*far, QDateTime(QDate(2026, 12, 21), QTime(23, 59, 59), QTimeZone(-(3 * 3600 + 1800))), 2);
+    draw(*far, QDateTime(QDate(2026, 12, 22), QTime(0, 0, 1), QTimeZone(-(3 * 3600 + 1800))), 3);
     // A long session, whose digest takes more than one row.
     const auto longer = store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults());
     ASSERT_TRUE(longer);
@@ -338,11 +372,29 @@ std::vector<HistoryStore::SessionTally> talliesRowByRow(HistoryStore &store) {
                : answer->verdict == Verdict::Correct ? tally.correct
                                                      : tally.wrong);
         }
-        if (tally.correct + tally.wrong + tally.solved > 0) {
+        for (const DrawnProblem &problem : store.problems(session.id)) {
+            tally.problemsDone += problem.finishesOneBefore() ? 1 : 0;
+        }
+        if (tally.correct + tally.wrong + tally.solved + tally.problemsDone > 0) {
             tallies.push_back(tally);
         }
     }
     return tallies;
+}
+
+// The problems done by local day as the rows give them.
+std::vector<HistoryStore::DoneOnDay> doneRowByRow(const std::vector<DrawnProblem> &problems) {
+    std::map<std::int64_t, int> byDay;
+    for (const DrawnProblem &problem : problems) {
+        if (problem.finishesOneBefore()) {
+            ++byDay[problem.at.date().toJulianDay()];
+        }
+    }
+    std::vector<HistoryStore::DoneOnDay> done;
+    for (const auto &[day, count] : byDay) {
+        done.push_back({.localDay = day, .problems = count});
+    }
+    return done;
 }
 
 struct Period {
@@ -363,13 +415,20 @@ const std::vector<Period> periods = {
 // What the file holds besides the rows, and how the store comes to read it.
 struct DigestCase {
     const char *name;
-    const char *sql; // run on the written journal before it is opened again
+    const char *sql; // run on the written journal before it is opened again; ';' between statements
     int version;     // of the schema the file then says it has; 0: the store's
 };
 
 const DigestCase digestCases[] = {
     {"the digest the store kept", "", 0},
-    {"a journal of the first schema, given its digest when opened", "DROP TABLE answer_digests", 1},
+    {"a journal of the first schema, given its digests when opened",
+     "DROP TABLE answer_digests; DROP TRIGGER problem_digests_of_each; DROP TABLE problem_digests; "
+     "ALTER TABLE problems DROP COLUMN clock",
+     1},
+    {"a journal of the second schema, given its digests anew when opened",
+     "UPDATE answer_digests SET data = x'ff01'; DROP TRIGGER problem_digests_of_each; DROP TABLE "
+     "problem_digests; ALTER TABLE problems DROP COLUMN clock",
+     2},
     {"a journal of a newer schema, read row by row", "", HistoryStore::schemaVersion + 1},
     {"a session's damaged digest, that session read row by row",
      "UPDATE answer_digests SET data = x'ff01' WHERE session = 2", 0},
@@ -382,8 +441,9 @@ TEST_F(Journal, TheFactsOfAPeriodAreThoseOfItsRowsInTheSameOrder) {
             HistoryStore store(file());
             writeVaried(store);
         }
-        if (*c.sql != '\0') {
-            ask(QString::fromLatin1(c.sql));
+        for (const QString &statement :
+             QString::fromLatin1(c.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            ask(statement);
         }
         if (c.version != 0) {
             ask(QStringLiteral("PRAGMA user_version = %1").arg(c.version));
@@ -393,10 +453,17 @@ TEST_F(Journal, TheFactsOfAPeriodAreThoseOfItsRowsInTheSameOrder) {
         for (const Period &p : periods) {
             const std::vector<EntryFacts> expected = rowByRow(store.entries(p.from, p.until));
             EXPECT_EQ(store.entryFacts(p.from, p.until), expected) << c.name << ", " << p.name;
+            EXPECT_EQ(store.problemsDone(p.from, p.until),
+                      doneRowByRow(store.problems(p.from, p.until)))
+                << c.name << ", " << p.name;
         }
-        EXPECT_EQ(store.entryFacts(periods[0].from, periods[0].until).size(), 310u) << c.name;
+        EXPECT_EQ(store.entryFacts(periods[0].from, periods[0].until).size(), 311u) << c.name;
         EXPECT_EQ(store.sessionTallies(), talliesRowByRow(store)) << c.name;
-        if (c.version == 1) {
+        // The problems kept before their clock was: none to read back.
+        EXPECT_EQ(store.problems(store.sessions().front().id).front().clock.isEmpty(),
+                  c.version == 1 || c.version == 2)
+            << c.name;
+        if (c.version == 1 || c.version == 2) {
             EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(),
                       HistoryStore::schemaVersion);
         }
@@ -525,12 +592,13 @@ TEST_F(Journal, AnEmptyFileIsMigratedToTheCurrentSchemaInWalMode) {
         EXPECT_TRUE(store.canWrite());
     }
     EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), HistoryStore::schemaVersion);
-    EXPECT_EQ(HistoryStore::schemaVersion, 2);
+    EXPECT_EQ(HistoryStore::schemaVersion, 3);
     EXPECT_EQ(ask(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(ask(QStringLiteral("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
                                  "sqlite_schema WHERE type = 'table' ORDER BY name)"))
                   .toString(),
-              QStringLiteral("answer_digests answers options problems range_changes sessions"));
+              QStringLiteral("answer_digests answers options problem_digests problems "
+                             "range_changes sessions"));
 }
 
 TEST_F(Journal, ReopeningKeepsTheSchemaAndTheAnswers) {
@@ -567,8 +635,9 @@ TEST_F(Journal, WhileSwitchedOffNothingIsWritten) {
     EXPECT_EQ(store.status(), Status::SwitchedOff);
     EXPECT_FALSE(store.problem().isEmpty());
     EXPECT_EQ(store.recordRangeChange({*session, morning(1), otherRanges}), Status::SwitchedOff);
-    EXPECT_EQ(store.recordProblem({*session, morning(2), OpType::Add, 7, 5, 1}),
-              Status::SwitchedOff);
+    EXPECT_EQ(
+        store.recordProblem({*session, morning(2), OpType::Add, 7, 5, 1, QStringLiteral("00.02")}),
+        Status::SwitchedOff);
     EXPECT_EQ(store.recordAnswer(JournalSamples::answer(*session, 3)), Status::SwitchedOff);
     EXPECT_EQ(store.recordSolve({*session, morning(4), OpType::Add, OpType::Add, 7, 5, 12,
                                  QStringLiteral("00.04")}),
@@ -588,7 +657,9 @@ TEST_F(Journal, EraseRemovesEverySessionButKeepsTheOptionsAndAUsableFile) {
     HistoryStore store(file());
     ASSERT_EQ(store.setFluencyThresholdMs(2000), Status::Ok);
     const std::int64_t session = store.sessions().front().id;
-    ASSERT_EQ(store.recordProblem({session, morning(), OpType::Add, 7, 5, 1}), Status::Ok);
+    ASSERT_EQ(
+        store.recordProblem({session, morning(), OpType::Add, 7, 5, 1, QStringLiteral("00.00")}),
+        Status::Ok);
     ASSERT_EQ(store.recordRangeChange({session, morning(), otherRanges}), Status::Ok);
 
     ASSERT_EQ(store.erase(), Status::Ok);

@@ -32,14 +32,12 @@ std::int64_t HistoryFixture::session(const QDateTime &at) {
     drillMs = 0;
     probCount = 0;
     onScreen.clear();
+    drawnByGame = false;
     current = store.beginSession(at, SessionCause::ProgramStart, DrillRanges::defaults()).value();
     return current;
 }
 
-void HistoryFixture::draw(std::string_view problem) {
-    if (onScreen == problem) {
-        return;
-    }
+void HistoryFixture::record(std::string_view problem) {
     const WrittenProblem p = WrittenProblem::of(problem);
     ++probCount;
     store.recordProblem({.session = current,
@@ -47,12 +45,40 @@ void HistoryFixture::draw(std::string_view problem) {
                          .op = p.op,
                          .num1 = p.num1,
                          .num2 = p.num2,
-                         .probCount = probCount});
+                         .probCount = probCount,
+                         .clock = clockOf(drillMs)});
     onScreen = problem;
+}
+
+void HistoryFixture::draw(std::string_view problem) {
+    if (drawnByGame) {
+        // Which problem the game drew is told only now: the row keeps the one before.
+        drawnByGame = false;
+        onScreen = problem;
+    } else if (onScreen != problem) {
+        record(problem);
+    }
+}
+
+void HistoryFixture::go(std::string_view problem, std::int64_t afterMs) {
+    now = now.addMSecs(afterMs);
+    drillMs += afterMs;
+    drawnByGame = false;
+    record(problem);
 }
 
 void HistoryFixture::answer(std::string_view problem, const QString &typed, std::int64_t answerMs) {
     draw(problem);
+    judge(problem, typed, answerMs, true);
+}
+
+void HistoryFixture::enterBeforeGo(std::string_view problem, const QString &typed,
+                                   std::int64_t answerMs) {
+    judge(problem, typed, answerMs, false);
+}
+
+void HistoryFixture::judge(std::string_view problem, const QString &typed, std::int64_t answerMs,
+                           bool drawn) {
     const WrittenProblem p = WrittenProblem::of(problem);
     now = now.addMSecs(answerMs);
     drillMs += answerMs;
@@ -61,7 +87,7 @@ void HistoryFixture::answer(std::string_view problem, const QString &typed, std:
         {.session = current,
          .at = now,
          .op = p.op,
-         .drawnAs = p.op,
+         .drawnAs = drawn ? p.op : OpType::None,
          .num1 = p.num1,
          .num2 = p.num2,
          .typed = typed,
@@ -72,7 +98,8 @@ void HistoryFixture::answer(std::string_view problem, const QString &typed, std:
          .thinkMs = typed.isEmpty() ? std::nullopt : std::optional<std::int64_t>(answerMs / 2),
          .answerMs = answerMs});
     if (correct) {
-        onScreen.clear();
+        record(problem);
+        drawnByGame = true;
     }
 }
 
@@ -89,7 +116,8 @@ void HistoryFixture::solve(std::string_view problem, std::int64_t afterMs) {
                        .num2 = p.num2,
                        .result = p.result,
                        .clock = clockOf(drillMs)});
-    onScreen.clear();
+    record(problem);
+    drawnByGame = true;
 }
 
 void HistoryFixture::writeFewWeeks(HistoryStore &store, QDate today) {

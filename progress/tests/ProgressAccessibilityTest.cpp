@@ -96,8 +96,9 @@ private Q_SLOTS:
             QCOMPARE(facts, 78);
             if (view->grid().op == OpType::Multi) {
                 // 8 x 7 is answered wrong often in the journal.
-                QVERIFY2(!descriptionOf(view).contains(QStringLiteral("Wrong at least once: 0")),
-                         qPrintable(descriptionOf(view)));
+                QVERIFY2(
+                    !descriptionOf(view).contains(QStringLiteral("Wrong or solved with help: 0")),
+                    qPrintable(descriptionOf(view)));
             }
         }
         names.sort();

@@ -56,6 +56,14 @@ int main(int argc, char **argv) {
     {
         HistoryStore store(dir.filePath(QStringLiteral("weeks.sqlite")));
         HistoryFixture::writeFewWeeks(store, QDate::currentDate());
+        // And what the newer figures say: an Enter with nothing typed, a problem solved
+        // without a try, problems beyond the tables.
+        HistoryFixture today(store);
+        today.session(QDateTime(QDate::currentDate(), QTime(19, 0)));
+        today.answer("13+4", QString(), 1200);
+        today.answer("13+4", QStringLiteral("17"), 2400);
+        today.solve("5+21");
+        today.answer("18x15", QStringLiteral("270"), 9000);
         ProgressWindow window(store);
         window.show();
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));

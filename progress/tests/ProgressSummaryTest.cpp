@@ -27,7 +27,8 @@ struct FixtureJournal {
 
     ProgressSummary everything(int thresholdMs = HistoryStore::defaultFluencyThresholdMs) {
         const PeriodBounds all = periodBounds(ProgressPeriod::Everything, QDate(2026, 12, 22));
-        return ProgressSummary::of(store->entries(all.from, all.until), thresholdMs);
+        return ProgressSummary::of(store->entries(all.from, all.until),
+                                   store->problems(all.from, all.until), thresholdMs);
     }
 };
 
@@ -198,16 +199,152 @@ TEST(ProgressSummary, ASolveCountsAsAFactNotYetKnown) {
     EXPECT_EQ(j.everything().grids.at(0).at(4, 5), Fluency::Wrong);
 }
 
-TEST(ProgressSummary, ShowsAGridOnlyWhereEveryProblemLiesWithinOneToTwelve) {
+// What the period holds, and which grids it shows with how many problems left out.
+struct GridCase {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> answers; // problem, typed ("S": Solve)
+    std::vector<std::pair<OpType, int>> grids;                  // operation, problems outside
+};
+
+TEST(ProgressSummary, ShowsTheFactsWithinOneToTwelveAndCountsTheProblemsBeyond) {
+    const std::vector<GridCase> cases = {
+        {"the default addition range, 5 to 25",
+         {{"5+4", "9"}, {"13+4", "17"}, {"18+15", "33"}, {"13+4", "16"}, {"21+5", "S"}},
+         {{OpType::Add, 3}}},
+        {"one big multiplication beside the tables",
+         {{"3x4", "12"}, {"18x15", "270"}, {"9-4", "5"}},
+         {{OpType::Multi, 1}}},
+        {"only problems beyond", {{"18x15", "270"}, {"13+4", "17"}}, {}},
+        {"every problem within",
+         {{"12+12", "24"}, {"1x1", "1"}},
+         {{OpType::Add, 0}, {OpType::Multi, 0}}},
+        {"an Enter with nothing typed is no problem met",
+         {{"5+4", "9"}, {"13+4", ""}},
+         {{OpType::Add, 0}}},
+        {"a subtraction has no grid", {{"9-4", "5"}, {"30-2", "28"}}, {}},
+    };
+    for (const GridCase &c : cases) {
+        FixtureJournal j;
+        j.write.session(at(21));
+        for (const auto &[problem, typed] : c.answers) {
+            if (std::string_view(typed) == "S") {
+                j.write.solve(problem);
+            } else {
+                j.write.answer(problem, QString::fromLatin1(typed), 1000);
+            }
+        }
+        const ProgressSummary s = j.everything();
+        std::vector<std::pair<OpType, int>> shown;
+        for (const FactGrid &grid : s.grids) {
+            shown.emplace_back(grid.op, grid.outside);
+        }
+        EXPECT_EQ(shown, c.grids) << c.name;
+    }
+    // The facts within are shown as they went.
     FixtureJournal j;
     j.write.session(at(21));
     j.write.answer("5+4", QStringLiteral("9"), 1000);
     j.write.answer("13+4", QStringLiteral("17"), 1000);
-    j.write.answer("3x4", QStringLiteral("12"), 1000);
-    j.write.answer("9-4", QStringLiteral("5"), 1000);
     const ProgressSummary s = j.everything();
     ASSERT_EQ(s.grids.size(), 1u);
-    EXPECT_EQ(s.grids[0].op, OpType::Multi);
+    EXPECT_EQ(s.grids[0].at(5, 4), Fluency::Fluent);
+}
+
+TEST(ProgressSummary, ListsTheProblemsSolvedWithHelpAmongThoseToPractise) {
+    FixtureJournal j;
+    j.write.session(at(21));
+    j.write.solve("5+21");                             // given up at once
+    j.write.answer("8x7", QStringLiteral("54"), 3000); // wrong, then given up
+    j.write.solve("8x7");
+    j.write.solve("6x7");
+    j.write.solve("6x7");
+    j.write.answer("9+8", QStringLiteral("17"), 4500); // right but slow
+    j.write.answer("2+2", QStringLiteral("4"), 900);   // right and quick: not listed
+    const ProgressSummary s = j.everything();
+    std::vector<std::string> words;
+    for (const ProblemToPractise &p : s.toPractise) {
+        words.push_back(p.words().toStdString());
+    }
+    // Each wrong try and each solve is a miss; the most missed first.
+    EXPECT_EQ(words, (std::vector<std::string>{"8 x 7: 1 wrong of 1 try, median 3.0 s, solved "
+                                               "with help",
+                                               "6 x 7: solved with help 2 times",
+                                               "5 + 21: solved with help",
+                                               "9 + 8: 0 wrong of 1 try, median 4.5 s"}));
+    ASSERT_EQ(s.grids.size(), 2u);
+    EXPECT_EQ(s.grids[1].op, OpType::Multi);
+    EXPECT_EQ(s.grids[1].at(6, 7), Fluency::Wrong) << "a fact solved with help is not fluent";
+    // A solve is no judged answer.
+    EXPECT_EQ(figuresOf(s, OpType::Multi).judged, 1);
+}
+
+TEST(ProgressSummary, AnEnterWithNothingTypedIsNoTryButIsCounted) {
+    FixtureJournal j;
+    j.write.session(at(21));
+    j.write.answer("8x7", QString(), 900);
+    j.write.answer("8x7", QString(), 700);
+    j.write.answer("8x7", QStringLiteral("56"), 1500);
+    j.write.answer("7-7", QString(), 800); // judged right, as the game judges it 0
+    j.write.answer("3+4", QStringLiteral("7"), 1200);
+    const ProgressSummary s = j.everything();
+    EXPECT_EQ(s.emptyEnters, 3);
+    EXPECT_EQ(s.answers, 5);
+    const auto &multi = figuresOf(s, OpType::Multi);
+    EXPECT_EQ(multi.judged, 1);
+    EXPECT_EQ(multi.correct, 1);
+    EXPECT_EQ(figuresOf(s, OpType::Minus).judged, 0);
+    ASSERT_EQ(s.days.size(), 1u);
+    EXPECT_EQ(s.days[0].judged, 2);
+    EXPECT_DOUBLE_EQ(s.days[0].accuracy().value(), 100.0);
+    EXPECT_TRUE(s.toPractise.empty());
+    EXPECT_EQ(s.grids.at(1).at(8, 7), Fluency::Fluent);
+    // They are problems done all the same: the 7 - 7 was judged right and moved on.
+    EXPECT_EQ(s.problemsDone, 3);
+}
+
+TEST(ProgressSummary, AnEnterBeforeTheFirstProblemIsNoPractisedFact) {
+    FixtureJournal j;
+    j.write.session(at(21));
+    j.write.enterBeforeGo("0x0", QStringLiteral("5"), 900); // wrong: 0 x 0 is 0
+    j.write.enterBeforeGo("0x0", QString(), 600);           // right, and the first draw
+    j.write.answer("3x4", QStringLiteral("12"), 1200);
+    const ProgressSummary s = j.everything();
+    EXPECT_EQ(s.answers, 3);
+    EXPECT_EQ(s.emptyEnters, 1);
+    EXPECT_EQ(figuresOf(s, OpType::Multi).judged, 1);
+    EXPECT_TRUE(s.toPractise.empty());
+    ASSERT_EQ(s.grids.size(), 1u);
+    EXPECT_EQ(s.grids[0].outside, 0);
+    EXPECT_EQ(s.days.at(0).judged, 1);
+}
+
+TEST(ProgressSummary, CountsTheProblemsDoneAsTheSessionsReportsDo) {
+    FixtureJournal j;
+    const QDate day(2026, 12, 21);
+    // Right after a wrong try, solved, replaced by Go: each done once the next is drawn.
+    j.write.session(QDateTime(day, QTime(17, 0)));
+    j.write.answer("8x7", QStringLiteral("54"), 3000);
+    j.write.answer("8x7", QStringLiteral("56"), 2000);
+    j.write.solve("6x7");
+    j.write.go("9x9");
+    j.write.go("4x4");
+    j.write.answer("4x4", QStringLiteral("15"), 2000); // on screen, not done
+    // Past midnight: each problem counts on the day it was done.
+    j.write.session(QDateTime(day, QTime(23, 59, 55)));
+    j.write.answer("2+2", QStringLiteral("4"), 2000);
+    j.write.answer("3+3", QStringLiteral("6"), 4000);
+    j.write.answer("4+4", QStringLiteral("8"), 2000);
+    const ProgressSummary s = j.everything();
+    EXPECT_EQ(s.problemsDone, 4 + 3);
+    ASSERT_EQ(s.days.size(), 2u);
+    EXPECT_EQ(s.days[0].problemsDone, 4 + 1);
+    EXPECT_EQ(s.days[1].day, day.addDays(1));
+    EXPECT_EQ(s.days[1].problemsDone, 2);
+    std::vector<int> bySession;
+    for (const HistoryStore::SessionTally &tally : j.store->sessionTallies()) {
+        bySession.push_back(tally.problemsDone);
+    }
+    EXPECT_EQ(bySession, (std::vector<int>{4, 3}));
 }
 
 TEST(ProgressSummary, TakesTheMedianOfAnyAnswerTimes) {
@@ -297,8 +434,10 @@ std::string described(const ProgressSummary &s) {
     for (const ProblemToPractise &p : s.toPractise) {
         out += p.words().toStdString() + "\n";
     }
+    out += std::to_string(s.emptyEnters) + " empty Enters\n";
     for (const FactGrid &grid : s.grids) {
-        out += std::to_string(static_cast<int>(grid.op)) + ":";
+        out += std::to_string(static_cast<int>(grid.op)) + " (" + std::to_string(grid.outside) +
+               " outside):";
         for (int a = 1; a <= FactGrid::size; ++a) {
             for (int b = 1; b <= FactGrid::size; ++b) {
                 out += std::to_string(static_cast<int>(grid.at(a, b)));
@@ -332,14 +471,16 @@ TEST(ProgressSummary, AddsUpTheSameFromTheDigestAndInAnyOrder) {
     for (const int thresholdMs : {1000, 3000, 10000}) {
         const PeriodBounds all = periodBounds(ProgressPeriod::Everything, today);
         const ProgressSummary expected =
-            ProgressSummary::of(j.store->entries(all.from, all.until), thresholdMs);
+            ProgressSummary::of(j.store->entries(all.from, all.until),
+                                j.store->problems(all.from, all.until), thresholdMs);
         ASSERT_FALSE(expected.grids.empty());
         EXPECT_EQ(described(ProgressSummary::ofPeriod(*j.store, all.from, all.until, thresholdMs)),
                   described(expected));
         const PeriodBounds week = periodBounds(ProgressPeriod::LastWeek, today);
         EXPECT_EQ(
             described(ProgressSummary::ofPeriod(*j.store, week.from, week.until, thresholdMs)),
-            described(ProgressSummary::of(j.store->entries(week.from, week.until), thresholdMs)));
+            described(ProgressSummary::of(j.store->entries(week.from, week.until),
+                                          j.store->problems(week.from, week.until), thresholdMs)));
 
         // Shuffled and shared among three tallies, each entry with its place in time.
         const std::vector<EntryFacts> facts = j.store->entryFacts(all.from, all.until);
@@ -351,6 +492,9 @@ TEST(ProgressSummary, AddsUpTheSameFromTheDigestAndInAnyOrder) {
         std::vector<ProgressSummary::Tally> tallies(3);
         for (std::size_t i = 0; i < order.size(); ++i) {
             tallies[i % 3].add(facts[order[i]], static_cast<std::int64_t>(order[i]));
+        }
+        for (const HistoryStore::DoneOnDay &done : j.store->problemsDone(all.from, all.until)) {
+            tallies[2].addProblemsDone(done.localDay, done.problems);
         }
         tallies[0].add(std::move(tallies[2]));
         tallies[1].add(std::move(tallies[0]));

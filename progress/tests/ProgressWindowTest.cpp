@@ -109,9 +109,14 @@ private Q_SLOTS:
                     ->text()
                     .contains(QStringLiteral("Multiplication: 42 right of 56 (75 %)")));
         const QListWidget *list = s.child<QListWidget>("lstPractise");
-        QVERIFY(list->count() > 0);
-        QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("8 x 7: 14 wrong of 28 tries")),
+        QVERIFY(list->count() > 1);
+        // 15 - 8 answered wrong and then solved on every other day: never once right.
+        QVERIFY2(list->item(0)->text().startsWith(
+                     QStringLiteral("15 - 8: 8 wrong of 8 tries, median ")) &&
+                     list->item(0)->text().endsWith(QStringLiteral(", solved with help 8 times")),
                  qPrintable(list->item(0)->text()));
+        QVERIFY2(list->item(1)->text().startsWith(QStringLiteral("8 x 7: 14 wrong of 28 tries")),
+                 qPrintable(list->item(1)->text()));
 
         s.window->setPeriod(ProgressPeriod::LastWeek);
         QCOMPARE(s.child<QLabel>("lblDays")->text(),
@@ -199,6 +204,49 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!s.window->isVisible());
+    }
+
+    void theSessionsListOpensAReportOnEnterAndOnADoubleClick_data() {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("double click") << true;
+    }
+
+    void theSessionsListOpensAReportOnEnterAndOnADoubleClick() {
+        QFETCH(bool, doubleClick);
+        Shown s(true);
+        s.child<QTabWidget>("tabs")->setCurrentIndex(3);
+        QTreeWidget *sessions = s.child<QTreeWidget>("tvwSessions");
+        // An older session than the one chosen at first, so that the report is its own.
+        QVERIFY(sessions->topLevelItemCount() > 2);
+        QTreeWidgetItem *item = sessions->topLevelItem(2);
+        const std::int64_t session = item->data(0, Qt::UserRole).value<std::int64_t>();
+        QStringList shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&shown] {
+            auto *viewer = qobject_cast<frmReport *>(QApplication::activeModalWidget());
+            if (viewer != nullptr) {
+                shown << viewer->findChild<QPlainTextEdit *>()->toPlainText();
+                viewer->done(0);
+            }
+        });
+        closer.start(20);
+        if (doubleClick) {
+            // As the window system delivers it: a click, then the double click.
+            const QPoint at = sessions->visualItemRect(item).center();
+            QTest::mouseClick(sessions->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(sessions->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            sessions->setFocus();
+            sessions->setCurrentItem(item);
+            QTest::keyClick(sessions, Qt::Key_Return);
+        }
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(shown.front(), TestText::asShown(sessionReport(*s.store, session).value()));
+        // One report for one Enter or double click, and the list keeps its place.
+        QTest::qWait(100);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(sessions->currentItem(), item);
     }
 
     void eraseAsksFirstAndThenEmptiesTheHistory() {

@@ -105,7 +105,7 @@ struct ReportCase {
     std::vector<Step> steps;
 };
 
-TEST(SessionReport, IsTodaysReportAsTheGameShowedItAfterEachJudgedAnswer) {
+TEST(SessionReport, IsTodaysReportAsTheGameShowedItAfterEachEvent) {
     const std::vector<ReportCase> cases = {
         {"a right and a wrong answer",
          {{1000, "G", "12+7"}, {2500, "T19\r"}, {1800, "W"}, {900, "A"}}},
@@ -121,10 +121,17 @@ TEST(SessionReport, IsTodaysReportAsTheGameShowedItAfterEachJudgedAnswer) {
         {"a Reset with the problem still on screen",
          {{1000, "G", "3+4"}, {1500, "T7\r"}, {1000, "R"}, {1200, "A"}, {900, "TW"}}},
         {"a right answer before any problem is drawn", {{1000, "+"}, {1200, "0\r"}}},
+        {"a Solve without a try ends the session",
+         {{1000, "G", "8x7"}, {2000, "W"}, {1500, "A"}, {3000, "TS"}}},
+        {"a Go that replaces a problem ends the session",
+         {{1000, "G", "8x7"}, {2000, "A"}, {1500, "TG", "9x4"}, {2500, "TG", "5x5"}}},
+        {"a Reset, then a Go before any answer",
+         {{1000, "G", "3+4"}, {1500, "7\r"}, {1000, "TR"}, {1200, "W"}, {900, "G"}}},
     };
     for (const ReportCase &c : cases) {
         JournalledDrill d;
         int judged = 0;
+        int events = 0;
         for (const Step &step : c.steps) {
             d.clock.advance(step.waitMs);
             for (const char key : step.keys) {
@@ -176,15 +183,49 @@ TEST(SessionReport, IsTodaysReportAsTheGameShowedItAfterEachJudgedAnswer) {
                 }
                 if (key == '\r' || key == 'A' || key == 'W') {
                     ++judged;
-                    const std::optional<std::string> rebuilt =
-                        sessionReport(d.store, d.observer->session);
-                    ASSERT_TRUE(rebuilt.has_value()) << c.name << ", answer " << judged;
-                    EXPECT_EQ(*rebuilt, d.gameReport()) << c.name << ", answer " << judged;
+                }
+                // After each event the report reads as the game's would; until a judged
+                // answer, there is none, as the game has only its message.
+                if (std::string_view("\rAWGSR").find(key) == std::string_view::npos) {
+                    continue;
+                }
+                ++events;
+                const std::optional<std::string> rebuilt =
+                    sessionReport(d.store, d.observer->session);
+                if (d.h.engine.session().drillLog.empty()) {
+                    EXPECT_FALSE(rebuilt.has_value()) << c.name << ", event " << events;
+                } else {
+                    ASSERT_TRUE(rebuilt.has_value()) << c.name << ", event " << events;
+                    EXPECT_EQ(*rebuilt, d.gameReport()) << c.name << ", event " << events;
                 }
             }
         }
         EXPECT_GT(judged, 0) << c.name;
     }
+}
+
+TEST(SessionReport, AProblemKeptWithoutItsClockTakesTheLastEntrysClock) {
+    // A right answer, then the problem it drew: the draw is the last event, with the
+    // answer's clock, which journals of before did not keep with the draw.
+    JournalledDrill d;
+    d.clock.advance(1000);
+    d.h.choose(OpType::Add);
+    d.h.queueProblem("12+7");
+    d.h.engine.imgGo_Click();
+    d.h.ticks(12);
+    d.clock.advance(3000);
+    d.h.queueProblem("3+4");
+    d.h.type("19\r");
+    std::vector<DrawnProblem> problems = d.store.problems(d.observer->session);
+    ASSERT_EQ(problems.size(), 2u);
+    for (DrawnProblem &problem : problems) {
+        problem.clock.clear();
+    }
+    const std::optional<std::string> rebuilt =
+        sessionReport(problems, d.store.entries(d.observer->session));
+    ASSERT_TRUE(rebuilt.has_value());
+    EXPECT_EQ(*rebuilt, d.gameReport());
+    EXPECT_NE(rebuilt->find("00.12"), std::string::npos) << *rebuilt;
 }
 
 TEST(SessionReport, ASessionWithoutAJudgedAnswerHasNone) {

@@ -1,0 +1,257 @@
+// A session played on the real drill window, its Today's Report read from the viewer
+// the game opens right after the session's last event, and the same session reopened
+// from the progress window's sessions list: the two viewers show the same text, and the
+// list and the Summary count the report's problems done. In the language that
+// ABACURO_TEST_LANGUAGE names, English without it.
+
+#include "DrillWindowDriver.h"
+#include "HistoryStore.h"
+#include "PrivateUserFolders.h"
+#include "ProgressWindow.h"
+#include "Translations.h"
+#include "frmReport.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using DrillWindowDriver::type;
+
+namespace {
+
+// Runs the action on the next modal window once it is open.
+void whenModal(const std::function<void(QWidget *)> &action) {
+    QTimer::singleShot(0, [action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            whenModal(action);
+            return;
+        }
+        action(modal);
+    });
+}
+
+// The text of the viewer that `open` opens, which is then closed.
+QString viewerText(const std::function<void()> &open) {
+    QString shown;
+    bool seen = false;
+    whenModal([&](QWidget *modal) {
+        if (auto *viewer = qobject_cast<frmReport *>(modal)) {
+            shown = viewer->findChild<QPlainTextEdit *>()->toPlainText();
+            seen = true;
+            viewer->done(0);
+        }
+    });
+    open();
+    if (!QTest::qWaitFor([&] { return seen; }, 10000)) {
+        qWarning("no viewer opened");
+    }
+    return shown;
+}
+
+// How a session's report is opened from the sessions list.
+enum class Opening {
+    Button,
+    Enter,
+    DoubleClick,
+};
+
+} // namespace
+
+class ReopenedReportTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void theReopenedSessionIsTheReportTheGameShowed_data();
+    void theReopenedSessionIsTheReportTheGameShowed();
+
+private:
+    // Plays keys on the window, one act of the child each, a few milliseconds apart:
+    // '+', '-', 'x' choose an operation; 'G' presses Go; 'A' types the right answer to
+    // what is on screen and Enter, 'W' a wrong one, 'E' Enter with nothing typed;
+    // 'S' presses Solve; 'R' presses Reset; 'T' lets the drill clock tick 7 seconds;
+    // '|' opens Today's Report and keeps its text.
+    void play(std::string_view keys);
+    void press(const char *name);
+
+    std::unique_ptr<QTemporaryDir> data;
+    std::unique_ptr<frmAbacuro> window;
+    QStringList gameReports;
+};
+
+void ReopenedReportTest::init() {
+    data = std::make_unique<QTemporaryDir>();
+    QVERIFY(data->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data->path()));
+    window = std::make_unique<frmAbacuro>();
+    QVERIFY(DrillWindowDriver::showAndOpenJournal(*window));
+    window->timer()->stop(); // the clock ticks by hand here
+    DrillRanges &ranges = window->ranges();
+    ranges = DrillRanges{
+        .addHigh = 9, .addLow = 1, .minusHigh = 9, .minusLow = 1, .multiHigh = 9, .multiLow = 1};
+    gameReports.clear();
+}
+
+void ReopenedReportTest::cleanup() {
+    window.reset();
+    data.reset();
+}
+
+void ReopenedReportTest::press(const char *name) {
+    QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(name));
+    QVERIFY2(control != nullptr, name);
+    // An operation is chosen by the press; the buttons and Go by a click.
+    if (std::string_view(name).starts_with("imgOper")) {
+        QTest::mousePress(control, Qt::LeftButton);
+        QTest::mouseRelease(control, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+}
+
+void ReopenedReportTest::play(std::string_view keys) {
+    for (const char key : keys) {
+        // Each act in a millisecond of its own, as a child's are.
+        QTest::qWait(3);
+        const DrillSession &s = window->engine().session();
+        switch (key) {
+        case '+':
+            press("imgOper_15");
+            break;
+        case '-':
+            press("imgOper_17");
+            break;
+        case 'x':
+            press("imgOper_19");
+            break;
+        case 'G':
+            press("imgGo");
+            break;
+        case 'A':
+        case 'W':
+            type(*window,
+                 std::to_string(resultOf(s.opType, s.num1, s.num2) + (key == 'W' ? 1 : 0)) + "\r");
+            break;
+        case 'E':
+            type(*window, "\r");
+            break;
+        case 'S':
+            press("cmdSolve");
+            break;
+        case 'R':
+            press("cmdReset");
+            break;
+        case 'T':
+            for (int tick = 0; tick < 7; ++tick) {
+                QMetaObject::invokeMethod(window->timer(), "timeout");
+            }
+            break;
+        case '|':
+            gameReports << viewerText([this] { press("cmdReport"); });
+            window->timer()->stop(); // the viewer started it again as it closed
+            break;
+        default:
+            QFAIL("no such key");
+        }
+    }
+}
+
+void ReopenedReportTest::theReopenedSessionIsTheReportTheGameShowed_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("wrong, then right") << QStringLiteral("+GTWTA|");
+    QTest::newRow("a Solve without a try last") << QStringLiteral("+GTAWATS|");
+    QTest::newRow("a Go that replaces a problem, also last") << QStringLiteral("+GWTGTATG|");
+    QTest::newRow("a switch of operation before Enter") << QStringLiteral("+GTAxWTA-TE|");
+    QTest::newRow("a Reset: two sessions, the second begun on the old problem and clock")
+        << QStringLiteral("+GTATW|RATETS|");
+    QTest::newRow("Enter before Go, then Go") << QStringLiteral("xTETGA|");
+}
+
+void ReopenedReportTest::theReopenedSessionIsTheReportTheGameShowed() {
+    QFETCH(QString, keys);
+    play(keys.toStdString());
+    QVERIFY(!gameReports.isEmpty());
+    QVERIFY(window->journalWriter().flush(10000));
+    QCOMPARE(window->journalWriter().status(), JournalStatus::Ok);
+
+    HistoryStore store(HistoryStore::defaultFilePath());
+    ProgressWindow progress(store);
+    progress.setPeriod(ProgressPeriod::Everything);
+    progress.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    auto *tabs = progress.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    auto *sessions = progress.findChild<QTreeWidget *>(QStringLiteral("tvwSessions"));
+    auto *open = progress.findChild<QPushButton *>(QStringLiteral("cmdOpenReport"));
+    tabs->setCurrentWidget(sessions->parentWidget());
+    // Newest first: one row for each session with a report, the game's last report last.
+    QCOMPARE(sessions->topLevelItemCount(), gameReports.size());
+
+    // The report's own count of problems done, in the language shown.
+    // The viewer's plain text gives a no-break space (French) as a plain one.
+    const QString doneLabel = QCoreApplication::translate("BuildReport", "Total problems done : ")
+                                  .replace(QChar::Nbsp, QLatin1Char(' '));
+    const QRegularExpression problemsDone(QRegularExpression::escape(doneLabel) +
+                                          QStringLiteral("(-?\\d+)"));
+    int allDone = 0;
+    const Opening openings[] = {Opening::Enter, Opening::DoubleClick, Opening::Button};
+    for (int row = 0; row < sessions->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = sessions->topLevelItem(row);
+        const Opening opening = openings[row % 3];
+        const QString reopened = viewerText([&] {
+            sessions->setFocus();
+            sessions->setCurrentItem(item);
+            switch (opening) {
+            case Opening::Enter:
+                QTest::keyClick(sessions, Qt::Key_Return);
+                break;
+            case Opening::DoubleClick: {
+                const QPoint at = sessions->visualItemRect(item).center();
+                QTest::mouseClick(sessions->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(sessions->viewport(), Qt::LeftButton, {}, at);
+                break;
+            }
+            case Opening::Button:
+                QTest::mouseClick(open, Qt::LeftButton);
+                break;
+            }
+        });
+        const QString &shown = gameReports.at(gameReports.size() - 1 - row);
+        QCOMPARE(reopened, shown);
+        const QRegularExpressionMatch done = problemsDone.match(shown);
+        QVERIFY2(done.hasMatch(), qPrintable(shown));
+        QCOMPARE(item->text(1), done.captured(1));
+        allDone += done.captured(1).toInt();
+    }
+    QCOMPARE(progress.findChild<QLabel *>(QStringLiteral("lblProblems"))->text(),
+             QString::number(allDone));
+}
+
+int main(int argc, char *argv[]) {
+    const PrivateUserFolders folders;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(historyApplicationName);
+    // English unless ABACURO_TEST_LANGUAGE names a language to play in.
+    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
+    if (!language.isEmpty() && Translations::install(application, {language}).isEmpty()) {
+        qCritical("no translation for %s", qPrintable(language));
+        return 2;
+    }
+    ReopenedReportTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ReopenedReportTest.moc"
