@@ -15,14 +15,14 @@ QString ProblemToPractise::words() const {
     }
     const QString tryWord = tries == 1 ? QCoreApplication::translate("Progress", "try")
                                        : QCoreApplication::translate("Progress", "tries");
-    QString text = problem +
-                   // The count of wrong tries picks the translation's plural form.
-                   QCoreApplication::translate("Progress", ": %1 wrong of %2 %3, median %4 s",
-                                               nullptr, wrong)
-                       .arg(wrong)
-                       .arg(tries)
-                       .arg(tryWord)
-                       .arg(ProgressWords::seconds(medianAnswerMs));
+    QString text =
+        problem +
+        // The count of wrong tries picks the translation's plural form.
+        QCoreApplication::translate("Progress", ": %1 wrong of %2 %3, median %4 s", nullptr, wrong)
+            .arg(wrong)
+            .arg(tries)
+            .arg(tryWord)
+            .arg(ProgressWords::seconds(medianAnswerMs));
     if (solved == 1) {
         text += QCoreApplication::translate("Progress", ", solved with help");
     } else if (solved > 1) {
