@@ -598,9 +598,9 @@ void ProgressWindow::showSessions() {
         const int wrong = tally->wrong;
         const int solved = tally->solved;
         auto *item = new QTreeWidgetItem(tvwSessions);
-        item->setText(0, QLocale().toString(it->startedAt.date(), QLocale::LongFormat) +
-                             QStringLiteral(", ") +
-                             it->startedAt.toString(QStringLiteral("HH:mm")));
+        item->setText(0,
+                      ProgressWords::locale().toString(it->startedAt.date(), QLocale::LongFormat) +
+                          QStringLiteral(", ") + it->startedAt.toString(QStringLiteral("HH:mm")));
         // The same figure as the session's report.
         item->setText(1, QString::number(tally->problemsDone));
         item->setText(2, QString::number(right + wrong));
