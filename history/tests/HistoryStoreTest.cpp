@@ -1,9 +1,9 @@
 #include "HistoryStore.h"
 #include "JournalSamples.h"
+#include "UnprivilegedRun.h"
 
 #include <gtest/gtest.h>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -809,34 +808,21 @@ ChildRun run(const QString &program, const QStringList &args) {
 }
 
 TEST_F(Journal, AReadOnlyFileIsReadButNeverWritten) {
-    QStringList args{QStringLiteral("read-only"), data.path() + QStringLiteral("/journal")};
-    QString program = driver();
-    ASSERT_TRUE(QDir().mkdir(args[1]));
-    if (::geteuid() == 0) {
-        // Permissions do not stop root: the check runs as an unprivileged user.
-        const passwd *nobody = ::getpwnam("nobody");
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (!nobody || setpriv.isEmpty()) {
-            GTEST_SKIP() << "running as root without setpriv or a user 'nobody', so no user is "
-                            "left whom a read-only file stops";
-        }
-        ASSERT_EQ(::chown(QFile::encodeName(args[1]).constData(), nobody->pw_uid, nobody->pw_gid),
-                  0);
-        ASSERT_EQ(::chmod(QFile::encodeName(data.path()).constData(), 0755), 0);
-        if (run(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                          QStringLiteral("--clear-groups"), QStringLiteral("true")})
-                .exitCode != 0) {
-            GTEST_SKIP() << "setpriv could not drop to the user 'nobody'";
-        }
-        args.prepend(program);
-        args = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                           QStringLiteral("--clear-groups")} +
-               args;
-        program = setpriv;
+    // Permissions do not stop root: the check runs as an unprivileged user.
+    const UnprivilegedRun user(driver());
+    if (!user.unavailable().isEmpty()) {
+        GTEST_SKIP() << user.unavailable().toStdString();
     }
-    const ChildRun result = run(program, args);
-    EXPECT_EQ(result.exitStatus, QProcess::NormalExit);
-    EXPECT_EQ(result.exitCode, 0) << "see the driver's message above";
+    const QString folder = user.folder() + QStringLiteral("/journal");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(user.giveToUser(folder));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    user.prepare(p, {QStringLiteral("read-only"), folder});
+    p.start();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << "see the driver's message above";
 }
 
 TEST_F(Journal, AFullDiskIsReportedAndLosesNothingAlreadyWritten) {
