@@ -50,6 +50,9 @@ enum SqliteCode {
     sqliteNotADatabase = 26,
 };
 
+// The extended result code of a row whose session is not in the file.
+constexpr int sqliteForeignKeyConstraint = 787;
+
 int sqliteCode(const QSqlError &error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
@@ -234,6 +237,17 @@ bool HistoryStore::isOpen() const {
 
 bool HistoryStore::canWrite() const {
     return connected && !readOnly;
+}
+
+bool HistoryStore::hasSession(std::int64_t session) {
+    if (!connected) {
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("SELECT 1 FROM sessions WHERE id = ?"));
+    query.addBindValue(static_cast<qint64>(session));
+    // A lookup that fails says nothing of the session: it is taken to be there.
+    return !query.exec() || query.next() || query.lastError().isValid();
 }
 
 void HistoryStore::open() {
@@ -446,7 +460,11 @@ HistoryStore::Status HistoryStore::fail(const QSqlQuery &query) {
         break;
     }
     report(status);
-    qWarning("Practice journal: %s %s", qPrintable(problem()), qPrintable(lastDetail));
+    // A line of a session no longer in the file (erased meanwhile) is the caller's to
+    // handle: the writer begins a new session for it.
+    if (query.lastError().nativeErrorCode() != QString::number(sqliteForeignKeyConstraint)) {
+        qWarning("Practice journal: %s %s", qPrintable(problem()), qPrintable(lastDetail));
+    }
     return status;
 }
 

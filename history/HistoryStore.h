@@ -52,7 +52,8 @@ public:
     QString setAsidePath() const { return damagedPath; }
     // True when reads can be made; writes also need canWrite().
     bool isOpen() const override;
-    bool canWrite() const;
+    bool canWrite() const override;
+    bool hasSession(std::int64_t session) override;
 
     // Each write is committed before it returns, so a killed process loses no
     // recorded line. While the journal is off, writes return SwitchedOff.

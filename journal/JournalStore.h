@@ -39,6 +39,10 @@ public:
     virtual QString problem() const = 0;
     // True when reads can be made.
     virtual bool isOpen() const = 0;
+    // True when writes can be made (unless the journal is switched off).
+    virtual bool canWrite() const = 0;
+    // Whether the session is in the file: one begun before an erase no longer is.
+    virtual bool hasSession(std::int64_t session) = 0;
 
     // Each write is committed before it returns. The id of the session begun,
     // or none when it could not be.

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <variant>
 
 #include <QMutex>
@@ -32,7 +34,9 @@ class QThread;
 // busy file is tried again until the file is free, so no answer is lost to
 // another program writing the same file; any other failure loses that one
 // record, and the store says why on standard error. Without the library,
-// nothing is written, and the writer says so once.
+// nothing is written, and the writer says so once. A session erased while
+// the program runs is begun anew at the time of the next record, which goes
+// into it with those after it.
 //
 // An answer is committed a moment after recordAnswer() returns (a fraction
 // of a millisecond on a quiet disk; longer while SQLite folds its log into
@@ -86,11 +90,18 @@ Q_SIGNALS:
 private:
     using Record =
         std::variant<JournalSession, RangeChange, DrawnProblem, JudgedAnswer, SolvedProblem>;
+    // What became of a record: written or given up, or to be tried again at once
+    // (the file was busy).
+    enum class Outcome { Done, Again };
+    static Outcome outcomeOf(JournalStatus status);
 
     void enqueue(Record record);
     void work();
-    // Writes one record; false when the file was busy and it must be tried again.
-    bool write(JournalStore &store, Record &record);
+    Outcome write(Record &record);
+    // Writes a record other than a session into the current session.
+    JournalStatus writeLine(Record &record);
+    // Begins the session the records belong to, at the time given.
+    Outcome beginWanted(const QDateTime &at);
     void noteStatus(JournalStatus status);
 
     QString path;
@@ -101,8 +112,12 @@ private:
     QWaitCondition drained; // the worker wrote what it had taken
     std::deque<Record> queue;
     bool stopping = false;
-    bool flushed = false;     // the program is ending: open() does nothing more
-    std::int64_t session = 0; // the worker's current session; 0 when none could be begun
+    bool flushed = false; // the program is ending: open() does nothing more
+    // The worker's own: the store, the session the records belong to (its cause and
+    // the ranges in effect), and its id in the file; 0 while none is begun.
+    std::unique_ptr<JournalStore> store;
+    std::optional<JournalSession> wanted;
+    std::int64_t session = 0;
     std::atomic<JournalStatus> lastStatus{JournalStatus::CannotOpen};
     std::atomic<std::int64_t> answerCount{0};
 };

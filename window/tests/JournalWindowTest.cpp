@@ -1,16 +1,20 @@
 // The practice journal of the real drill window: opened after the first
-// paint, kept through a kill of the program, and never in the drill's way
-// when another program holds the file busy.
+// paint, kept through a kill of the program, never in the drill's way
+// when another program holds the file busy, and kept on when the parent
+// erases it or switches it on during play.
 
 #include "DrillWindowDriver.h"
 #include "HistoryStore.h"
+#include "MessageBoxAnswerer.h"
 #include "PrivateUserFolders.h"
+#include "ProgressWindow.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -102,8 +106,12 @@ private Q_SLOTS:
     void aKilledProgramKeepsEveryAnswerItsJournalCommitted_data();
     void aKilledProgramKeepsEveryAnswerItsJournalCommitted();
     void aBusyFileHoldsUpNoAnswerAndGetsItsAnswersWhenFree();
+    void anEraseDuringPlayLeavesTheNextAnswersInANewSession();
 
 private:
+    // Types answers to the additions on screen, right or wrong as listed; their digits.
+    QStringList play(const frmAbacuro &window, std::initializer_list<bool> rightOrWrong) const;
+
     QString journalFile() const { return HistoryStore::defaultFilePath(); }
 
     std::unique_ptr<QTemporaryDir> data;
@@ -244,6 +252,60 @@ void JournalWindowTest::aBusyFileHoldsUpNoAnswerAndGetsItsAnswersWhenFree() {
                                                "(SELECT typed FROM answers ORDER BY id)"))
                  .toString(),
              typed.join(QLatin1Char(' ')));
+}
+
+QStringList JournalWindowTest::play(const frmAbacuro &window,
+                                    std::initializer_list<bool> rightOrWrong) const {
+    QStringList typed;
+    for (const bool right : rightOrWrong) {
+        typed << QString::fromStdString(answerDigits(window, right));
+        type(window, typed.back().toStdString() + "\r");
+    }
+    return typed;
+}
+
+void JournalWindowTest::anEraseDuringPlayLeavesTheNextAnswersInANewSession() {
+    frmAbacuro window;
+    QVERIFY(DrillWindowDriver::showAndOpenJournal(window));
+    const DrillRanges atStart = window.engine().ranges();
+    DrillWindowDriver::startAdding(window, 1, 9);
+    play(window, {true, false});
+    QVERIFY(DrillWindowDriver::waitForAnswersWritten(window, 2));
+
+    // The parent erases the history in the progress window while the game plays.
+    HistoryStore parents(journalFile());
+    ProgressWindow progress(parents);
+    progress.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    {
+        MessageBoxAnswerer answerer({QMessageBox::Yes});
+        progress.findChild<QPushButton *>(QStringLiteral("cmdErase"))->click();
+        QCOMPARE(answerer.seen().size(), 1);
+    }
+    QVERIFY(parents.sessions().empty());
+    // Back to the game.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const QStringList typed = play(window, {false, true, true});
+    QVERIFY(DrillWindowDriver::waitForAnswersWritten(window, 5));
+    QVERIFY(window.journalWriter().flush(10000));
+    QCOMPARE(window.journalWriter().status(), HistoryStore::Status::Ok);
+    const std::vector<JournalSession> sessions = parents.sessions();
+    QCOMPARE(sessions.size(), std::size_t{1});
+    QCOMPARE(sessions[0].cause, SessionCause::ProgramStart);
+    QVERIFY(sessions[0].ranges == atStart);
+    const std::vector<JournalEntry> kept = parents.entries(sessions[0].id);
+    QCOMPARE(kept.size(), std::size_t{3});
+    // The new session begins with the first answer it keeps.
+    QCOMPARE(sessions[0].startedAt, std::get<JudgedAnswer>(kept.front()).at);
+    QCOMPARE(ask(journalFile(), QStringLiteral("SELECT group_concat(typed, ' ') FROM "
+                                               "(SELECT typed FROM answers ORDER BY id)"))
+                 .toString(),
+             typed.join(QLatin1Char(' ')));
+    // And the parent's window shows them.
+    progress.refresh();
+    QVERIFY(!progress.summary().empty());
 }
 
 int main(int argc, char *argv[]) {
