@@ -59,7 +59,46 @@ int sqliteCode(const QSqlError &error) {
     return ok ? (code & 0xff) : -1;
 }
 
+// What an error of SQLite means for the caller.
+JournalStatus statusOf(const QSqlError &error) {
+    switch (sqliteCode(error)) {
+    case sqliteBusy:
+    case sqliteLocked:
+        return JournalStatus::Busy;
+    case sqliteReadOnly:
+        return JournalStatus::ReadOnly;
+    case sqliteIoError:
+    case sqliteFull:
+        return JournalStatus::DiskFull;
+    default:
+        return JournalStatus::Failed;
+    }
+}
+
+// Whether an error of the system means that the disk refused to store more.
+bool diskRefused(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 std::atomic<int> connectionCounter{0};
+
+// What went wrong, on standard error: once for as long as the same thing goes on
+// going wrong, as a game keeps trying a full disk every few seconds.
+std::mutex warningMutex;
+QString lastWarning;
+
+void warn(const QString &text) {
+    const std::lock_guard lock(warningMutex);
+    if (text != lastWarning) {
+        lastWarning = text;
+        qWarning("%s", qPrintable(text));
+    }
+}
+
+void forgetWarning() {
+    const std::lock_guard lock(warningMutex);
+    lastWarning.clear();
+}
 
 // One list of statements per schema version: step i takes a file from
 // version i to version i + 1.
@@ -256,7 +295,7 @@ void HistoryStore::open() {
     } else if (QFileInfo(path).isDir()) {
         openStatus = Status::FolderInTheWay;
     } else if (!prepareFile()) {
-        openStatus = Status::CannotOpen;
+        openStatus = lastStatus == Status::DiskFull ? Status::DiskFull : Status::CannotOpen;
     } else {
         openStatus = Status::Ok;
         readOnly = !QFileInfo(path).isWritable();
@@ -294,7 +333,7 @@ void HistoryStore::open() {
                 digestKept = version == schemaVersion;
             } else if (connected && !migrate()) {
                 closeConnection();
-                openStatus = Status::CannotOpen;
+                openStatus = lastStatus == Status::DiskFull ? Status::DiskFull : Status::CannotOpen;
             } else {
                 digestKept = connected;
             }
@@ -302,7 +341,7 @@ void HistoryStore::open() {
     }
     report(openStatus);
     if (openStatus != Status::Ok) {
-        qWarning("Practice journal: %s %s", qPrintable(problem()), qPrintable(lastDetail));
+        warn(QStringLiteral("Practice journal: %1 %2").arg(problem(), lastDetail));
     }
 }
 
@@ -339,6 +378,7 @@ void HistoryStore::closeConnection() {
 bool HistoryStore::prepareFile() {
     if (!makeFolder(QFileInfo(path).path())) {
         lastDetail = QString::fromLocal8Bit(std::strerror(errno));
+        report(diskRefused(errno) ? Status::DiskFull : Status::CannotOpen);
         return false;
     }
     if (QFileInfo::exists(path)) {
@@ -347,8 +387,10 @@ bool HistoryStore::prepareFile() {
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
-        lastDetail = QString::fromLocal8Bit(std::strerror(errno));
-        return errno == EEXIST;
+        const int error = errno;
+        lastDetail = QString::fromLocal8Bit(std::strerror(error));
+        report(diskRefused(error) ? Status::DiskFull : Status::CannotOpen);
+        return error == EEXIST;
     }
     const bool made = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     ::close(fd);
@@ -413,6 +455,7 @@ bool HistoryStore::migrate() {
     done = done && query.exec(QStringLiteral("COMMIT"));
     if (!done) {
         lastDetail = query.lastError().text();
+        report(statusOf(query.lastError()));
         query.exec(QStringLiteral("ROLLBACK"));
     }
     return done;
@@ -429,9 +472,16 @@ HistoryStore::Status HistoryStore::writable(bool evenWhenOff) {
 }
 
 HistoryStore::Status HistoryStore::execWrite(QSqlQuery &query) {
+    bool roomMade = false;
     for (int attempt = 0;; ++attempt) {
         if (query.exec()) {
             return report(Status::Ok);
+        }
+        if (!roomMade && statusOf(query.lastError()) == Status::DiskFull) {
+            roomMade = true;
+            if (makeRoom()) {
+                continue;
+            }
         }
         const int code = sqliteCode(query.lastError());
         if ((code != sqliteBusy && code != sqliteLocked) || attempt == busyRetries) {
@@ -441,34 +491,30 @@ HistoryStore::Status HistoryStore::execWrite(QSqlQuery &query) {
     }
 }
 
+// Most of a full disk's room is often the write-ahead log's own: folded into the file,
+// the log is emptied, and what the file grows by is a fraction of it.
+bool HistoryStore::makeRoom() {
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    return query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && query.next() &&
+           query.value(0).toInt() == 0;
+}
+
 HistoryStore::Status HistoryStore::fail(const QSqlQuery &query) {
     lastDetail = query.lastError().text();
-    Status status = Status::Failed;
-    switch (sqliteCode(query.lastError())) {
-    case sqliteBusy:
-    case sqliteLocked:
-        status = Status::Busy;
-        break;
-    case sqliteReadOnly:
-        status = Status::ReadOnly;
-        break;
-    case sqliteIoError:
-    case sqliteFull:
-        status = Status::DiskFull;
-        break;
-    default:
-        break;
-    }
+    const Status status = statusOf(query.lastError());
     report(status);
     // A line of a session no longer in the file (erased meanwhile) is the caller's to
     // handle: the writer begins a new session for it.
     if (query.lastError().nativeErrorCode() != QString::number(sqliteForeignKeyConstraint)) {
-        qWarning("Practice journal: %s %s", qPrintable(problem()), qPrintable(lastDetail));
+        warn(QStringLiteral("Practice journal: %1 %2").arg(problem(), lastDetail));
     }
     return status;
 }
 
 HistoryStore::Status HistoryStore::report(Status status) {
+    if (status == Status::Ok && lastStatus != Status::Ok) {
+        forgetWarning(); // what goes wrong again is said again
+    }
     lastStatus = status;
     return status;
 }
@@ -536,7 +582,8 @@ HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
     return writeEntry(query, writtenFacts(solve));
 }
 
-HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFacts &facts) {
+HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFacts &facts,
+                                              bool roomMade) {
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     QSqlQuery transaction(db);
     transaction.prepare(QStringLiteral("BEGIN IMMEDIATE"));
@@ -544,6 +591,12 @@ HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFact
         return status;
     }
     const auto undo = [&](const QSqlQuery &failed) {
+        if (!roomMade && statusOf(failed.lastError()) == Status::DiskFull) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            if (makeRoom()) {
+                return writeEntry(insert, facts, true);
+            }
+        }
         const Status status = fail(failed);
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return status;

@@ -130,10 +130,13 @@ private:
     bool migrate();
     bool fillDigests();
     Status writable(bool evenWhenOff); // Ok, or why nothing may be written
+    // A write refused by a full disk is tried once more after makeRoom().
     Status execWrite(QSqlQuery &query);
     // Runs the prepared insert of a judged answer or solve and adds its facts to the
     // digest, in one transaction.
-    Status writeEntry(QSqlQuery &insert, const EntryFacts &facts);
+    Status writeEntry(QSqlQuery &insert, const EntryFacts &facts, bool roomMade = false);
+    // Empties the write-ahead log into the file, which takes less room; true when done.
+    bool makeRoom();
     Status fail(const QSqlQuery &query);
     Status report(Status status);
     std::vector<JournalEntry> readEntries(QSqlQuery &query);

@@ -84,7 +84,8 @@ bool JournalWriter::flush(int timeoutMs) {
              static_cast<int>(queue.size()),
              !worker                                    ? " (the journal was never opened)"
              : lastStatus.load() == JournalStatus::Busy ? " (another program keeps the file busy)"
-                                                        : "");
+             : lastStatus.load() == JournalStatus::DiskFull ? " (the disk is full)"
+                                                            : "");
     return false;
 }
 
@@ -100,6 +101,7 @@ void JournalWriter::work() {
     store = JournalStoreLibrary::open(path, &error, libraryFolders);
     if (store) {
         noteStatus(store->status());
+        reopenDue = QDeadlineTimer(retryPauseMs);
     } else {
         qWarning("Practice journal: nothing is written down: %s", qPrintable(error));
     }
@@ -121,6 +123,11 @@ void JournalWriter::work() {
             if (queue.empty()) {
                 drained.wakeAll();
             }
+        } else if (outcome == Outcome::Later) {
+            const QDeadlineTimer pause(retryPauseMs);
+            while (!stopping && !pause.hasExpired()) {
+                queued.wait(&mutex, pause);
+            }
         }
     }
     lock.unlock();
@@ -131,6 +138,8 @@ JournalWriter::Outcome JournalWriter::outcomeOf(JournalStatus status) {
     switch (status) {
     case JournalStatus::Busy:
         return Outcome::Again;
+    case JournalStatus::DiskFull:
+        return Outcome::Later;
     default:
         return Outcome::Done;
     }
@@ -163,7 +172,9 @@ JournalWriter::Outcome JournalWriter::write(Record &record) {
         },
         record);
     if (session == 0) {
-        return Outcome::Done;
+        if (const Outcome begun = beginWanted(at); session == 0) {
+            return begun;
+        }
     }
     JournalStatus status = writeLine(record);
     if (status == JournalStatus::Failed && !store->hasSession(session)) {
@@ -212,10 +223,23 @@ JournalStatus JournalWriter::writeLine(Record &record) {
 }
 
 JournalWriter::Outcome JournalWriter::beginWanted(const QDateTime &at) {
+    reopenIfDue();
     const auto id = store->beginSession(at, wanted->cause, wanted->ranges);
     noteStatus(store->status());
     session = id.value_or(0);
     return id ? Outcome::Done : outcomeOf(store->status());
+}
+
+void JournalWriter::reopenIfDue() {
+    if (store->canWrite() || !reopenDue.hasExpired()) {
+        return;
+    }
+    QString error;
+    std::unique_ptr<JournalStore> again = JournalStoreLibrary::open(path, &error, libraryFolders);
+    if (again) {
+        store = std::move(again);
+    }
+    reopenDue = QDeadlineTimer(retryPauseMs);
 }
 
 void JournalWriter::noteStatus(JournalStatus status) {
@@ -227,5 +251,8 @@ void JournalWriter::noteStatus(JournalStatus status) {
     if (status == JournalStatus::Busy) {
         qWarning("Practice journal: the answers wait in memory and are written once the file "
                  "is free.");
+    } else if (status == JournalStatus::DiskFull) {
+        qWarning("Practice journal: the answers wait in memory and are written once the disk "
+                 "has room.");
     }
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <variant>
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -31,12 +32,18 @@ class QThread;
 //
 // Records given before open() wait in the queue. A record's session field
 // is ignored: each goes into the last session begun. A write refused by a
-// busy file is tried again until the file is free, so no answer is lost to
-// another program writing the same file; any other failure loses that one
-// record, and the store says why on standard error. Without the library,
-// nothing is written, and the writer says so once. A session erased while
-// the program runs is begun anew at the time of the next record, which goes
-// into it with those after it.
+// busy file is tried again until the file is free, and one refused by a full
+// disk every few seconds until there is room, so no answer is lost to another
+// program writing the same file or to a disk that fills up while the program
+// runs; any other failure loses that one record, and the store says why on
+// standard error. Without the library, nothing is written, and the writer
+// says so once.
+//
+// A session that could not be begun (the journal switched off, or its file
+// not writable then) is begun at the time of the next record that can be
+// kept, which goes into it with those after it; while the store cannot
+// write, the file is opened again for that, every few seconds at most. A
+// session erased while the program runs is begun anew in the same way.
 //
 // An answer is committed a moment after recordAnswer() returns (a fraction
 // of a millisecond on a quiet disk; longer while SQLite folds its log into
@@ -90,10 +97,13 @@ Q_SIGNALS:
 private:
     using Record =
         std::variant<JournalSession, RangeChange, DrawnProblem, JudgedAnswer, SolvedProblem>;
-    // What became of a record: written or given up, or to be tried again at once
-    // (the file was busy).
-    enum class Outcome { Done, Again };
+    // What became of a record: written or given up, to be tried again at once (the
+    // file was busy), or after a pause (the disk was full).
+    enum class Outcome { Done, Again, Later };
     static Outcome outcomeOf(JournalStatus status);
+
+    // How long a full disk or a store that cannot write is left before the next try.
+    static constexpr int retryPauseMs = 2000;
 
     void enqueue(Record record);
     void work();
@@ -102,6 +112,8 @@ private:
     JournalStatus writeLine(Record &record);
     // Begins the session the records belong to, at the time given.
     Outcome beginWanted(const QDateTime &at);
+    // Opens the file again when the store cannot write and the last try was a while ago.
+    void reopenIfDue();
     void noteStatus(JournalStatus status);
 
     QString path;
@@ -118,6 +130,7 @@ private:
     std::unique_ptr<JournalStore> store;
     std::optional<JournalSession> wanted;
     std::int64_t session = 0;
+    QDeadlineTimer reopenDue;
     std::atomic<JournalStatus> lastStatus{JournalStatus::CannotOpen};
     std::atomic<std::int64_t> answerCount{0};
 };

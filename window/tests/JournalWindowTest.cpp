@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -107,6 +108,8 @@ private Q_SLOTS:
     void aKilledProgramKeepsEveryAnswerItsJournalCommitted();
     void aBusyFileHoldsUpNoAnswerAndGetsItsAnswersWhenFree();
     void anEraseDuringPlayLeavesTheNextAnswersInANewSession();
+    void aDiskFullAtStartKeepsTheAnswersForWhenThereIsRoom();
+    void keepAHistorySwitchedDuringPlayIsHonoured();
 
 private:
     // Types answers to the additions on screen, right or wrong as listed; their digits.
@@ -306,6 +309,71 @@ void JournalWindowTest::anEraseDuringPlayLeavesTheNextAnswersInANewSession() {
     // And the parent's window shows them.
     progress.refresh();
     QVERIFY(!progress.summary().empty());
+}
+
+void JournalWindowTest::aDiskFullAtStartKeepsTheAnswersForWhenThereIsRoom() {
+    QTemporaryDir config;
+    const QString disk = data->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkdir(disk));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(JOURNAL_DISK_DRIVER),
+                  {disk, QStringLiteral("5"), QStringLiteral("30")});
+    QVERIFY(program.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardOutput()).trimmed();
+    qInfo("%s", qPrintable(said));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // Those answered while the disk was full too: they waited for the room.
+    QVERIFY2(said.startsWith(QStringLiteral("written 35, 35 in the file")), qPrintable(said));
+}
+
+void JournalWindowTest::keepAHistorySwitchedDuringPlayIsHonoured() {
+    {
+        HistoryStore off(journalFile());
+        QCOMPARE(off.setEnabled(false), HistoryStore::Status::Ok);
+    }
+    frmAbacuro window;
+    QVERIFY(DrillWindowDriver::showAndOpenJournal(window));
+    DrillWindowDriver::startAdding(window, 1, 9);
+    play(window, {true, false});
+    QVERIFY(window.journalWriter().waitForQueue(10000));
+    QCOMPARE(window.journalWriter().answersWritten(), 0);
+
+    // The parent switches the journal on in the progress window while the game plays.
+    HistoryStore parents(journalFile());
+    ProgressWindow progress(parents);
+    progress.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    auto *keep = progress.findChild<QCheckBox *>(QStringLiteral("chkEnabled"));
+    QVERIFY(!keep->isChecked());
+    keep->click();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList kept = play(window, {false, true, true});
+    QVERIFY(DrillWindowDriver::waitForAnswersWritten(window, 3));
+
+    // And off again: the next answers are not kept.
+    progress.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&progress));
+    keep->click();
+    QVERIFY(!parents.enabled());
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    play(window, {true, true});
+    QVERIFY(window.journalWriter().flush(10000));
+    QCOMPARE(window.journalWriter().answersWritten(), 3);
+    QCOMPARE(window.journalWriter().status(), HistoryStore::Status::SwitchedOff);
+    const std::vector<JournalSession> sessions = parents.sessions();
+    QCOMPARE(sessions.size(), std::size_t{1});
+    QCOMPARE(ask(journalFile(), QStringLiteral("SELECT group_concat(typed, ' ') FROM "
+                                               "(SELECT typed FROM answers ORDER BY id)"))
+                 .toString(),
+             kept.join(QLatin1Char(' ')));
 }
 
 int main(int argc, char *argv[]) {
