@@ -1001,7 +1001,8 @@ HistoryStore::Extent HistoryStore::extent() {
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM sessions), (SELECT max(id) FROM "
-                                   "sessions), EXISTS (SELECT 1 FROM answers)")) ||
+                                   "sessions), EXISTS (SELECT 1 FROM answers), (SELECT max(id) "
+                                   "FROM answers)")) ||
         !query.next()) {
         fail(query);
         return found;
@@ -1009,6 +1010,7 @@ HistoryStore::Extent HistoryStore::extent() {
     found.sessions = static_cast<std::size_t>(query.value(0).toLongLong());
     found.latestSession = query.value(1).toLongLong();
     found.anyEntries = query.value(2).toBool();
+    found.lastEntry = query.value(3).toLongLong();
     query.finish();
     query.prepare(QStringLiteral("SELECT count(*) FROM answers WHERE session = ?"));
     query.addBindValue(static_cast<qint64>(found.latestSession));

@@ -101,6 +101,7 @@ public:
         std::int64_t latestSession = 0; // its id; 0 when there is none
         std::size_t latestEntries = 0;  // the judged answers and solves of the latest session
         bool anyEntries = false;        // in any session
+        std::int64_t lastEntry = 0; // the row of the last answer or solve written, in any session
         friend bool operator==(const Extent &, const Extent &) = default;
     };
     Extent extent();

@@ -77,8 +77,8 @@ private:
     void showSessions();
     std::int64_t selectedSession() const;
 
-    // A cheap sign that the journal has changed: a new session, or a new line in the latest
-    // (only the latest session is written to), another threshold, or another day.
+    // A cheap sign that the journal has changed: a new session, a new line in any session
+    // (two games write two sessions at once), another threshold, or another day.
     struct JournalMark {
         QDate today;
         HistoryStore::Extent extent;

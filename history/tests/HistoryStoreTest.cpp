@@ -43,7 +43,8 @@ void PrintTo(const HistoryStore::SessionTally &t, std::ostream *out) {
 
 void PrintTo(const HistoryStore::Extent &e, std::ostream *out) {
     *out << "{" << e.sessions << " sessions, latest " << e.latestSession << " with "
-         << e.latestEntries << " entries, " << (e.anyEntries ? "some" : "no") << " entries}";
+         << e.latestEntries << " entries, " << (e.anyEntries ? "some" : "no")
+         << " entries, the last in row " << e.lastEntry << "}";
 }
 
 namespace {
@@ -456,6 +457,7 @@ TEST_F(Journal, TheExtentFollowsTheSessionsAndTheLatestSessionsEntries) {
             extent.latestSession = sessions.back().id;
             extent.latestEntries = store.entries(sessions.back().id).size();
         }
+        extent.lastEntry = ask(QStringLiteral("SELECT max(id) FROM answers")).toLongLong();
         return extent;
     };
     EXPECT_EQ(store.extent(), HistoryStore::Extent{});
@@ -469,10 +471,13 @@ TEST_F(Journal, TheExtentFollowsTheSessionsAndTheLatestSessionsEntries) {
     const auto second =
         store.beginSession(morning(9), SessionCause::Reset, DrillRanges::defaults());
     ASSERT_TRUE(second);
-    // An answer to the earlier session leaves the latest one's count as it was.
+    // An answer to the earlier session leaves the latest one's count as it was, and
+    // moves the last row on.
+    const HistoryStore::Extent beforeEarlierAnswer = store.extent();
     ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*first, 2)), Status::Ok);
     EXPECT_EQ(store.extent(), rowByRowExtent());
     EXPECT_EQ(store.extent().latestEntries, 0u);
+    EXPECT_NE(store.extent(), beforeEarlierAnswer);
     ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*second, 10)), Status::Ok);
     EXPECT_EQ(store.extent(), rowByRowExtent());
     // A refused answer leaves neither its row nor its facts.

@@ -236,6 +236,27 @@ private Q_SLOTS:
                                   2 * ProgressWindow::refreshMs);
     }
 
+    void newAnswersOfEverySessionShowWithinAFewSeconds() {
+        Shown s(false);
+        // Two games at once, each writing a session of its own into the same file; the
+        // second began later.
+        HistoryStore first(s.store->filePath());
+        HistoryStore second(s.store->filePath());
+        HistoryFixture a(first);
+        HistoryFixture b(second);
+        a.session(QDateTime::currentDateTime().addSecs(-120));
+        a.answer("3+4", QStringLiteral("7"), 1500);
+        b.session(QDateTime::currentDateTime().addSecs(-60));
+        b.answer("6x7", QStringLiteral("42"), 2500);
+        s.child<QPushButton>("cmdRefresh")->click();
+        QCOMPARE(s.child<QLabel>("lblProblems")->text(), QStringLiteral("2"));
+
+        a.answer("5+5", QStringLiteral("10"), 1500);
+        a.answer("2+9", QStringLiteral("11"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(s.child<QLabel>("lblProblems")->text(), QStringLiteral("4"),
+                                  2 * ProgressWindow::refreshMs);
+    }
+
     void exportAsksForAFileAndWritesTheStoresCsv() {
         Shown s(true);
         bool asked = false;
