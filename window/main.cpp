@@ -5,6 +5,7 @@
 #include "frmAbacuro.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -144,6 +145,9 @@ int runWithoutWindow(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // A cap on the size of files (ulimit -f) would end the game at the journal's first
+    // write past it; refused, the write is taken as a full disk, and the game plays on.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (wantsNoWindow(argc, argv)) {
         return runWithoutWindow(argc, argv);
     }

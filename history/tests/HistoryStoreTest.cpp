@@ -850,6 +850,23 @@ TEST_F(Journal, AFullDiskIsReportedAndLosesNothingAlreadyWritten) {
     EXPECT_EQ(store.recordAnswer(JournalSamples::answer(1, 0)), Status::Ok);
 }
 
+TEST_F(Journal, UnderAFileSizeCapTheLogIsFoldedIntoTheFileUntilTheFileMeetsTheCap) {
+    constexpr qint64 cap = 150000;
+    const ChildRun result =
+        run(driver(), {QStringLiteral("write"), file(), QStringLiteral("100000"),
+                       QStringLiteral("limit"), QString::number(cap)});
+    ASSERT_EQ(result.exitCode, 0);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^written (\\d+) status (\\d+)$")).match(result.output);
+    ASSERT_TRUE(m.hasMatch()) << result.output.toStdString();
+    EXPECT_EQ(m.captured(2).toInt(), static_cast<int>(Status::DiskFull));
+    // The write-ahead log alone meets the cap after a few answers; folded into the
+    // file, it leaves room until the file itself is as large as the cap lets it be.
+    EXPECT_GT(QFileInfo(file()).size(), cap - 4 * 4096);
+    EXPECT_EQ(integrity(), QStringLiteral("ok"));
+    EXPECT_EQ(answerCount(), m.captured(1).toInt());
+}
+
 TEST_F(Journal, TwoStoresWritingAtOnceBothKeepAllTheirAnswers) {
     // Neither finds the file: they also race to make it and its tables.
     constexpr int each = 300;

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -110,6 +112,7 @@ private Q_SLOTS:
     void anEraseDuringPlayLeavesTheNextAnswersInANewSession();
     void aDiskFullAtStartKeepsTheAnswersForWhenThereIsRoom();
     void keepAHistorySwitchedDuringPlayIsHonoured();
+    void aFileSizeCapIsAFullDiskToTheGameWhichPlaysOn();
 
 private:
     // Types answers to the additions on screen, right or wrong as listed; their digits.
@@ -374,6 +377,38 @@ void JournalWindowTest::keepAHistorySwitchedDuringPlayIsHonoured() {
                                                "(SELECT typed FROM answers ORDER BY id)"))
                  .toString(),
              kept.join(QLatin1Char(' ')));
+}
+
+void JournalWindowTest::aFileSizeCapIsAFullDiskToTheGameWhichPlaysOn() {
+    // The game itself, as `prlimit --fsize` starts it: its journal's first write, the
+    // tables of a new file, goes past the cap.
+    QTemporaryDir config;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data->path());
+    game.setProcessEnvironment(environment);
+    game.setChildProcessModifier([] {
+        const rlimit cap{4096, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &cap);
+    });
+    game.start(QStringLiteral(ABACURO_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+    QString said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += QString::fromLocal8Bit(game.readAllStandardError()))
+                                     .contains(QStringLiteral("answers wait in memory")) ||
+                                 game.state() != QProcess::Running,
+                             20000);
+    QVERIFY2(
+        game.state() == QProcess::Running,
+        qPrintable(QStringLiteral("the game ended (exit code %1, %2): %3")
+                       .arg(game.exitCode())
+                       .arg(game.exitStatus() == QProcess::CrashExit ? QStringLiteral("by a signal")
+                                                                     : QStringLiteral("on its own"))
+                       .arg(said)));
+    game.kill();
+    QVERIFY(game.waitForFinished(10000));
 }
 
 int main(int argc, char *argv[]) {
