@@ -299,27 +299,38 @@ void HistoryStore::open() {
     } else {
         openStatus = Status::Ok;
         readOnly = !QFileInfo(path).isWritable();
-        if (!openConnection(readOnly)) {
+        // SQLite would take some of these for an empty database and write over them.
+        if (!readOnly && !hasDatabaseShape()) {
+            lastDetail = QStringLiteral("it is no SQLite database");
+            openStatus =
+                setDamagedFileAside() && prepareFile() ? Status::SetAside : Status::CannotOpen;
+        }
+        if (openStatus == Status::CannotOpen || !openConnection(readOnly)) {
             openStatus = Status::CannotOpen;
         } else {
             QSqlQuery query(QSqlDatabase::database(connectionName, false));
             int version = 0;
-            if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next()) {
+            const bool read = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+            if (read) {
                 version = query.value(0).toInt();
-            } else if (const int code = sqliteCode(query.lastError());
-                       (code == sqliteNotADatabase || code == sqliteCorrupt) && !readOnly) {
+            } else {
                 lastDetail = query.lastError().text();
-                query = QSqlQuery();
+            }
+            const int code = read ? 0 : sqliteCode(query.lastError());
+            query = QSqlQuery();
+            const bool damaged = code == sqliteNotADatabase || code == sqliteCorrupt;
+            const bool foreign = read && !holdsJournal(version);
+            if ((damaged || foreign) && !readOnly) {
                 closeConnection();
+                version = 0;
                 if (setDamagedFileAside() && prepareFile() && openConnection(false)) {
                     openStatus = Status::SetAside;
                 } else {
                     openStatus = Status::CannotOpen;
                 }
-            } else {
-                lastDetail = query.lastError().text();
-                query = QSqlQuery();
+            } else if (!read || foreign) {
                 closeConnection();
+                version = 0;
                 openStatus = Status::CannotOpen;
             }
             query = QSqlQuery();
@@ -343,6 +354,55 @@ void HistoryStore::open() {
     if (openStatus != Status::Ok) {
         warn(QStringLiteral("Practice journal: %1 %2").arg(problem(), lastDetail));
     }
+}
+
+// Empty (a new journal), or SQLite's header and whole pages: the shape of every
+// database, a journal cut short by a failing disk or a copy excepted.
+bool HistoryStore::hasDatabaseShape() const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return true; // SQLite says what is wrong
+    }
+    const qint64 size = file.size();
+    if (size == 0) {
+        return true;
+    }
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3", 16))) {
+        return false;
+    }
+    int pageSize =
+        (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
+    if (pageSize == 1) {
+        pageSize = 65536;
+    }
+    return pageSize >= 512 && (pageSize & (pageSize - 1)) == 0 && size % pageSize == 0;
+}
+
+// A file with tables holds the journal when it has the journal's version and its
+// sessions and answers; another program's database is no journal. A read that fails
+// for another reason than damage says nothing of the file.
+bool HistoryStore::holdsJournal(int version) {
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"))) {
+        const int code = sqliteCode(query.lastError());
+        lastDetail = query.lastError().text();
+        return code != sqliteNotADatabase && code != sqliteCorrupt;
+    }
+    QStringList tables;
+    while (query.next()) {
+        tables << query.value(0).toString();
+    }
+    if (tables.isEmpty()) {
+        return version == 0;
+    }
+    if (version > 0 && tables.contains(QStringLiteral("sessions")) &&
+        tables.contains(QStringLiteral("answers"))) {
+        return true;
+    }
+    lastDetail = QStringLiteral("it holds the tables %1 of another program")
+                     .arg(tables.join(QStringLiteral(", ")));
+    return false;
 }
 
 bool HistoryStore::openConnection(bool asReadOnly) {

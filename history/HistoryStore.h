@@ -127,6 +127,8 @@ private:
     bool openConnection(bool readOnly);
     void closeConnection();
     bool prepareFile();
+    bool hasDatabaseShape() const;
+    bool holdsJournal(int version);
     bool setDamagedFileAside();
     bool migrate();
     bool fillDigests();

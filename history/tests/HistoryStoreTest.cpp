@@ -767,6 +767,64 @@ TEST_F(Journal, AFileThatIsNoDatabaseIsSetAsideWithTheTimeInItsNameAndAFreshOneM
     EXPECT_EQ(HistoryStore(file()).status(), Status::Ok);
 }
 
+// What stands at the journal's path and is no usable journal.
+struct NotAJournalCase {
+    const char *name;
+    qint64 truncatedTo; // a real journal cut to this many bytes; 0: the sql instead
+    const char *sql;    // run on an empty SQLite file of another program
+};
+
+const NotAJournalCase notAJournalCases[] = {
+    {"one byte of a journal", 1, ""},
+    {"a journal cut within its header", 24, ""},
+    {"a journal cut at the header's end", 63, ""},
+    {"a journal cut to 64 bytes", 64, ""},
+    {"a journal cut to 95 bytes", 95, ""},
+    {"a journal cut to its whole header", 100, ""},
+    {"a journal cut within its first page", 3000, ""},
+    {"a journal cut within its third page", 3 * 4096 - 17, ""},
+    {"a database of another program", 0,
+     "CREATE TABLE recipes (name TEXT); INSERT INTO recipes VALUES ('apple pie')"},
+    {"a database of another program with a version of its own", 0,
+     "CREATE TABLE recipes (name TEXT); INSERT INTO recipes VALUES ('apple pie'); "
+     "PRAGMA user_version = 7"},
+};
+
+TEST_F(Journal, AnythingElseAtThePathIsSetAsideUntouchedAndAFreshJournalBegun) {
+    for (const NotAJournalCase &c : notAJournalCases) {
+        for (const QString &name : folderEntries()) {
+            QFile::remove(data.filePath(name));
+        }
+        if (c.truncatedTo > 0) {
+            fillWith(20);
+            ASSERT_TRUE(QFile::resize(file(), c.truncatedTo)) << c.name;
+        } else {
+            for (const QString &statement : QString::fromLatin1(c.sql).split(QLatin1Char(';'))) {
+                ask(statement);
+            }
+        }
+        const QByteArray before = hash(file());
+        {
+            HistoryStore store(file());
+            EXPECT_EQ(store.status(), Status::SetAside) << c.name;
+            EXPECT_TRUE(store.canWrite()) << c.name;
+            EXPECT_EQ(hash(store.setAsidePath()), before) << c.name;
+            const auto session =
+                store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+            ASSERT_TRUE(session) << c.name;
+            EXPECT_EQ(store.recordAnswer(JournalSamples::answer(*session, 0)), Status::Ok)
+                << c.name;
+        }
+        EXPECT_EQ(answerCount(), 1) << c.name;
+        EXPECT_EQ(HistoryStore(file()).status(), Status::Ok) << c.name;
+        // Two files: the new journal and the one set aside, never changed (not even
+        // to the write-ahead mode) and never given the journal's tables.
+        QStringList kept = folderEntries().filter(QStringLiteral(".damaged-"));
+        ASSERT_EQ(kept.size(), 1) << c.name;
+        EXPECT_EQ(hash(data.filePath(kept.front())), before) << c.name;
+    }
+}
+
 TEST_F(Journal, ANewerSchemaIsReadButNeverChanged) {
     fillWith(2);
     const int newer = HistoryStore::schemaVersion + 1;
