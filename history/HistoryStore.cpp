@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 
 namespace {
@@ -298,7 +299,9 @@ void HistoryStore::open() {
         openStatus = lastStatus == Status::DiskFull ? Status::DiskFull : Status::CannotOpen;
     } else {
         openStatus = Status::Ok;
-        readOnly = !QFileInfo(path).isWritable();
+        readOnly = !mayWrite();
+        // Nothing of the log to read: the file is read as it lies, with no side files.
+        unchanging = readOnly && QFileInfo(path + QStringLiteral("-wal")).size() == 0;
         // SQLite would take some of these for an empty database and write over them.
         if (!readOnly && !hasDatabaseShape()) {
             lastDetail = QStringLiteral("it is no SQLite database");
@@ -310,7 +313,18 @@ void HistoryStore::open() {
         } else {
             QSqlQuery query(QSqlDatabase::database(connectionName, false));
             int version = 0;
-            const bool read = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+            bool read = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+            if (!read && readOnly && !unchanging) {
+                // The log cannot be read (its index cannot be made in a folder that may
+                // not be changed): what the file itself holds can.
+                query = QSqlQuery();
+                closeConnection();
+                unchanging = true;
+                if (openConnection(true)) {
+                    query = QSqlQuery(QSqlDatabase::database(connectionName, false));
+                    read = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+                }
+            }
             if (read) {
                 version = query.value(0).toInt();
             } else {
@@ -405,6 +419,30 @@ bool HistoryStore::holdsJournal(int version) {
     return false;
 }
 
+// Whether this program may change the file: the file writable, and SQLite's side files
+// (the log and its index) writable, or where missing, makeable in the folder. Side files
+// of the owner's that a read-only connection left as read-only as the file was are given
+// their write permission back: SQLite makes them with the file's permissions.
+bool HistoryStore::mayWrite() const {
+    if (!QFileInfo(path).isWritable()) {
+        return false;
+    }
+    const bool folderWritable = QFileInfo(QFileInfo(path).path()).isWritable();
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QFileInfo side(path + suffix);
+        if (!side.exists()) {
+            if (!folderWritable) {
+                return false;
+            }
+        } else if (!side.isWritable() && (side.ownerId() != ::geteuid() ||
+                                          ::chmod(QFile::encodeName(side.filePath()).constData(),
+                                                  S_IRUSR | S_IWUSR) != 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool HistoryStore::openConnection(bool asReadOnly) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
@@ -412,6 +450,12 @@ bool HistoryStore::openConnection(bool asReadOnly) {
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
         if (asReadOnly) {
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        }
+        if (asReadOnly && unchanging) {
+            // Read without the locks and the side files SQLite would make beside it.
+            db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                               QStringLiteral("?immutable=1"));
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
         }
         db.setConnectOptions(options);
         connected = db.open();

@@ -127,6 +127,7 @@ private:
     bool openConnection(bool readOnly);
     void closeConnection();
     bool prepareFile();
+    bool mayWrite() const;
     bool hasDatabaseShape() const;
     bool holdsJournal(int version);
     bool setDamagedFileAside();
@@ -160,6 +161,7 @@ private:
     QString lastDetail; // the database's own words, for standard error
     bool connected = false;
     bool readOnly = false;
+    bool unchanging = false; // read-only and read as the file lies, without its log
     bool digestKept = false; // the file has the digest of the answers, this schema's
 };
 

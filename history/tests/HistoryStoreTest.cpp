@@ -888,6 +888,26 @@ TEST_F(Journal, AReadOnlyFileIsReadButNeverWritten) {
     EXPECT_EQ(p.exitCode(), 0) << "see the driver's message above";
 }
 
+TEST_F(Journal, AReadOnlyFileLeavesNoSideFileInTheWayOfItsWriterOnceWritable) {
+    const UnprivilegedRun user(driver());
+    if (!user.unavailable().isEmpty()) {
+        GTEST_SKIP() << user.unavailable().toStdString();
+    }
+    const QString folder = user.folder() + QStringLiteral("/journal");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(user.giveToUser(folder));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    user.prepare(p, {QStringLiteral("side-files"), folder});
+    p.start();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << "see the driver's message above";
+    // The other program's side files were there to be mended.
+    EXPECT_EQ(p.readAllStandardOutput().trimmed().toStdString(),
+              "side files of another program mended");
+}
+
 TEST_F(Journal, AFullDiskIsReportedAndLosesNothingAlreadyWritten) {
     fillWith(5);
     const ChildRun result =
