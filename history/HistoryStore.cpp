@@ -17,6 +17,7 @@
 #include <tuple>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -214,9 +215,10 @@ using namespace JournalRows;
 
 HistoryStore::HistoryStore() : HistoryStore(defaultFilePath()) {}
 
-HistoryStore::HistoryStore(const QString &filePath)
+HistoryStore::HistoryStore(const QString &filePath, Access access)
     : path(filePath),
       connectionName(QStringLiteral("abacuro-history-%1").arg(connectionCounter++)) {
+    toReadOnly = access == Access::ToRead;
     open();
 }
 
@@ -230,6 +232,9 @@ QString HistoryStore::defaultFilePath() {
 }
 
 QString HistoryStore::problem() const {
+    if (const QString fitting = fittingProblem(); !fitting.isEmpty()) {
+        return fitting;
+    }
     const QString name = QDir::toNativeSeparators(path);
     switch (lastStatus) {
     case Status::Ok:
@@ -271,8 +276,129 @@ QString HistoryStore::problem() const {
         .arg(name);
 }
 
+QString HistoryStore::fittingProblem() const {
+    const QString name = QDir::toNativeSeparators(path);
+    // A status that opening left, reported again by a later call.
+    const Action doing =
+        !connected && !absent && lastStatus == openStatus ? Action::Opening : lastAction;
+    switch (lastStatus) {
+    case Status::SetAside:
+        if (foreignAside) {
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "The file %1 was not a practice journal but another program's. It was put "
+                       "aside as %2, unchanged, and a new, empty journal was started.")
+                .arg(name, QDir::toNativeSeparators(damagedPath));
+        }
+        break;
+    case Status::ReadOnly:
+        if (folderReadOnly) {
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "The folder %1 that holds the practice journal may not be changed, so new "
+                       "answers are not written down. What the journal holds can still be read. "
+                       "To keep a history again, give your user account the right to write in "
+                       "that folder.")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+        }
+        break;
+    case Status::DiskFull:
+        switch (doing) {
+        case Action::Opening:
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "The disk is full, so the practice journal %1 could not be made ready and "
+                       "nothing is written down. Free some space on the disk: a game that is "
+                       "running writes its answers as soon as there is room.")
+                .arg(name);
+        case Action::Reading:
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "The disk could not read all of the practice journal %1, so some answers "
+                       "may be missing here.")
+                .arg(name);
+        case Action::Beginning:
+            return QCoreApplication::translate(
+                "HistoryStore", "The disk is full or refused to write, so a new session could "
+                                "not be begun in the practice journal.");
+        case Action::Changing:
+            return QCoreApplication::translate(
+                "HistoryStore", "The disk is full or refused to write, so the change was not "
+                                "saved in the practice journal. Free some space on the disk and "
+                                "try again.");
+        case Action::Writing:
+            break;
+        }
+        break;
+    case Status::Busy:
+        switch (doing) {
+        case Action::Opening:
+        case Action::Reading:
+            return QCoreApplication::translate(
+                "HistoryStore", "Another Abacuro kept the practice journal busy for too long, so "
+                                "it could not be read just now. Try again in a moment.");
+        case Action::Beginning:
+            return QCoreApplication::translate(
+                "HistoryStore", "Another Abacuro kept the practice journal busy for too long, so "
+                                "a new session could not be begun in it.");
+        case Action::Changing:
+            return QCoreApplication::translate(
+                "HistoryStore", "Another Abacuro kept the practice journal busy for too long, so "
+                                "the change was not saved. Try again in a moment.");
+        case Action::Writing:
+            break;
+        }
+        break;
+    case Status::Failed:
+        switch (doing) {
+        case Action::Opening:
+        case Action::Reading:
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "Part of the practice journal %1 could not be read: the file may be "
+                       "damaged. Nothing in it was changed.")
+                .arg(name);
+        case Action::Beginning:
+            return QCoreApplication::translate(
+                       "HistoryStore", "Something went wrong with the practice journal %1, so a "
+                                       "new session could not be begun in it.")
+                .arg(name);
+        case Action::Changing:
+            return QCoreApplication::translate(
+                       "HistoryStore", "Something went wrong with the practice journal %1, so "
+                                       "the change was not saved.")
+                .arg(name);
+        case Action::Writing:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+QStringList HistoryStore::setAsideFiles() const {
+    if (toReadOnly) {
+        return {};
+    }
+    const QFileInfo journal(path);
+    QStringList found;
+    const QFileInfoList files =
+        QDir(journal.path())
+            .entryInfoList({journal.fileName() + QStringLiteral(".damaged-*")},
+                           QDir::Files | QDir::Hidden, QDir::Name | QDir::Reversed);
+    for (const QFileInfo &file : files) {
+        if (!file.fileName().endsWith(QStringLiteral("-wal")) &&
+            !file.fileName().endsWith(QStringLiteral("-shm"))) {
+            found << file.filePath();
+        }
+    }
+    return found;
+}
+
 bool HistoryStore::isOpen() const {
-    return connected;
+    return connected || absent;
 }
 
 bool HistoryStore::canWrite() const {
@@ -295,13 +421,21 @@ void HistoryStore::open() {
         openStatus = Status::CannotOpen;
     } else if (QFileInfo(path).isDir()) {
         openStatus = Status::FolderInTheWay;
-    } else if (!prepareFile()) {
+    } else if (toReadOnly && !QFileInfo::exists(path)) {
+        openStatus = Status::Ok; // nothing kept yet, and nothing made for it
+        absent = true;
+    } else if (!toReadOnly && !prepareFile()) {
         openStatus = lastStatus == Status::DiskFull ? Status::DiskFull : Status::CannotOpen;
     } else {
         openStatus = Status::Ok;
-        readOnly = !mayWrite();
-        // Nothing of the log to read: the file is read as it lies, with no side files.
-        unchanging = readOnly && QFileInfo(path + QStringLiteral("-wal")).size() == 0;
+        readOnly = toReadOnly || !mayWrite();
+        const bool fileWritable = QFileInfo(path).isWritable();
+        const bool folderWritable = QFileInfo(QFileInfo(path).path()).isWritable();
+        folderReadOnly = readOnly && !toReadOnly && !folderWritable;
+        // Where SQLite could not make its side files, or would make them as read-only
+        // as the file, a file with nothing in its log is read as it lies.
+        unchanging = readOnly && (!fileWritable || !folderWritable) &&
+                     QFileInfo(path + QStringLiteral("-wal")).size() == 0;
         // SQLite would take some of these for an empty database and write over them.
         if (!readOnly && !hasDatabaseShape()) {
             lastDetail = QStringLiteral("it is no SQLite database");
@@ -337,6 +471,7 @@ void HistoryStore::open() {
             if ((damaged || foreign) && !readOnly) {
                 closeConnection();
                 version = 0;
+                foreignAside = foreign;
                 if (setDamagedFileAside() && prepareFile() && openConnection(false)) {
                     openStatus = Status::SetAside;
                 } else {
@@ -354,7 +489,7 @@ void HistoryStore::open() {
                 readOnly = true;
                 openStatus = openConnection(true) ? Status::NewerSchema : Status::CannotOpen;
             } else if (connected && readOnly) {
-                openStatus = Status::ReadOnly;
+                openStatus = toReadOnly ? Status::Ok : Status::ReadOnly;
                 digestKept = version == schemaVersion;
             } else if (connected && !migrate()) {
                 closeConnection();
@@ -620,12 +755,14 @@ HistoryStore::Status HistoryStore::report(Status status) {
         forgetWarning(); // what goes wrong again is said again
     }
     lastStatus = status;
+    lastAction = action;
     return status;
 }
 
 std::optional<std::int64_t> HistoryStore::beginSession(const QDateTime &startedAt,
                                                        SessionCause cause,
                                                        const DrillRanges &ranges) {
+    const Doing doing(*this, Action::Beginning);
     if (writable(false) != Status::Ok) {
         return std::nullopt;
     }
@@ -639,6 +776,7 @@ std::optional<std::int64_t> HistoryStore::beginSession(const QDateTime &startedA
 }
 
 HistoryStore::Status HistoryStore::recordRangeChange(const RangeChange &change) {
+    const Doing doing(*this, Action::Writing);
     if (const Status status = writable(false); status != Status::Ok) {
         return status;
     }
@@ -649,6 +787,7 @@ HistoryStore::Status HistoryStore::recordRangeChange(const RangeChange &change) 
 }
 
 HistoryStore::Status HistoryStore::recordProblem(const DrawnProblem &problem) {
+    const Doing doing(*this, Action::Writing);
     if (const Status status = writable(false); status != Status::Ok) {
         return status;
     }
@@ -667,6 +806,7 @@ const QString selectAnswers = QStringLiteral(
 } // namespace
 
 HistoryStore::Status HistoryStore::recordAnswer(const JudgedAnswer &answer) {
+    const Doing doing(*this, Action::Writing);
     if (const Status status = writable(false); status != Status::Ok) {
         return status;
     }
@@ -677,6 +817,7 @@ HistoryStore::Status HistoryStore::recordAnswer(const JudgedAnswer &answer) {
 }
 
 HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
+    const Doing doing(*this, Action::Writing);
     if (const Status status = writable(false); status != Status::Ok) {
         return status;
     }
@@ -1193,6 +1334,7 @@ QString HistoryStore::option(const QString &name, const QString &fallback) {
 }
 
 HistoryStore::Status HistoryStore::setOption(const QString &name, const QString &value) {
+    const Doing doing(*this, Action::Changing);
     if (const Status status = writable(true); status != Status::Ok) {
         return status;
     }
@@ -1223,6 +1365,7 @@ HistoryStore::Status HistoryStore::setFluencyThresholdMs(int ms) {
 }
 
 HistoryStore::Status HistoryStore::erase() {
+    const Doing doing(*this, Action::Changing);
     if (const Status status = writable(true); status != Status::Ok) {
         return status;
     }
@@ -1299,6 +1442,8 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
                       QString()});
             }
         });
+    } else if (absent) {
+        read = true; // nothing kept yet: the header alone
     } else {
         report(openStatus);
     }
@@ -1319,6 +1464,7 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
     return true;
 }
 
-JournalStore *abacuro_make_journal_store(const QString &filePath) {
-    return filePath.isEmpty() ? new HistoryStore() : new HistoryStore(filePath);
+JournalStore *abacuro_make_journal_store(const QString &filePath, JournalStore::Access access) {
+    return new HistoryStore(filePath.isEmpty() ? HistoryStore::defaultFilePath() : filePath,
+                            access);
 }

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstddef>
@@ -35,7 +36,7 @@ public:
     // application's name), made with its folders if missing.
     HistoryStore();
     // The file at an explicit path, for tests and tools.
-    explicit HistoryStore(const QString &filePath);
+    explicit HistoryStore(const QString &filePath, Access access = Access::ToWrite);
     ~HistoryStore() override;
     HistoryStore(const HistoryStore &) = delete;
     HistoryStore &operator=(const HistoryStore &) = delete;
@@ -50,6 +51,11 @@ public:
     QString problem() const override;
     // Where a damaged file was moved to; empty when none was.
     QString setAsidePath() const { return damagedPath; }
+    // The files set aside beside the journal, by this program or an earlier one,
+    // newest first; none for a store opened to read only.
+    QStringList setAsideFiles() const;
+    // Opened to read only (Access::ToRead).
+    bool openedToRead() const { return toReadOnly; }
     // True when reads can be made; writes also need canWrite().
     bool isOpen() const override;
     bool canWrite() const override;
@@ -123,6 +129,23 @@ public:
     bool exportCsv(QIODevice &out, QString *error = nullptr) override;
 
 private:
+    // What a call was doing, so that its problem is told in words that fit it.
+    enum class Action { Opening, Reading, Beginning, Writing, Changing };
+    // Marks what the store is doing for as long as it lives.
+    class Doing {
+    public:
+        Doing(HistoryStore &store, Action action) : store(store) { store.action = action; }
+        ~Doing() { store.action = Action::Reading; }
+        Doing(const Doing &) = delete;
+        Doing &operator=(const Doing &) = delete;
+
+    private:
+        HistoryStore &store;
+    };
+    // The problem of the last status where the action changes the words; empty where
+    // it does not.
+    QString fittingProblem() const;
+
     void open();
     bool openConnection(bool readOnly);
     void closeConnection();
@@ -161,9 +184,16 @@ private:
     QString lastDetail; // the database's own words, for standard error
     bool connected = false;
     bool readOnly = false;
-    bool unchanging = false; // read-only and read as the file lies, without its log
-    bool digestKept = false; // the file has the digest of the answers, this schema's
+    bool unchanging = false;     // read-only and read as the file lies, without its log
+    bool toReadOnly = false;     // opened to read only, never to write
+    bool folderReadOnly = false; // read-only because its folder may not be changed
+    bool foreignAside = false;   // the file set aside was another program's database
+    bool absent = false;         // opened to read only, and there is no file yet
+    Action action = Action::Reading;
+    Action lastAction = Action::Reading; // the action of the last status reported
+    bool digestKept = false;             // the file has the digest of the answers, this schema's
 };
 
 // The maker that JournalStoreLibrary looks up in this library by its name.
-extern "C" JournalStore *abacuro_make_journal_store(const QString &filePath);
+extern "C" JournalStore *abacuro_make_journal_store(const QString &filePath,
+                                                    JournalStore::Access access);

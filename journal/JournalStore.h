@@ -27,6 +27,9 @@ inline const QString historyApplicationName = QStringLiteral("Abacuro");
 class JournalStore {
 public:
     using Status = JournalStatus;
+    // What the store is opened for. To read only, the file is never made, set aside,
+    // brought to this schema nor changed in any way; a missing file reads as empty.
+    enum class Access { ToWrite, ToRead };
 
     JournalStore() = default;
     virtual ~JournalStore() = default;

@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeAxis>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,6 +27,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStorageInfo>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -195,6 +198,7 @@ ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
     : QWidget(parent), store(store) {
     setWindowTitle(tr("Abacuro  -  Practice progress"));
     // How opening went stays on show: the reads that follow report Ok over it.
+    openingStatus = store.status();
     if (store.status() != HistoryStore::Status::Ok) {
         openingProblem = store.problem();
     }
@@ -232,6 +236,8 @@ void ProgressWindow::createControls() {
     lblProblem->setStyleSheet(QStringLiteral(
         "background: rgb(255, 243, 205); border: 1px solid rgb(200, 160, 60); padding: 6px;"));
     lblProblem->hide();
+    cmdLookAside = new QPushButton(tr("&Look at the earlier journal"), this);
+    cmdLookAside->hide();
 
     pages = new QStackedWidget(this);
     lblEmpty = new QLabel(pages);
@@ -255,6 +261,7 @@ void ProgressWindow::createControls() {
                                                         {cmdExport, "cmdExport"},
                                                         {chkEnabled, "chkEnabled"},
                                                         {cmdErase, "cmdErase"},
+                                                        {cmdLookAside, "cmdLookAside"},
                                                         {tabs, "tabs"},
                                                         {lblDays, "lblDays"},
                                                         {lblProblems, "lblProblems"},
@@ -372,14 +379,18 @@ void ProgressWindow::layOutControls() {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     layout->addLayout(bar);
-    layout->addWidget(lblProblem);
+    auto *problemRow = new QHBoxLayout;
+    problemRow->addWidget(lblProblem, 1);
+    problemRow->addWidget(cmdLookAside, 0, Qt::AlignTop);
+    layout->addLayout(problemRow);
     layout->addWidget(pages, 1);
 
     setTabOrder(cboPeriod, cmdRefresh);
     setTabOrder(cmdRefresh, cmdExport);
     setTabOrder(cmdExport, chkEnabled);
     setTabOrder(chkEnabled, cmdErase);
-    setTabOrder(cmdErase, tabs);
+    setTabOrder(cmdErase, cmdLookAside);
+    setTabOrder(cmdLookAside, tabs);
     resize(980, 680);
 }
 
@@ -389,6 +400,7 @@ void ProgressWindow::connectControls() {
     connect(cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
     connect(chkEnabled, &QCheckBox::toggled, this, &ProgressWindow::chkEnabled_Toggled);
     connect(cmdErase, &QPushButton::clicked, this, &ProgressWindow::cmdErase_Click);
+    connect(cmdLookAside, &QPushButton::clicked, this, &ProgressWindow::cmdLookAside_Click);
     connect(spnThreshold, &QSpinBox::valueChanged, this, &ProgressWindow::spnThreshold_Changed);
     connect(cmdOpenReport, &QPushButton::clicked, this, &ProgressWindow::cmdOpenReport_Click);
     connect(tvwSessions, &QTreeWidget::itemActivated, this, &ProgressWindow::cmdOpenReport_Click);
@@ -418,6 +430,8 @@ ProgressWindow::JournalMark ProgressWindow::journalMark() {
 void ProgressWindow::tmrRefresh_Timer() {
     if (journalMark() != shownMark) {
         refresh();
+    } else {
+        showStoreStatus(); // a file set aside by a game, or a disk filling up meanwhile
     }
 }
 
@@ -458,6 +472,7 @@ void ProgressWindow::refresh() {
 
 void ProgressWindow::showStoreStatus() {
     const HistoryStore::Status status = store.status();
+    const QString journal = QDir::toNativeSeparators(store.filePath());
     QStringList words;
     if (!openingProblem.isEmpty()) {
         words << openingProblem;
@@ -466,6 +481,33 @@ void ProgressWindow::showStoreStatus() {
     if (status != HistoryStore::Status::Ok && status != HistoryStore::Status::SwitchedOff &&
         store.problem() != openingProblem) {
         words << store.problem();
+    }
+    if (!changeProblem.isEmpty() && !words.contains(changeProblem)) {
+        words << changeProblem;
+    }
+    if (store.openedToRead()) {
+        words << tr("This practice journal, %1, is only read here: nothing in it is changed.")
+                     .arg(journal);
+    }
+    // A file that a game set aside, which the journal shown here was begun after.
+    const QStringList aside = store.setAsideFiles();
+    shownAside = aside.value(0);
+    if (!shownAside.isEmpty() && shownAside != store.setAsidePath()) {
+        words << tr("An earlier practice journal could not be used and was put aside, unchanged, "
+                    "as %1. The history shown here was kept after that. You can look at what can "
+                    "still be read of it; once you no longer need it, you may delete the file.")
+                     .arg(QDir::toNativeSeparators(shownAside));
+    }
+    cmdLookAside->setVisible(!shownAside.isEmpty());
+    // A game on a full disk keeps its answers waiting, and says so only on standard error.
+    const QStorageInfo disk(QFileInfo(store.filePath()).path());
+    if (store.canWrite() && disk.isValid() && disk.bytesAvailable() >= 0 &&
+        disk.bytesAvailable() < lowDiskBytes && status != HistoryStore::Status::DiskFull &&
+        openingStatus != HistoryStore::Status::DiskFull) {
+        words << tr("The disk that holds the practice journal has only %1 free, so new answers "
+                    "may not be written down. Free some space on it: a game that is running "
+                    "writes the answers it kept waiting as soon as there is room.")
+                     .arg(Translations::locale().formattedDataSize(disk.bytesAvailable()));
     }
     lblProblem->setText(words.join(QLatin1Char('\n')));
     lblProblem->setVisible(!words.isEmpty());
@@ -600,13 +642,17 @@ std::int64_t ProgressWindow::selectedSession() const {
     return item->data(0, Qt::UserRole).value<std::int64_t>();
 }
 
+void ProgressWindow::noteChange(HistoryStore::Status status) {
+    changeProblem = status == HistoryStore::Status::Ok ? QString() : store.problem();
+}
+
 void ProgressWindow::spnThreshold_Changed(int seconds) {
-    store.setFluencyThresholdMs(seconds * 1000);
+    noteChange(store.setFluencyThresholdMs(seconds * 1000));
     refresh();
 }
 
 void ProgressWindow::chkEnabled_Toggled(bool on) {
-    store.setEnabled(on);
+    noteChange(store.setEnabled(on));
     refresh();
 }
 
@@ -653,6 +699,19 @@ void ProgressWindow::cmdErase_Click() {
                              tr("The history could not be erased: %1").arg(store.problem()));
     }
     refresh();
+}
+
+void ProgressWindow::cmdLookAside_Click() {
+    if (shownAside.isEmpty()) {
+        return;
+    }
+    // A window of its own on the file, with a store that it takes along when it closes.
+    auto *aside = new HistoryStore(shownAside, HistoryStore::Access::ToRead);
+    auto *window = new ProgressWindow(*aside);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, [aside] { delete aside; });
+    window->setPeriod(ProgressPeriod::Everything);
+    window->show();
 }
 
 void ProgressWindow::cmdOpenReport_Click() {

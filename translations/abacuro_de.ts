@@ -313,6 +313,57 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The file %1 was not a practice journal but another program&apos;s. It was put aside as %2, unchanged, and a new, empty journal was started.</source>
+        <translation>Die Datei %1 war kein Übungsverlauf, sondern gehört einem anderen Programm. Sie wurde unverändert als %2 beiseitegelegt, und ein neuer, leerer Übungsverlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 that holds the practice journal may not be changed, so new answers are not written down. What the journal holds can still be read. To keep a history again, give your user account the right to write in that folder.</source>
+        <translation>Der Ordner %1, in dem der Übungsverlauf liegt, darf nicht geändert werden, daher werden neue Antworten nicht festgehalten. Was der Übungsverlauf enthält, lässt sich weiterhin lesen. Damit wieder ein Verlauf gespeichert wird, geben Sie Ihrem Benutzerkonto das Recht, in diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so the practice journal %1 could not be made ready and nothing is written down. Free some space on the disk: a game that is running writes its answers as soon as there is room.</source>
+        <translation>Die Festplatte ist voll, daher konnte der Übungsverlauf %1 nicht vorbereitet werden, und nichts wird festgehalten. Schaffen Sie Platz auf der Festplatte: Ein laufendes Abacuro schreibt seine Antworten, sobald wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>The disk could not read all of the practice journal %1, so some answers may be missing here.</source>
+        <translation>Die Festplatte konnte den Übungsverlauf %1 nicht ganz lesen, daher können hier Antworten fehlen.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so a new session could not be begun in the practice journal.</source>
+        <translation>Die Festplatte ist voll oder hat das Schreiben verweigert, daher konnte im Übungsverlauf keine neue Runde begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so the change was not saved in the practice journal. Free some space on the disk and try again.</source>
+        <translation>Die Festplatte ist voll oder hat das Schreiben verweigert, daher wurde die Änderung nicht im Übungsverlauf gespeichert. Schaffen Sie Platz auf der Festplatte und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so it could not be read just now. Try again in a moment.</source>
+        <translation>Ein anderes Abacuro hat den Übungsverlauf zu lange belegt, daher konnte er gerade nicht gelesen werden. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so a new session could not be begun in it.</source>
+        <translation>Ein anderes Abacuro hat den Übungsverlauf zu lange belegt, daher konnte darin keine neue Runde begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so the change was not saved. Try again in a moment.</source>
+        <translation>Ein anderes Abacuro hat den Übungsverlauf zu lange belegt, daher wurde die Änderung nicht gespeichert. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Part of the practice journal %1 could not be read: the file may be damaged. Nothing in it was changed.</source>
+        <translation>Ein Teil des Übungsverlaufs %1 konnte nicht gelesen werden: Die Datei ist vielleicht beschädigt. Darin wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so a new session could not be begun in it.</source>
+        <translation>Mit dem Übungsverlauf %1 ist etwas schiefgegangen, daher konnte darin keine neue Runde begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so the change was not saved.</source>
+        <translation>Mit dem Übungsverlauf %1 ist etwas schiefgegangen, daher wurde die Änderung nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>PictureButtonKeys</name>
     <message>
         <source>Plus</source>
@@ -591,6 +642,22 @@ Pick a longer period above to see the earlier practice.</source>
         <translation>Es wurde noch nichts geübt.
 
 Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Look at the earlier journal</source>
+        <translation>Frü&amp;heren Verlauf ansehen</translation>
+    </message>
+    <message>
+        <source>This practice journal, %1, is only read here: nothing in it is changed.</source>
+        <translation>Dieser Übungsverlauf, %1, wird hier nur gelesen: Darin wird nichts geändert.</translation>
+    </message>
+    <message>
+        <source>An earlier practice journal could not be used and was put aside, unchanged, as %1. The history shown here was kept after that. You can look at what can still be read of it; once you no longer need it, you may delete the file.</source>
+        <translation>Ein früherer Übungsverlauf war nicht mehr zu gebrauchen und wurde unverändert als %1 beiseitegelegt. Der Verlauf, den Sie hier sehen, wurde danach gespeichert. Sie können ansehen, was sich davon noch lesen lässt; wenn Sie ihn nicht mehr brauchen, können Sie die Datei löschen.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
+        <translation>Auf der Festplatte mit dem Übungsverlauf sind nur noch %1 frei, daher werden neue Antworten vielleicht nicht festgehalten. Schaffen Sie dort Platz: Ein laufendes Abacuro schreibt die Antworten, die es zurückgehalten hat, sobald wieder Platz ist.</translation>
     </message>
 </context>
 <context>

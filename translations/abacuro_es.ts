@@ -313,6 +313,57 @@
     </message>
 </context>
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The file %1 was not a practice journal but another program&apos;s. It was put aside as %2, unchanged, and a new, empty journal was started.</source>
+        <translation>El archivo %1 no era un historial de práctica, sino de otro programa. Se ha apartado sin cambios como %2 y se ha empezado un historial nuevo y vacío.</translation>
+    </message>
+    <message>
+        <source>The folder %1 that holds the practice journal may not be changed, so new answers are not written down. What the journal holds can still be read. To keep a history again, give your user account the right to write in that folder.</source>
+        <translation>La carpeta %1 que contiene el historial de práctica no se puede modificar, así que las respuestas nuevas no se guardan. Lo que contiene el historial aún se puede leer. Para volver a guardar un historial, dé a su cuenta de usuario permiso para escribir en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so the practice journal %1 could not be made ready and nothing is written down. Free some space on the disk: a game that is running writes its answers as soon as there is room.</source>
+        <translation>El disco está lleno, así que el historial de práctica %1 no se ha podido preparar y no se guarda nada. Libere espacio en el disco: si Abacuro está abierto, guarda sus respuestas en cuanto haya sitio.</translation>
+    </message>
+    <message>
+        <source>The disk could not read all of the practice journal %1, so some answers may be missing here.</source>
+        <translation>El disco no ha podido leer todo el historial de práctica %1, así que aquí pueden faltar respuestas.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so a new session could not be begun in the practice journal.</source>
+        <translation>El disco está lleno o se ha negado a escribir, así que no se ha podido empezar una partida nueva en el historial de práctica.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so the change was not saved in the practice journal. Free some space on the disk and try again.</source>
+        <translation>El disco está lleno o se ha negado a escribir, así que el cambio no se ha guardado en el historial de práctica. Libere espacio en el disco y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so it could not be read just now. Try again in a moment.</source>
+        <translation>Otro Abacuro ha tenido ocupado el historial de práctica demasiado tiempo, así que no se ha podido leer ahora. Vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so a new session could not be begun in it.</source>
+        <translation>Otro Abacuro ha tenido ocupado el historial de práctica demasiado tiempo, así que no se ha podido empezar en él una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so the change was not saved. Try again in a moment.</source>
+        <translation>Otro Abacuro ha tenido ocupado el historial de práctica demasiado tiempo, así que el cambio no se ha guardado. Vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>Part of the practice journal %1 could not be read: the file may be damaged. Nothing in it was changed.</source>
+        <translation>Una parte del historial de práctica %1 no se ha podido leer: puede que el archivo esté dañado. No se ha cambiado nada en él.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so a new session could not be begun in it.</source>
+        <translation>Algo ha fallado con el historial de práctica %1, así que no se ha podido empezar en él una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so the change was not saved.</source>
+        <translation>Algo ha fallado con el historial de práctica %1, así que el cambio no se ha guardado.</translation>
+    </message>
+</context>
+<context>
     <name>PictureButtonKeys</name>
     <message>
         <source>Plus</source>
@@ -591,6 +642,22 @@ Pick a longer period above to see the earlier practice.</source>
         <translation>Aún no hay práctica.
 
 Elija arriba un periodo más largo para ver la práctica anterior.</translation>
+    </message>
+    <message>
+        <source>&amp;Look at the earlier journal</source>
+        <translation>&amp;Ver el historial anterior</translation>
+    </message>
+    <message>
+        <source>This practice journal, %1, is only read here: nothing in it is changed.</source>
+        <translation>Este historial de práctica, %1, solo se lee aquí: no se cambia nada en él.</translation>
+    </message>
+    <message>
+        <source>An earlier practice journal could not be used and was put aside, unchanged, as %1. The history shown here was kept after that. You can look at what can still be read of it; once you no longer need it, you may delete the file.</source>
+        <translation>Un historial de práctica anterior ya no se podía usar y se ha apartado sin cambios como %1. El historial que se ve aquí se ha guardado después. Puede ver lo que aún se puede leer de él; cuando ya no lo necesite, puede borrar el archivo.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
+        <translation>En el disco que contiene el historial de práctica solo quedan %1 libres, así que puede que las respuestas nuevas no se guarden. Libere espacio en él: si Abacuro está abierto, guarda las respuestas que ha dejado en espera en cuanto haya sitio.</translation>
     </message>
 </context>
 <context>

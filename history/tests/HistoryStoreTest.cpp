@@ -21,8 +21,10 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 using JournalSamples::morning;
@@ -717,6 +719,53 @@ TEST_F(Journal, AnAnswerToAnUnknownSessionIsRefusedWithAReason) {
     EXPECT_EQ(store.recordAnswer(JournalSamples::answer(42, 0)), Status::Failed);
     EXPECT_FALSE(store.problem().isEmpty());
     EXPECT_EQ(answerCount(), 0);
+}
+
+TEST_F(Journal, AFailureIsToldInWordsThatFitWhatWasBeingDone) {
+    fillWith(1);
+    HistoryStore store(file());
+    const std::int64_t session = store.sessions().front().id;
+    struct Case {
+        const char *name;
+        std::function<Status()> call;
+        const char *words;
+    };
+    const std::vector<Case> cases = {
+        {"an answer", [&] { return store.recordAnswer(JournalSamples::answer(session, 9)); },
+         "the last answer was not written down"},
+        {"a session begun",
+         [&] {
+             store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults());
+             return store.status();
+         },
+         "a new session could not be begun"},
+        {"a switch of the journal", [&] { return store.setEnabled(false); },
+         "the change was not saved"},
+    };
+    // Another program holds the journal's write lock for longer than the store waits.
+    {
+        QSqlDatabase lock =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
+        lock.setDatabaseName(file());
+        ASSERT_TRUE(lock.open());
+        ASSERT_TRUE(QSqlQuery(lock).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        for (const Case &c : cases) {
+            EXPECT_EQ(c.call(), Status::Busy) << c.name;
+            const QString problem = store.problem();
+            EXPECT_TRUE(problem.contains(QString::fromLatin1(c.words)))
+                << c.name << ": " << problem.toStdString();
+            for (const Case &other : cases) {
+                if (std::string_view(other.words) != c.words) {
+                    EXPECT_FALSE(problem.contains(QString::fromLatin1(other.words))) << c.name;
+                }
+            }
+        }
+        QSqlQuery(lock).exec(QStringLiteral("ROLLBACK"));
+        lock.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lock"));
+    EXPECT_TRUE(store.enabled());
+    EXPECT_EQ(store.sessions().size(), 1u);
 }
 
 TEST_F(Journal, AFolderWhereTheFileShouldBeIsReportedAndNothingIsWritten) {

@@ -2,7 +2,9 @@
 #include "FactGridView.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
+#include "JournalWriter.h"
 #include "MessageBoxAnswerer.h"
+#include "PrivateMounts.h"
 #include "PrivateUserFolders.h"
 #include "SessionReport.h"
 #include "TestText.h"
@@ -12,6 +14,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -29,7 +32,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 // The progress window offscreen, on real journal files in temporary folders.
 class ProgressWindowTest : public QObject {
@@ -68,6 +75,18 @@ private:
             }
         }
         return nullptr;
+    }
+
+    static QByteArray hash(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    }
+
+    static QString banner(const ProgressWindow &window) {
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("lblProblem"));
+        return label->isVisible() ? label->text() : QString();
     }
 
     static QColor shownColour(FactGridView &view, int a, int b) {
@@ -302,6 +321,168 @@ private Q_SLOTS:
         QVERIFY(s.store->enabled());
     }
 
+    void aJournalAGameSetAsideIsToldOfAndCanBeLookedAtReadOnly() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            HistoryStore earlier(path);
+            HistoryFixture::writeFewWeeks(earlier, QDate::currentDate());
+        }
+        // Something wrote past the end of the file: every row still reads, but the
+        // file is no longer whole pages.
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(QByteArray(100, '\xff'));
+        }
+        const QByteArray damaged = hash(path);
+        // The game opens the journal, sets the file aside, and plays on in a new one.
+        {
+            JournalWriter game(path);
+            game.open();
+            game.beginSession(QDateTime::currentDateTime().addSecs(-60), SessionCause::ProgramStart,
+                              DrillRanges::defaults());
+            game.recordAnswer({.at = QDateTime::currentDateTime(),
+                               .op = OpType::Add,
+                               .drawnAs = OpType::Add,
+                               .num1 = 3,
+                               .num2 = 4,
+                               .typed = QStringLiteral("7"),
+                               .expected = 7,
+                               .verdict = Verdict::Correct,
+                               .tryNumber = 1,
+                               .clock = QStringLiteral("00.02"),
+                               .thinkMs = 900,
+                               .answerMs = 1400});
+            QVERIFY(game.flush(10000));
+            QCOMPARE(game.answersWritten(), 1);
+        }
+
+        HistoryStore store(path);
+        QCOMPARE(store.status(), HistoryStore::Status::Ok);
+        const QStringList aside = store.setAsideFiles();
+        QCOMPARE(aside.size(), 1);
+        ProgressWindow window(store);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.summary().daysPractised, 1);
+        QVERIFY2(banner(window).contains(QDir::toNativeSeparators(aside.front())),
+                 qPrintable(banner(window)));
+        QVERIFY2(banner(window).contains(QStringLiteral("look at what can still be read")),
+                 qPrintable(banner(window)));
+        auto *look = window.findChild<QPushButton *>(QStringLiteral("cmdLookAside"));
+        QVERIFY(look->isVisible());
+
+        look->click();
+        ProgressWindow *earlier = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *other = qobject_cast<ProgressWindow *>(top); other && other != &window) {
+                earlier = other;
+            }
+        }
+        QVERIFY(earlier != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(earlier));
+        QCOMPARE(earlier->period(), ProgressPeriod::Everything);
+        QCOMPARE(earlier->summary().daysPractised, 14);
+        QVERIFY2(banner(*earlier).contains(QStringLiteral("only read here")),
+                 qPrintable(banner(*earlier)));
+        QVERIFY(!earlier->findChild<QPushButton *>(QStringLiteral("cmdErase"))->isEnabled());
+        QVERIFY(!earlier->findChild<QCheckBox *>(QStringLiteral("chkEnabled"))->isEnabled());
+        QVERIFY(!earlier->findChild<QPushButton *>(QStringLiteral("cmdLookAside"))->isVisible());
+        QPointer<ProgressWindow> closing(earlier);
+        earlier->close();
+        QTRY_VERIFY(closing.isNull());
+        QCOMPARE(hash(aside.front()), damaged);
+    }
+
+    void aFullDiskIsToldWithWhatToDo() {
+        QTemporaryDir dir;
+        const QString disk = dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkdir(disk));
+        const bool onTmpfs = PrivateMounts::mountSmallDisk(disk, 2048);
+        const QString path = disk + QStringLiteral("/history.sqlite");
+        {
+            HistoryStore game(path);
+            HistoryFixture f(game);
+            f.session(QDateTime::currentDateTime().addSecs(-60));
+            f.answer("3+4", QStringLiteral("7"), 1500);
+        }
+        const QString filling = disk + QStringLiteral("/filling");
+        if (onTmpfs) {
+            // Room for the window to open the journal, not for a game to write in it.
+            QVERIFY(PrivateMounts::fill(disk, filling, 36 * 1024));
+        }
+        {
+            HistoryStore store(path);
+            ProgressWindow window(store);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (onTmpfs) {
+                QVERIFY2(banner(window).contains(QStringLiteral("may not be written down")) &&
+                             banner(window).contains(QStringLiteral("Free some space")),
+                         qPrintable(banner(window)));
+            } else {
+                qInfo("no tmpfs of the test's own here: the disk's room is not looked at");
+            }
+            // The parent's own change, on a disk with no room left (or past a cap on the
+            // size of files), is refused, and said so.
+            rlimit cap{};
+            QVERIFY(::getrlimit(RLIMIT_FSIZE, &cap) == 0);
+            const rlim_t uncapped = cap.rlim_cur;
+            if (onTmpfs) {
+                QVERIFY(PrivateMounts::fill(disk, filling, 0));
+            } else {
+                cap.rlim_cur = 1;
+                QVERIFY(::setrlimit(RLIMIT_FSIZE, &cap) == 0);
+            }
+            window.findChild<QCheckBox *>(QStringLiteral("chkEnabled"))->click();
+            cap.rlim_cur = uncapped;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &cap) == 0);
+            QVERIFY2(banner(window).contains(QStringLiteral("the change was not saved")),
+                     qPrintable(banner(window)));
+            QVERIFY2(!banner(window).contains(QStringLiteral("answer was not written")),
+                     qPrintable(banner(window)));
+        }
+        if (onTmpfs) {
+            QVERIFY(PrivateMounts::unmount(disk));
+        }
+    }
+
+    void aReadOnlyFolderIsReadAndToldWithWhatToDo() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("journal"));
+        QVERIFY(QDir().mkdir(folder));
+        // A read-only mount stops root too; permissions stop everyone else.
+        const bool onTmpfs = PrivateMounts::mountSmallDisk(folder, 16384);
+        QVERIFY(onTmpfs || ::geteuid() != 0);
+        const QString path = folder + QStringLiteral("/history.sqlite");
+        {
+            HistoryStore earlier(path);
+            HistoryFixture::writeFewWeeks(earlier, QDate::currentDate());
+        }
+        QVERIFY(onTmpfs ? PrivateMounts::makeReadOnly(folder)
+                        : ::chmod(QFile::encodeName(folder).constData(), 0500) == 0);
+        {
+            HistoryStore store(path);
+            QCOMPARE(store.status(), HistoryStore::Status::ReadOnly);
+            ProgressWindow window(store);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.summary().daysPractised, 14);
+            QVERIFY(window.findChild<QTabWidget *>(QStringLiteral("tabs"))->isVisible());
+            const QString said = banner(window);
+            QVERIFY2(said.contains(QDir::toNativeSeparators(folder)) &&
+                         said.contains(QStringLiteral("may not be changed")) &&
+                         said.contains(QStringLiteral("give your user account the right to write")),
+                     qPrintable(said));
+            QVERIFY(!window.findChild<QCheckBox *>(QStringLiteral("chkEnabled"))->isEnabled());
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("history.sqlite")});
+        QVERIFY(onTmpfs ? PrivateMounts::unmount(folder)
+                        : ::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+    }
+
     void aJournalThatCannotBeUsedIsExplainedInPlainWords_data() {
         QTest::addColumn<QString>("made");
         QTest::addColumn<QString>("words");
@@ -363,6 +544,11 @@ private Q_SLOTS:
 };
 
 int main(int argc, char *argv[]) {
+    // Before any thread: the full disk and the read-only folder are mounts of the test's own.
+    PrivateMounts::enter();
+    // Past the cap on the size of files that stands in for a full disk elsewhere, a
+    // write is refused rather than the test ended.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The file dialog remembers its folders in the configuration folder.
     const PrivateUserFolders folders;
     QApplication application(argc, argv);

@@ -15,16 +15,13 @@
 
 #include "DrillWindowDriver.h"
 #include "HistoryStore.h"
+#include "PrivateMounts.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -35,35 +32,10 @@ namespace {
 
 // The size of the disk and the room left on it when the game starts: too little to
 // make the journal's tables, enough for its empty file.
-constexpr const char *diskOptions = "size=2m";
-constexpr unsigned long long roomLeft = 36 * 1024;
+constexpr int diskKb = 2048;
+constexpr qint64 roomLeft = 36 * 1024;
 // The cap on each file instead, as small.
 constexpr rlim_t capBytes = 36 * 1024;
-
-// Fills the disk of folder with the file filling, up to roomLeft.
-bool fill(const QByteArray &folder, const QByteArray &filling) {
-    const int fd = ::open(filling.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    const QByteArray block(4096, 'x');
-    struct statvfs disk {};
-    while (::statvfs(folder.constData(), &disk) == 0 &&
-           static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize > roomLeft) {
-        if (::write(fd, block.constData(), static_cast<size_t>(block.size())) != block.size()) {
-            break;
-        }
-    }
-    ::close(fd);
-    return true;
-}
-
-// A tmpfs of the process's own on folder: the mount is gone when the process ends.
-bool mountSmallDisk(const QByteArray &folder) {
-    return ::unshare(CLONE_NEWNS) == 0 &&
-           ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount("tmpfs", folder.constData(), "tmpfs", 0, diskOptions) == 0;
-}
 
 bool setCap(rlim_t bytes) {
     rlimit limit{};
@@ -81,16 +53,17 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "usage: window_journal_disk_driver FOLDER BEFORE AFTER\n");
         return 1;
     }
-    const QByteArray folder = argv[1];
+    const QString folder = QFile::decodeName(argv[1]);
     const int before = std::atoi(argv[2]);
     const int after = std::atoi(argv[3]);
-    const QByteArray filling = folder + "/filling";
+    const QString filling = folder + QStringLiteral("/filling");
     // Before any thread is started: a mount namespace is the whole process's.
-    const bool onTmpfs = mountSmallDisk(folder) && fill(folder, filling);
+    const bool onTmpfs = PrivateMounts::enter() && PrivateMounts::mountSmallDisk(folder, diskKb) &&
+                         PrivateMounts::fill(folder, filling, roomLeft);
     if (!onTmpfs) {
         std::signal(SIGXFSZ, SIG_IGN);
     }
-    ::setenv("XDG_DATA_HOME", (folder + "/data").constData(), 1);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(historyApplicationName);
@@ -108,15 +81,14 @@ int main(int argc, char *argv[]) {
     // Until the journal has tried the full disk and either kept or given up what it had.
     const QDeadlineTimer tried(10000);
     while (!tried.hasExpired() && writer.status() != JournalStatus::DiskFull &&
-           !(QFile::exists(QString::fromLocal8Bit(folder + "/data/Abacuro/history.sqlite")) &&
-             writer.pending() == 0)) {
+           !(QFile::exists(HistoryStore::defaultFilePath()) && writer.pending() == 0)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     DrillWindowDriver::startAdding(window, 1, 9);
     for (int n = 0; n < before; ++n) {
         DrillWindowDriver::type(window, DrillWindowDriver::answerDigits(window, n % 2 == 1) + "\r");
     }
-    if (onTmpfs ? ::unlink(filling.constData()) != 0 : !setCap(RLIM_INFINITY)) {
+    if (onTmpfs ? !QFile::remove(filling) : !setCap(RLIM_INFINITY)) {
         std::fprintf(stderr, "the disk could not be freed\n");
         return 1;
     }
