@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -882,6 +883,10 @@ std::vector<Row> HistoryStore::selectRows(const QString &sql, const QVariantList
     while (query.next()) {
         found.push_back(make(query));
     }
+    if (query.lastError().isValid()) {
+        fail(query);
+        return found;
+    }
     report(Status::Ok);
     return found;
 }
@@ -1011,6 +1016,10 @@ void HistoryStore::takeEntryFacts(const QDateTime &from, const QDateTime &until,
         }
         while (rows.next()) {
             take(rowFacts(rows), rows.value(0).toLongLong(), 0);
+        }
+        if (rows.lastError().isValid()) {
+            fail(rows);
+            return false;
         }
         return true;
     };
@@ -1315,6 +1324,11 @@ bool HistoryStore::eachEntry(QSqlQuery &query, const std::function<void(JournalE
                           .thinkMs = thinkMs,
                           .answerMs = query.value(12).toLongLong()});
     }
+    // A page that cannot be read ends the rows early.
+    if (query.lastError().isValid()) {
+        fail(query);
+        return false;
+    }
     report(Status::Ok);
     return true;
 }
@@ -1397,7 +1411,7 @@ HistoryStore::Status HistoryStore::erase() {
     return report(Status::Ok);
 }
 
-bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
+HistoryStore::Export HistoryStore::exportRows(QIODevice &out) {
     // Written out a block at a time, so that a long history never sits in
     // memory whole.
     constexpr qsizetype blockBytes = 1 << 20;
@@ -1418,6 +1432,8 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
         }
     };
     bool read = false;
+    Export done;
+    QDateTime lastAt; // of the last row written
     if (connected) {
         QSqlQuery query(QSqlDatabase::database(connectionName, false));
         query.prepare(selectAnswers + QStringLiteral("ORDER BY at_utc_ms, id"));
@@ -1425,6 +1441,8 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
             if (!written) {
                 return;
             }
+            ++done.rows;
+            lastAt = std::visit([](const auto &row) { return row.at; }, entry);
             if (const auto *answer = std::get_if<JudgedAnswer>(&entry)) {
                 line({isoWithOffset(answer->at, false), text(operationCode(answer->op)),
                       QString::number(answer->num1), QString::number(answer->num2),
@@ -1447,21 +1465,30 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
     } else {
         report(openStatus);
     }
-    if (!read || lastStatus != Status::Ok) {
-        if (error) {
-            *error = problem();
-        }
-        return false;
-    }
+    // What was read before the journal could not be read further is kept.
     writeBlock();
     if (!written) {
-        if (error) {
-            *error = QStringLiteral("The practice journal could not be exported: %1")
-                         .arg(out.errorString());
-        }
-        return false;
+        done.result = Export::Result::Failed;
+        done.problem =
+            QStringLiteral("The practice journal could not be exported: %1").arg(out.errorString());
+    } else if (read && lastStatus == Status::Ok) {
+        done.result = Export::Result::Whole;
+    } else if (connected && done.rows > 0) {
+        done.result = Export::Result::Partial;
+        done.problem =
+            QCoreApplication::translate(
+                "HistoryStore",
+                "The export is not complete: the practice journal %1 could not be read past its "
+                "answer of %2; the file may be damaged. The answers up to then are in the "
+                "export. Rows written: %3.")
+                .arg(QDir::toNativeSeparators(path),
+                     QLocale().toString(lastAt, QLocale::ShortFormat))
+                .arg(done.rows);
+    } else {
+        done.result = Export::Result::Failed;
+        done.problem = problem();
     }
-    return true;
+    return done;
 }
 
 JournalStore *abacuro_make_journal_store(const QString &filePath, JournalStore::Access access) {

@@ -124,9 +124,10 @@ public:
 
     // Every judged answer and solve, oldest first, as RFC 4180 CSV in UTF-8
     // with CR LF line ends. A typed answer is always quoted, so that "007" reads
-    // as text; a solve leaves typed, try and think_ms empty. False with the
-    // reason in *error when the journal could not be read or `out` written.
-    bool exportCsv(QIODevice &out, QString *error = nullptr) override;
+    // as text; a solve leaves typed, try and think_ms empty. Partial, with the rows
+    // written and where the reading stopped, when part of the journal could not be
+    // read; Failed when nothing of it could be, or `out` refused a write.
+    Export exportRows(QIODevice &out) override;
 
 private:
     // What a call was doing, so that its problem is told in words that fit it.

@@ -56,7 +56,22 @@ public:
     virtual Status recordAnswer(const JudgedAnswer &answer) = 0;
     virtual Status recordSolve(const SolvedProblem &solve) = 0;
 
-    // Every judged answer and solve as CSV; false with the reason in *error
-    // when the journal could not be read or `out` written.
-    virtual bool exportCsv(QIODevice &out, QString *error) = 0;
+    // What an export came to: every answer and solve written, the rows before the
+    // journal could not be read further (which are worth keeping), or nothing to keep.
+    struct Export {
+        enum class Result { Whole, Partial, Failed };
+        Result result = Result::Failed;
+        std::int64_t rows = 0; // the answers and solves written, the header aside
+        QString problem;       // how far it got and why, in the program's words; empty when whole
+    };
+    // Every judged answer and solve as CSV, oldest first, into out.
+    virtual Export exportRows(QIODevice &out) = 0;
+    // The same; false with the reason in *error unless every row was written.
+    bool exportCsv(QIODevice &out, QString *error = nullptr) {
+        const Export done = exportRows(out);
+        if (error) {
+            *error = done.problem;
+        }
+        return done.result == Export::Result::Whole;
+    }
 };

@@ -668,21 +668,29 @@ void ProgressWindow::cmdExport_Click() {
 bool ProgressWindow::exportTo(const QString &path) {
     // Written aside and put in place only when whole, so that a failed export
     // leaves an earlier file of that name as it was.
+    // The rows read before the journal could not be read further are put in place too.
     QSaveFile file(path);
     QString error;
+    QString partial;
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
-    } else if (!store.exportCsv(file, &error)) {
+    } else if (const HistoryStore::Export done = store.exportRows(file);
+               done.result == HistoryStore::Export::Result::Failed) {
+        error = done.problem;
         file.cancelWriting();
     } else if (!file.commit()) {
         error = file.errorString();
+    } else {
+        partial = done.problem;
     }
     if (!error.isEmpty()) {
         QMessageBox::warning(this, tr("Abacuro"),
                              tr("The history could not be exported to %1: %2")
                                  .arg(QDir::toNativeSeparators(path), error));
+    } else if (!partial.isEmpty()) {
+        QMessageBox::warning(this, tr("Abacuro"), partial);
     }
-    return error.isEmpty();
+    return error.isEmpty() && partial.isEmpty();
 }
 
 void ProgressWindow::cmdErase_Click() {

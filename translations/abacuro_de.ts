@@ -362,6 +362,10 @@
         <source>Something went wrong with the practice journal %1, so the change was not saved.</source>
         <translation>Mit dem Übungsverlauf %1 ist etwas schiefgegangen, daher wurde die Änderung nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The export is not complete: the practice journal %1 could not be read past its answer of %2; the file may be damaged. The answers up to then are in the export. Rows written: %3.</source>
+        <translation>Der Export ist nicht vollständig: Der Übungsverlauf %1 konnte nach seiner Antwort vom %2 nicht weiter gelesen werden; die Datei ist vielleicht beschädigt. Die Antworten bis dahin stehen im Export. Geschriebene Zeilen: %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureButtonKeys</name>

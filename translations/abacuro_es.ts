@@ -362,6 +362,10 @@
         <source>Something went wrong with the practice journal %1, so the change was not saved.</source>
         <translation>Algo ha fallado con el historial de práctica %1, así que el cambio no se ha guardado.</translation>
     </message>
+    <message>
+        <source>The export is not complete: the practice journal %1 could not be read past its answer of %2; the file may be damaged. The answers up to then are in the export. Rows written: %3.</source>
+        <translation>La exportación no está completa: el historial de práctica %1 no se ha podido leer más allá de su respuesta del %2; puede que el archivo esté dañado. Las respuestas hasta entonces están en la exportación. Filas escritas: %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureButtonKeys</name>

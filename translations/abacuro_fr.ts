@@ -362,6 +362,10 @@
         <source>Something went wrong with the practice journal %1, so the change was not saved.</source>
         <translation>Une erreur s&apos;est produite avec l&apos;historique des exercices %1, donc la modification n&apos;a pas été enregistrée.</translation>
     </message>
+    <message>
+        <source>The export is not complete: the practice journal %1 could not be read past its answer of %2; the file may be damaged. The answers up to then are in the export. Rows written: %3.</source>
+        <translation>L&apos;export n&apos;est pas complet&#xa0;: l&apos;historique des exercices %1 n&apos;a pas pu être lu au-delà de sa réponse du %2&#xa0;; le fichier est peut-être abîmé. Les réponses jusque-là sont dans l&apos;export. Lignes écrites&#xa0;: %3.</translation>
+    </message>
 </context>
 <context>
     <name>PictureButtonKeys</name>

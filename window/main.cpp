@@ -84,16 +84,23 @@ int exportHistory(const QString &target) {
                 .arg(target, file.errorString()));
         return 1;
     }
-    if (!store->exportCsv(file, &error)) {
+    const JournalStore::Export done = store->exportRows(file);
+    if (done.result == JournalStore::Export::Result::Failed) {
         file.cancelWriting();
         say(QCoreApplication::translate("CommandLine",
                                         "Abacuro could not export the practice history: %1")
-                .arg(error));
+                .arg(done.problem));
         return 1;
     }
+    // The rows read before the journal could not be read further are kept, and the
+    // export still fails.
     if (!file.commit()) {
         say(QCoreApplication::translate("CommandLine", "Abacuro could not write %1: %2")
                 .arg(target, file.errorString()));
+        return 1;
+    }
+    if (done.result == JournalStore::Export::Result::Partial) {
+        say(done.problem);
         return 1;
     }
     return 0;

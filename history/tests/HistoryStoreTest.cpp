@@ -1,4 +1,5 @@
 #include "HistoryStore.h"
+#include "JournalDamage.h"
 #include "JournalSamples.h"
 #include "UnprivilegedRun.h"
 
@@ -653,6 +654,42 @@ TEST_F(Journal, CsvHasTheHeaderAndOneRowPerVerdictOldestFirst) {
               "2026-12-22T07:15:13+00:00,add,7,5,\"\",12,wrong,1,,1400\r\n"
               "2026-12-22T08:15:23+01:00,multiply,7,5,\"007\",12,wrong,2,,1400\r\n"
               "2026-12-22T08:15:33+01:00,subtract,3,8,,-5,solved,,,\r\n");
+}
+
+TEST_F(Journal, AnExportThatCannotReadEveryRowKeepsWhatItReadAndSaysHowFarItGot) {
+    constexpr int count = 3000;
+    fillWith(count);
+    QByteArray whole;
+    {
+        HistoryStore store(file());
+        whole = exported(store);
+    }
+    ASSERT_TRUE(JournalDamage::breakAnswerPage(file()));
+
+    HistoryStore store(file());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const HistoryStore::Export done = store.exportRows(buffer);
+    EXPECT_EQ(done.result, HistoryStore::Export::Result::Partial);
+    EXPECT_GT(done.rows, 0);
+    EXPECT_LT(done.rows, count);
+    // The rows before the damage, as the whole export had them.
+    EXPECT_EQ(buffer.data().count("\r\n"), done.rows + 1);
+    EXPECT_TRUE(whole.startsWith(buffer.data()));
+    EXPECT_TRUE(done.problem.contains(QStringLiteral("Rows written: %1.").arg(done.rows)))
+        << done.problem.toStdString();
+    QString error;
+    QBuffer again;
+    again.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(store.exportCsv(again, &error));
+    EXPECT_EQ(error, done.problem);
+
+    // A read of the same rows says that it could not read, not that an answer was lost.
+    EXPECT_LT(store.entries(store.sessions().front().id).size(), std::size_t{count});
+    EXPECT_EQ(store.status(), Status::Failed);
+    EXPECT_TRUE(store.problem().contains(QStringLiteral("could not be read")))
+        << store.problem().toStdString();
+    EXPECT_FALSE(store.problem().contains(QStringLiteral("answer was not written")));
 }
 
 // The fields of RFC 4180 records, as a reader that follows it sees them.

@@ -2,6 +2,7 @@
 #include "FactGridView.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
+#include "JournalDamage.h"
 #include "JournalWriter.h"
 #include "MessageBoxAnswerer.h"
 #include "PrivateMounts.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -309,6 +311,36 @@ private Q_SLOTS:
         QVERIFY(!s.window->exportTo(s.dir.filePath(QStringLiteral("gone/export.csv"))));
         QCOMPARE(answerer.seen().size(), 1);
         QVERIFY(answerer.seen().front().text.contains(QStringLiteral("could not be exported")));
+    }
+
+    void anExportThatCannotReadEveryRowSaysHowFarItGot() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            HistoryStore earlier(path);
+            HistoryFixture f(earlier);
+            f.session(QDateTime::currentDateTime().addDays(-3));
+            for (int n = 0; n < 1000; ++n) {
+                f.answer("3+4", QStringLiteral("7"), 1500);
+            }
+        }
+        QVERIFY(JournalDamage::breakAnswerPage(path));
+        HistoryStore store(path);
+        ProgressWindow window(store);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString target = dir.filePath(QStringLiteral("export.csv"));
+        MessageBoxAnswerer answerer;
+        QVERIFY(!window.exportTo(target));
+        QCOMPARE(answerer.seen().size(), 1);
+        const QString said = answerer.seen().front().text;
+        const QRegularExpressionMatch rows =
+            QRegularExpression(QStringLiteral("Rows written: (\\d+)\\.")).match(said);
+        QVERIFY2(rows.hasMatch() && said.contains(QStringLiteral("not complete")),
+                 qPrintable(said));
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().count("\r\n"), rows.captured(1).toInt() + 1);
     }
 
     void keepAHistorySwitchesTheJournal() {

@@ -1,9 +1,14 @@
 // The game's command line, run as a user runs it: the real program in a
 // process of its own, with data and configuration folders of the test's.
 
+#include "HistoryStore.h"
+#include "JournalDamage.h"
+#include "JournalSamples.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +111,31 @@ private Q_SLOTS:
                  QByteArray("time,operation,num1,num2,typed,expected,verdict,try,think_ms,"
                             "answer_ms\r\n"));
         QVERIFY(errors.isEmpty());
+    }
+
+    void anExportThatCannotReadEveryRowFailsAndKeepsWhatItRead() {
+        const QString journal = home.filePath(QStringLiteral("data/Abacuro/history.sqlite"));
+        {
+            HistoryStore store(journal);
+            const auto session = store.beginSession(
+                JournalSamples::morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+            QVERIFY(session);
+            for (int n = 0; n < 3000; ++n) {
+                QCOMPARE(store.recordAnswer(JournalSamples::answer(*session, n)),
+                         HistoryStore::Status::Ok);
+            }
+        }
+        QVERIFY(JournalDamage::breakAnswerPage(journal));
+        const QString target = home.filePath(QStringLiteral("history.csv"));
+        QVERIFY(run({QStringLiteral("--export-history"), target}) != 0);
+        const QRegularExpressionMatch said =
+            QRegularExpression(QStringLiteral("Rows written: (\\d+)\\.")).match(errors);
+        QVERIFY2(said.hasMatch(), qPrintable(errors));
+        const int rows = said.captured(1).toInt();
+        QVERIFY(rows > 0 && rows < 3000);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\n"), rows + 1);
     }
 
     void anUnwritableTargetFailsAndSaysWhy() {
