@@ -228,7 +228,13 @@ HistoryStore::~HistoryStore() {
 }
 
 QString HistoryStore::defaultFilePath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // A relative XDG_DATA_HOME is to be ignored, as the XDG base-directory rule says; Qt
+    // takes it as it stands, below the current folder.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome) && folder.startsWith(dataHome)) {
+        folder = QDir::homePath() + QStringLiteral("/.local/share") + folder.mid(dataHome.size());
+    }
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName;
 }
 

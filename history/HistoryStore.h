@@ -32,8 +32,8 @@ public:
     static constexpr bool defaultEnabled = true;
     static constexpr int defaultFluencyThresholdMs = 3000;
 
-    // The file in the user's application data folder (XDG_DATA_HOME and the
-    // application's name), made with its folders if missing.
+    // The file in the user's application data folder (XDG_DATA_HOME, unless it is
+    // relative, and the application's name), made with its folders if missing.
     HistoryStore();
     // The file at an explicit path, for tests and tools.
     explicit HistoryStore(const QString &filePath, Access access = Access::ToWrite);

@@ -2,7 +2,9 @@
 
 #include "FactGridView.h"
 #include "HistoryStore.h"
+#include "JournalExportFile.h"
 #include "SessionReport.h"
+#include "SettingsStore.h"
 #include "Translations.h"
 #include "frmReport.h"
 
@@ -22,7 +24,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QSpinBox>
@@ -120,6 +121,11 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     auto *axisX = new QDateTimeAxis;
     axisX->setFormat(QStringLiteral("d MMM"));
     axisX->setTickCount(std::clamp(static_cast<int>(days.size()), 2, 4));
+    // A span over the turn of a year carries the years, on fewer ticks to make room.
+    if (!days.empty() && days.front().day.year() != days.back().day.year()) {
+        axisX->setFormat(axisX->format() + QStringLiteral(" yyyy"));
+        axisX->setTickCount(std::min(axisX->tickCount(), 3));
+    }
     if (!days.empty()) {
         // A single day stands in the middle, between the days either side.
         const bool oneDay = days.front().day == days.back().day;
@@ -657,6 +663,7 @@ void ProgressWindow::chkEnabled_Toggled(bool on) {
 }
 
 void ProgressWindow::cmdExport_Click() {
+    SettingsStore::keepQtDialogsMemoryWith(historyApplicationName);
     const QString path = QFileDialog::getSaveFileName(this, tr("Export the practice history"),
                                                       QStringLiteral("abacuro-history.csv"),
                                                       tr("CSV files (*.csv)"));
@@ -666,31 +673,20 @@ void ProgressWindow::cmdExport_Click() {
 }
 
 bool ProgressWindow::exportTo(const QString &path) {
-    // Written aside and put in place only when whole, so that a failed export
-    // leaves an earlier file of that name as it was.
     // The rows read before the journal could not be read further are put in place too.
-    QSaveFile file(path);
-    QString error;
-    QString partial;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (const HistoryStore::Export done = store.exportRows(file);
-               done.result == HistoryStore::Export::Result::Failed) {
-        error = done.problem;
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        error = file.errorString();
-    } else {
-        partial = done.problem;
-    }
+    const JournalExportFile::Outcome done = JournalExportFile::write(store, path);
+    const QString error = !done.fileError.isEmpty() ? done.fileError
+                          : done.exported.result == HistoryStore::Export::Result::Failed
+                              ? done.exported.problem
+                              : QString();
     if (!error.isEmpty()) {
         QMessageBox::warning(this, tr("Abacuro"),
                              tr("The history could not be exported to %1: %2")
                                  .arg(QDir::toNativeSeparators(path), error));
-    } else if (!partial.isEmpty()) {
-        QMessageBox::warning(this, tr("Abacuro"), partial);
+    } else if (done.exported.result == HistoryStore::Export::Result::Partial) {
+        QMessageBox::warning(this, tr("Abacuro"), done.exported.problem);
     }
-    return error.isEmpty() && partial.isEmpty();
+    return done.exported.result == HistoryStore::Export::Result::Whole;
 }
 
 void ProgressWindow::cmdErase_Click() {

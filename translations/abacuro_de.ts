@@ -71,6 +71,10 @@
         <source>Abacuro could not start the progress window (%1: %2)</source>
         <translation>Abacuro konnte das Fortschrittsfenster nicht starten (%1: %2)</translation>
     </message>
+    <message>
+        <source>Abacuro cannot write %1: its name holds bytes that are not text in the system&apos;s encoding. Give the name again in that encoding, or another name.</source>
+        <translation>Abacuro kann %1 nicht schreiben: Der Name enthält Bytes, die in der Zeichenkodierung des Systems kein Text sind. Geben Sie den Namen in dieser Kodierung noch einmal an oder wählen Sie einen anderen.</translation>
+    </message>
 </context>
 <context>
     <name>DrillSpeech</name>

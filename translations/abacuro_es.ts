@@ -71,6 +71,10 @@
         <source>Abacuro could not start the progress window (%1: %2)</source>
         <translation>Abacuro no pudo abrir la ventana del progreso (%1: %2)</translation>
     </message>
+    <message>
+        <source>Abacuro cannot write %1: its name holds bytes that are not text in the system&apos;s encoding. Give the name again in that encoding, or another name.</source>
+        <translation>Abacuro no puede escribir %1: el nombre contiene bytes que no son texto en la codificación del sistema. Vuelva a dar el nombre en esa codificación, o dé otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>DrillSpeech</name>

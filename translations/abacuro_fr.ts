@@ -71,6 +71,10 @@
         <source>Abacuro could not start the progress window (%1: %2)</source>
         <translation>Abacuro n&apos;a pas pu ouvrir la fenêtre des progrès (%1&#xa0;: %2)</translation>
     </message>
+    <message>
+        <source>Abacuro cannot write %1: its name holds bytes that are not text in the system&apos;s encoding. Give the name again in that encoding, or another name.</source>
+        <translation>Abacuro ne peut pas écrire %1&#xa0;: le nom contient des octets qui ne sont pas du texte dans l&apos;encodage du système. Donnez de nouveau le nom dans cet encodage, ou un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>DrillSpeech</name>

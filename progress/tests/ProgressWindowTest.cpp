@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
 #include <QtTest>
 
 #include <csignal>
@@ -341,6 +343,56 @@ private Q_SLOTS:
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll().count("\r\n"), rows.captured(1).toInt() + 1);
+    }
+
+    void theExportDialogKeepsItsMemoryInAbacurosOwnFolder() {
+        Shown s(true);
+        const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
+        QFile::remove(config.filePath(QStringLiteral("QtProject.conf")));
+        bool asked = false;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, [&asked] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                asked = true;
+                QMetaObject::invokeMethod(dialog, &QDialog::reject);
+            }
+        });
+        chooser.start(20);
+        s.child<QPushButton>("cmdExport")->click();
+        QVERIFY(asked);
+        QVERIFY(!QFileInfo::exists(config.filePath(QStringLiteral("QtProject.conf"))));
+        QVERIFY(QFileInfo::exists(config.filePath(QStringLiteral("Abacuro/QtProject.conf"))));
+    }
+
+    void theChartsOfAPeriodOverTheTurnOfAYearCarryTheYears_data() {
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<bool>("years");
+        const int year = QDate::currentDate().year();
+        QTest::newRow("over the turn of a year")
+            << QDate(year - 1, 12, 30) << QDate(year, 1, 2) << true;
+        QTest::newRow("within a year") << QDate(year - 1, 6, 1) << QDate(year - 1, 6, 5) << false;
+    }
+
+    void theChartsOfAPeriodOverTheTurnOfAYearCarryTheYears() {
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QFETCH(bool, years);
+        Shown s(false);
+        HistoryFixture f(*s.store);
+        for (const QDate &day : {first, last}) {
+            f.session(QDateTime(day, QTime(17, 0)));
+            f.answer("3+4", QStringLiteral("7"), 1500);
+        }
+        s.window->setPeriod(ProgressPeriod::Everything);
+        const QList<QChartView *> charts = s.window->findChildren<QChartView *>();
+        QVERIFY(!charts.isEmpty());
+        for (const QChartView *view : charts) {
+            for (const QAbstractAxis *axis : view->chart()->axes(Qt::Horizontal)) {
+                const QString format = qobject_cast<const QDateTimeAxis *>(axis)->format();
+                QVERIFY2(format.contains(QStringLiteral("yyyy")) == years, qPrintable(format));
+            }
+        }
     }
 
     void keepAHistorySwitchesTheJournal() {

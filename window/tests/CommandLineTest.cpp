@@ -5,6 +5,7 @@
 #include "JournalDamage.h"
 #include "JournalSamples.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -114,7 +115,8 @@ private Q_SLOTS:
     }
 
     void anExportThatCannotReadEveryRowFailsAndKeepsWhatItRead() {
-        const QString journal = home.filePath(QStringLiteral("data/Abacuro/history.sqlite"));
+        const QString journal =
+            useDataFolder(QStringLiteral("damaged")) + QStringLiteral("/Abacuro/history.sqlite");
         {
             HistoryStore store(journal);
             const auto session = store.beginSession(
@@ -126,7 +128,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY(JournalDamage::breakAnswerPage(journal));
-        const QString target = home.filePath(QStringLiteral("history.csv"));
+        const QString target = home.filePath(QStringLiteral("damaged.csv"));
         QVERIFY(run({QStringLiteral("--export-history"), target}) != 0);
         const QRegularExpressionMatch said =
             QRegularExpression(QStringLiteral("Rows written: (\\d+)\\.")).match(errors);
@@ -136,6 +138,33 @@ private Q_SLOTS:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("\r\n"), rows + 1);
+    }
+
+    void anExportIsReadableByItsOwnerOnlyAndMakesNoJournal() {
+        const QString data = useDataFolder(QStringLiteral("none yet"));
+        const QString target = home.filePath(QStringLiteral("owner-only.csv"));
+        QCOMPARE(run({QStringLiteral("--export-history"), target}), 0);
+        QCOMPARE(QFileInfo(target).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!QFileInfo::exists(data));
+    }
+
+    void aNameThatIsNoTextInTheSystemsEncodingIsRefused() {
+        // "café.csv" in Latin-1, which is no UTF-8: Qt reads it as "caf\uFFFD.csv".
+        const QString folder = home.filePath(QStringLiteral("names"));
+        QVERIFY(QDir().mkdir(folder));
+        QProcess shell;
+        shell.setProcessEnvironment(program.processEnvironment());
+        shell.setWorkingDirectory(folder);
+        shell.start(QStringLiteral("sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("exec \"$0\" --export-history \"$(printf 'caf\\351.csv')\""),
+                     QStringLiteral(ABACURO_PROGRAM)});
+        QVERIFY(shell.waitForFinished(20000));
+        QVERIFY(shell.exitCode() != 0);
+        const QString said = QString::fromLocal8Bit(shell.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("cannot write")), qPrintable(said));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     void anUnwritableTargetFailsAndSaysWhy() {
@@ -164,6 +193,15 @@ private Q_SLOTS:
     }
 
 private:
+    // A data folder of the case's own in the program's environment, not yet made.
+    QString useDataFolder(const QString &name) {
+        const QString folder = home.filePath(name);
+        QProcessEnvironment environment = program.processEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder);
+        program.setProcessEnvironment(environment);
+        return folder;
+    }
+
     int run(const QStringList &arguments) {
         program.setArguments(arguments);
         program.start();

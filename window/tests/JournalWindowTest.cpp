@@ -113,6 +113,7 @@ private Q_SLOTS:
     void aDiskFullAtStartKeepsTheAnswersForWhenThereIsRoom();
     void keepAHistorySwitchedDuringPlayIsHonoured();
     void aFileSizeCapIsAFullDiskToTheGameWhichPlaysOn();
+    void aRelativeDataFolderIsIgnoredAsTheXdgRuleSays();
 
 private:
     // Types answers to the additions on screen, right or wrong as listed; their digits.
@@ -409,6 +410,32 @@ void JournalWindowTest::aFileSizeCapIsAFullDiskToTheGameWhichPlaysOn() {
                        .arg(said)));
     game.kill();
     QVERIFY(game.waitForFinished(10000));
+}
+
+void JournalWindowTest::aRelativeDataFolderIsIgnoredAsTheXdgRuleSays() {
+    // The game itself, started in a folder of its own with XDG_DATA_HOME relative: the
+    // journal goes below the home folder, never below the current one.
+    QTemporaryDir config;
+    QTemporaryDir home;
+    QTemporaryDir current;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("relative/data"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(current.path());
+    game.start(QStringLiteral(ABACURO_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+    const QString expected = home.filePath(QStringLiteral(".local/share/Abacuro/history.sqlite"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(expected) || game.state() != QProcess::Running,
+                             20000);
+    game.kill();
+    QVERIFY(game.waitForFinished(10000));
+    QVERIFY(QFileInfo::exists(expected));
+    QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 int main(int argc, char *argv[]) {
