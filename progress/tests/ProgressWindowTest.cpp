@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -484,6 +485,12 @@ private Q_SLOTS:
         const QString disk = dir.filePath(QStringLiteral("disk"));
         QVERIFY(QDir().mkdir(disk));
         const bool onTmpfs = PrivateMounts::mountSmallDisk(disk, 2048);
+        // Before the folder is removed, also when a check fails.
+        const auto unmount = qScopeGuard([&] {
+            if (onTmpfs) {
+                PrivateMounts::unmount(disk);
+            }
+        });
         const QString path = disk + QStringLiteral("/history.sqlite");
         {
             HistoryStore game(path);
@@ -527,9 +534,6 @@ private Q_SLOTS:
             QVERIFY2(!banner(window).contains(QStringLiteral("answer was not written")),
                      qPrintable(banner(window)));
         }
-        if (onTmpfs) {
-            QVERIFY(PrivateMounts::unmount(disk));
-        }
     }
 
     void aReadOnlyFolderIsReadAndToldWithWhatToDo() {
@@ -538,6 +542,14 @@ private Q_SLOTS:
         QVERIFY(QDir().mkdir(folder));
         // A read-only mount stops root too; permissions stop everyone else.
         const bool onTmpfs = PrivateMounts::mountSmallDisk(folder, 16384);
+        // Before the folder is removed, also when a check fails.
+        const auto writable = qScopeGuard([&] {
+            if (onTmpfs) {
+                PrivateMounts::unmount(folder);
+            } else {
+                ::chmod(QFile::encodeName(folder).constData(), 0700);
+            }
+        });
         QVERIFY(onTmpfs || ::geteuid() != 0);
         const QString path = folder + QStringLiteral("/history.sqlite");
         {
@@ -563,8 +575,6 @@ private Q_SLOTS:
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("history.sqlite")});
-        QVERIFY(onTmpfs ? PrivateMounts::unmount(folder)
-                        : ::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
     }
 
     void aJournalThatCannotBeUsedIsExplainedInPlainWords_data() {
