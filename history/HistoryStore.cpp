@@ -18,16 +18,19 @@
 #include <tuple>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 
 namespace {
@@ -51,13 +54,55 @@ enum SqliteCode {
     sqliteNotADatabase = 26,
 };
 
+// The extended result code of a row whose session is not in the file.
+constexpr int sqliteForeignKeyConstraint = 787;
+
 int sqliteCode(const QSqlError &error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok ? (code & 0xff) : -1;
 }
 
+// What an error of SQLite means for the caller.
+JournalStatus statusOf(const QSqlError &error) {
+    switch (sqliteCode(error)) {
+    case sqliteBusy:
+    case sqliteLocked:
+        return JournalStatus::Busy;
+    case sqliteReadOnly:
+        return JournalStatus::ReadOnly;
+    case sqliteIoError:
+    case sqliteFull:
+        return JournalStatus::DiskFull;
+    default:
+        return JournalStatus::Failed;
+    }
+}
+
+// Whether an error of the system means that the disk refused to store more.
+bool diskRefused(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 std::atomic<int> connectionCounter{0};
+
+// What went wrong, on standard error: once for as long as the same thing goes on
+// going wrong, as a game keeps trying a full disk every few seconds.
+std::mutex warningMutex;
+QString lastWarning;
+
+void warn(const QString &text) {
+    const std::lock_guard lock(warningMutex);
+    if (text != lastWarning) {
+        lastWarning = text;
+        qWarning("%s", qPrintable(text));
+    }
+}
+
+void forgetWarning() {
+    const std::lock_guard lock(warningMutex);
+    lastWarning.clear();
+}
 
 // One list of statements per schema version: step i takes a file from
 // version i to version i + 1.
@@ -205,9 +250,10 @@ using namespace JournalRows;
 
 HistoryStore::HistoryStore() : HistoryStore(defaultFilePath()) {}
 
-HistoryStore::HistoryStore(const QString &filePath)
+HistoryStore::HistoryStore(const QString &filePath, Access access)
     : path(filePath),
       connectionName(QStringLiteral("abacuro-history-%1").arg(connectionCounter++)) {
+    toReadOnly = access == Access::ToRead;
     open();
 }
 
@@ -216,11 +262,20 @@ HistoryStore::~HistoryStore() {
 }
 
 QString HistoryStore::defaultFilePath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // A relative XDG_DATA_HOME is to be ignored, as the XDG base-directory rule says; Qt
+    // takes it as it stands, below the current folder.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome) && folder.startsWith(dataHome)) {
+        folder = QDir::homePath() + QStringLiteral("/.local/share") + folder.mid(dataHome.size());
+    }
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName;
 }
 
 QString HistoryStore::problem() const {
+    if (const QString fitting = fittingProblem(); !fitting.isEmpty()) {
+        return fitting;
+    }
     const QString name = QDir::toNativeSeparators(path);
     switch (lastStatus) {
     case Status::Ok:
@@ -262,12 +317,144 @@ QString HistoryStore::problem() const {
         .arg(name);
 }
 
+QString HistoryStore::fittingProblem() const {
+    const QString name = QDir::toNativeSeparators(path);
+    // A status that opening left, reported again by a later call.
+    const Action doing =
+        !connected && !absent && lastStatus == openStatus ? Action::Opening : lastAction;
+    switch (lastStatus) {
+    case Status::SetAside:
+        if (foreignAside) {
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "The file %1 was not a practice journal but another program's. It was put "
+                       "aside as %2, unchanged, and a new, empty journal was started.")
+                .arg(name, QDir::toNativeSeparators(damagedPath));
+        }
+        break;
+    case Status::ReadOnly:
+        if (folderReadOnly) {
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "The folder %1 that holds the practice journal may not be changed, so new "
+                       "answers are not written down. What the journal holds can still be read. "
+                       "To keep a history again, give your user account the right to write in "
+                       "that folder.")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+        }
+        break;
+    case Status::DiskFull:
+        switch (doing) {
+        case Action::Opening:
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "The disk is full, so the practice journal %1 could not be made ready and "
+                       "nothing is written down. Free some space on the disk: a game that is "
+                       "running writes its answers as soon as there is room.")
+                .arg(name);
+        case Action::Reading:
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "The disk could not read all of the practice journal %1, so some answers "
+                       "may be missing here.")
+                .arg(name);
+        case Action::Beginning:
+            return QCoreApplication::translate(
+                "HistoryStore", "The disk is full or refused to write, so a new session could "
+                                "not be begun in the practice journal.");
+        case Action::Changing:
+            return QCoreApplication::translate(
+                "HistoryStore", "The disk is full or refused to write, so the change was not "
+                                "saved in the practice journal. Free some space on the disk and "
+                                "try again.");
+        case Action::Writing:
+            break;
+        }
+        break;
+    case Status::Busy:
+        switch (doing) {
+        case Action::Opening:
+        case Action::Reading:
+            return QCoreApplication::translate(
+                "HistoryStore", "Another Abacuro kept the practice journal busy for too long, so "
+                                "it could not be read just now. Try again in a moment.");
+        case Action::Beginning:
+            return QCoreApplication::translate(
+                "HistoryStore", "Another Abacuro kept the practice journal busy for too long, so "
+                                "a new session could not be begun in it.");
+        case Action::Changing:
+            return QCoreApplication::translate(
+                "HistoryStore", "Another Abacuro kept the practice journal busy for too long, so "
+                                "the change was not saved. Try again in a moment.");
+        case Action::Writing:
+            break;
+        }
+        break;
+    case Status::Failed:
+        switch (doing) {
+        case Action::Opening:
+        case Action::Reading:
+            return QCoreApplication::translate(
+                       "HistoryStore",
+                       "Part of the practice journal %1 could not be read: the file may be "
+                       "damaged. Nothing in it was changed.")
+                .arg(name);
+        case Action::Beginning:
+            return QCoreApplication::translate(
+                       "HistoryStore", "Something went wrong with the practice journal %1, so a "
+                                       "new session could not be begun in it.")
+                .arg(name);
+        case Action::Changing:
+            return QCoreApplication::translate(
+                       "HistoryStore", "Something went wrong with the practice journal %1, so "
+                                       "the change was not saved.")
+                .arg(name);
+        case Action::Writing:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+QStringList HistoryStore::setAsideFiles() const {
+    if (toReadOnly) {
+        return {};
+    }
+    const QFileInfo journal(path);
+    QStringList found;
+    const QFileInfoList files =
+        QDir(journal.path())
+            .entryInfoList({journal.fileName() + QStringLiteral(".damaged-*")},
+                           QDir::Files | QDir::Hidden, QDir::Name | QDir::Reversed);
+    for (const QFileInfo &file : files) {
+        if (!file.fileName().endsWith(QStringLiteral("-wal")) &&
+            !file.fileName().endsWith(QStringLiteral("-shm"))) {
+            found << file.filePath();
+        }
+    }
+    return found;
+}
+
 bool HistoryStore::isOpen() const {
-    return connected;
+    return connected || absent;
 }
 
 bool HistoryStore::canWrite() const {
     return connected && !readOnly;
+}
+
+bool HistoryStore::hasSession(std::int64_t session) {
+    if (!connected) {
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("SELECT 1 FROM sessions WHERE id = ?"));
+    query.addBindValue(static_cast<qint64>(session));
+    // A lookup that fails says nothing of the session: it is taken to be there.
+    return !query.exec() || query.next() || query.lastError().isValid();
 }
 
 void HistoryStore::open() {
@@ -275,32 +462,65 @@ void HistoryStore::open() {
         openStatus = Status::CannotOpen;
     } else if (QFileInfo(path).isDir()) {
         openStatus = Status::FolderInTheWay;
-    } else if (!prepareFile()) {
-        openStatus = Status::CannotOpen;
+    } else if (toReadOnly && !QFileInfo::exists(path)) {
+        openStatus = Status::Ok; // nothing kept yet, and nothing made for it
+        absent = true;
+    } else if (!toReadOnly && !prepareFile()) {
+        openStatus = lastStatus == Status::DiskFull ? Status::DiskFull : Status::CannotOpen;
     } else {
         openStatus = Status::Ok;
-        readOnly = !QFileInfo(path).isWritable();
-        if (!openConnection(readOnly)) {
+        readOnly = toReadOnly || !mayWrite();
+        const bool fileWritable = QFileInfo(path).isWritable();
+        const bool folderWritable = QFileInfo(QFileInfo(path).path()).isWritable();
+        folderReadOnly = readOnly && !toReadOnly && !folderWritable;
+        // Where SQLite could not make its side files, or would make them as read-only
+        // as the file, a file with nothing in its log is read as it lies.
+        unchanging = readOnly && (!fileWritable || !folderWritable) &&
+                     QFileInfo(path + QStringLiteral("-wal")).size() == 0;
+        // SQLite would take some of these for an empty database and write over them.
+        if (!readOnly && !hasDatabaseShape()) {
+            lastDetail = QStringLiteral("it is no SQLite database");
+            openStatus =
+                setDamagedFileAside() && prepareFile() ? Status::SetAside : Status::CannotOpen;
+        }
+        if (openStatus == Status::CannotOpen || !openConnection(readOnly)) {
             openStatus = Status::CannotOpen;
         } else {
             QSqlQuery query(QSqlDatabase::database(connectionName, false));
             int version = 0;
-            if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next()) {
-                version = query.value(0).toInt();
-            } else if (const int code = sqliteCode(query.lastError());
-                       (code == sqliteNotADatabase || code == sqliteCorrupt) && !readOnly) {
-                lastDetail = query.lastError().text();
+            bool read = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+            if (!read && readOnly && !unchanging) {
+                // The log cannot be read (its index cannot be made in a folder that may
+                // not be changed): what the file itself holds can.
                 query = QSqlQuery();
                 closeConnection();
+                unchanging = true;
+                if (openConnection(true)) {
+                    query = QSqlQuery(QSqlDatabase::database(connectionName, false));
+                    read = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+                }
+            }
+            if (read) {
+                version = query.value(0).toInt();
+            } else {
+                lastDetail = query.lastError().text();
+            }
+            const int code = read ? 0 : sqliteCode(query.lastError());
+            query = QSqlQuery();
+            const bool damaged = code == sqliteNotADatabase || code == sqliteCorrupt;
+            const bool foreign = read && !holdsJournal(version);
+            if ((damaged || foreign) && !readOnly) {
+                closeConnection();
+                version = 0;
+                foreignAside = foreign;
                 if (setDamagedFileAside() && prepareFile() && openConnection(false)) {
                     openStatus = Status::SetAside;
                 } else {
                     openStatus = Status::CannotOpen;
                 }
-            } else {
-                lastDetail = query.lastError().text();
-                query = QSqlQuery();
+            } else if (!read || foreign) {
                 closeConnection();
+                version = 0;
                 openStatus = Status::CannotOpen;
             }
             query = QSqlQuery();
@@ -310,11 +530,11 @@ void HistoryStore::open() {
                 readOnly = true;
                 openStatus = openConnection(true) ? Status::NewerSchema : Status::CannotOpen;
             } else if (connected && readOnly) {
-                openStatus = Status::ReadOnly;
+                openStatus = toReadOnly ? Status::Ok : Status::ReadOnly;
                 digestKept = version == schemaVersion;
             } else if (connected && !migrate()) {
                 closeConnection();
-                openStatus = Status::CannotOpen;
+                openStatus = lastStatus == Status::DiskFull ? Status::DiskFull : Status::CannotOpen;
             } else {
                 digestKept = connected;
             }
@@ -322,8 +542,81 @@ void HistoryStore::open() {
     }
     report(openStatus);
     if (openStatus != Status::Ok) {
-        qWarning("Practice journal: %s %s", qPrintable(problem()), qPrintable(lastDetail));
+        warn(QStringLiteral("Practice journal: %1 %2").arg(problem(), lastDetail));
     }
+}
+
+// Empty (a new journal), or SQLite's header and whole pages: the shape of every
+// database, a journal cut short by a failing disk or a copy excepted.
+bool HistoryStore::hasDatabaseShape() const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return true; // SQLite says what is wrong
+    }
+    const qint64 size = file.size();
+    if (size == 0) {
+        return true;
+    }
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3", 16))) {
+        return false;
+    }
+    int pageSize =
+        (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
+    if (pageSize == 1) {
+        pageSize = 65536;
+    }
+    return pageSize >= 512 && (pageSize & (pageSize - 1)) == 0 && size % pageSize == 0;
+}
+
+// A file with tables holds the journal when it has the journal's version and its
+// sessions and answers; another program's database is no journal. A read that fails
+// for another reason than damage says nothing of the file.
+bool HistoryStore::holdsJournal(int version) {
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"))) {
+        const int code = sqliteCode(query.lastError());
+        lastDetail = query.lastError().text();
+        return code != sqliteNotADatabase && code != sqliteCorrupt;
+    }
+    QStringList tables;
+    while (query.next()) {
+        tables << query.value(0).toString();
+    }
+    if (tables.isEmpty()) {
+        return version == 0;
+    }
+    if (version > 0 && tables.contains(QStringLiteral("sessions")) &&
+        tables.contains(QStringLiteral("answers"))) {
+        return true;
+    }
+    lastDetail = QStringLiteral("it holds the tables %1 of another program")
+                     .arg(tables.join(QStringLiteral(", ")));
+    return false;
+}
+
+// Whether this program may change the file: the file writable, and SQLite's side files
+// (the log and its index) writable, or where missing, makeable in the folder. Side files
+// of the owner's that a read-only connection left as read-only as the file was are given
+// their write permission back: SQLite makes them with the file's permissions.
+bool HistoryStore::mayWrite() const {
+    if (!QFileInfo(path).isWritable()) {
+        return false;
+    }
+    const bool folderWritable = QFileInfo(QFileInfo(path).path()).isWritable();
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QFileInfo side(path + suffix);
+        if (!side.exists()) {
+            if (!folderWritable) {
+                return false;
+            }
+        } else if (!side.isWritable() && (side.ownerId() != ::geteuid() ||
+                                          ::chmod(QFile::encodeName(side.filePath()).constData(),
+                                                  S_IRUSR | S_IWUSR) != 0)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool HistoryStore::openConnection(bool asReadOnly) {
@@ -333,6 +626,12 @@ bool HistoryStore::openConnection(bool asReadOnly) {
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
         if (asReadOnly) {
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        }
+        if (asReadOnly && unchanging) {
+            // Read without the locks and the side files SQLite would make beside it.
+            db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                               QStringLiteral("?immutable=1"));
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
         }
         db.setConnectOptions(options);
         connected = db.open();
@@ -359,6 +658,7 @@ void HistoryStore::closeConnection() {
 bool HistoryStore::prepareFile() {
     if (!makeFolder(QFileInfo(path).path())) {
         lastDetail = QString::fromLocal8Bit(std::strerror(errno));
+        report(diskRefused(errno) ? Status::DiskFull : Status::CannotOpen);
         return false;
     }
     if (QFileInfo::exists(path)) {
@@ -367,8 +667,10 @@ bool HistoryStore::prepareFile() {
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
-        lastDetail = QString::fromLocal8Bit(std::strerror(errno));
-        return errno == EEXIST;
+        const int error = errno;
+        lastDetail = QString::fromLocal8Bit(std::strerror(error));
+        report(diskRefused(error) ? Status::DiskFull : Status::CannotOpen);
+        return error == EEXIST;
     }
     const bool made = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     ::close(fd);
@@ -433,6 +735,7 @@ bool HistoryStore::migrate() {
     done = done && query.exec(QStringLiteral("COMMIT"));
     if (!done) {
         lastDetail = query.lastError().text();
+        report(statusOf(query.lastError()));
         query.exec(QStringLiteral("ROLLBACK"));
     }
     return done;
@@ -449,9 +752,16 @@ HistoryStore::Status HistoryStore::writable(bool evenWhenOff) {
 }
 
 HistoryStore::Status HistoryStore::execWrite(QSqlQuery &query) {
+    bool roomMade = false;
     for (int attempt = 0;; ++attempt) {
         if (query.exec()) {
             return report(Status::Ok);
+        }
+        if (!roomMade && statusOf(query.lastError()) == Status::DiskFull) {
+            roomMade = true;
+            if (makeRoom()) {
+                continue;
+            }
         }
         const int code = sqliteCode(query.lastError());
         if ((code != sqliteBusy && code != sqliteLocked) || attempt == busyRetries) {
@@ -461,37 +771,39 @@ HistoryStore::Status HistoryStore::execWrite(QSqlQuery &query) {
     }
 }
 
+// Most of a full disk's room is often the write-ahead log's own: folded into the file,
+// the log is emptied, and what the file grows by is a fraction of it.
+bool HistoryStore::makeRoom() {
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    return query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && query.next() &&
+           query.value(0).toInt() == 0;
+}
+
 HistoryStore::Status HistoryStore::fail(const QSqlQuery &query) {
     lastDetail = query.lastError().text();
-    Status status = Status::Failed;
-    switch (sqliteCode(query.lastError())) {
-    case sqliteBusy:
-    case sqliteLocked:
-        status = Status::Busy;
-        break;
-    case sqliteReadOnly:
-        status = Status::ReadOnly;
-        break;
-    case sqliteIoError:
-    case sqliteFull:
-        status = Status::DiskFull;
-        break;
-    default:
-        break;
-    }
+    const Status status = statusOf(query.lastError());
     report(status);
-    qWarning("Practice journal: %s %s", qPrintable(problem()), qPrintable(lastDetail));
+    // A line of a session no longer in the file (erased meanwhile) is the caller's to
+    // handle: the writer begins a new session for it.
+    if (query.lastError().nativeErrorCode() != QString::number(sqliteForeignKeyConstraint)) {
+        warn(QStringLiteral("Practice journal: %1 %2").arg(problem(), lastDetail));
+    }
     return status;
 }
 
 HistoryStore::Status HistoryStore::report(Status status) {
+    if (status == Status::Ok && lastStatus != Status::Ok) {
+        forgetWarning(); // what goes wrong again is said again
+    }
     lastStatus = status;
+    lastAction = action;
     return status;
 }
 
 std::optional<std::int64_t> HistoryStore::beginSession(const QDateTime &startedAt,
                                                        SessionCause cause,
                                                        const DrillRanges &ranges) {
+    const Doing doing(*this, Action::Beginning);
     if (writable(false) != Status::Ok) {
         return std::nullopt;
     }
@@ -505,6 +817,7 @@ std::optional<std::int64_t> HistoryStore::beginSession(const QDateTime &startedA
 }
 
 HistoryStore::Status HistoryStore::recordRangeChange(const RangeChange &change) {
+    const Doing doing(*this, Action::Writing);
     if (const Status status = writable(false); status != Status::Ok) {
         return status;
     }
@@ -515,6 +828,7 @@ HistoryStore::Status HistoryStore::recordRangeChange(const RangeChange &change) 
 }
 
 HistoryStore::Status HistoryStore::recordProblem(const DrawnProblem &problem) {
+    const Doing doing(*this, Action::Writing);
     if (const Status status = writable(false); status != Status::Ok) {
         return status;
     }
@@ -533,6 +847,7 @@ const QString selectAnswers = QStringLiteral(
 } // namespace
 
 HistoryStore::Status HistoryStore::recordAnswer(const JudgedAnswer &answer) {
+    const Doing doing(*this, Action::Writing);
     if (const Status status = writable(false); status != Status::Ok) {
         return status;
     }
@@ -543,6 +858,7 @@ HistoryStore::Status HistoryStore::recordAnswer(const JudgedAnswer &answer) {
 }
 
 HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
+    const Doing doing(*this, Action::Writing);
     if (const Status status = writable(false); status != Status::Ok) {
         return status;
     }
@@ -552,7 +868,8 @@ HistoryStore::Status HistoryStore::recordSolve(const SolvedProblem &solve) {
     return writeEntry(query, writtenFacts(solve));
 }
 
-HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFacts &facts) {
+HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFacts &facts,
+                                              bool roomMade) {
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     QSqlQuery transaction(db);
     transaction.prepare(QStringLiteral("BEGIN IMMEDIATE"));
@@ -560,6 +877,12 @@ HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFact
         return status;
     }
     const auto undo = [&](const QSqlQuery &failed) {
+        if (!roomMade && statusOf(failed.lastError()) == Status::DiskFull) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            if (makeRoom()) {
+                return writeEntry(insert, facts, true);
+            }
+        }
         const Status status = fail(failed);
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return status;
@@ -599,6 +922,10 @@ std::vector<Row> HistoryStore::selectRows(const QString &sql, const QVariantList
     }
     while (query.next()) {
         found.push_back(make(query));
+    }
+    if (query.lastError().isValid()) {
+        fail(query);
+        return found;
     }
     report(Status::Ok);
     return found;
@@ -794,6 +1121,10 @@ void HistoryStore::takeEntryFacts(const QDateTime &from, const QDateTime &until,
         }
         while (rows.next()) {
             take(rowFacts(rows), rows.value(0).toLongLong(), 0);
+        }
+        if (rows.lastError().isValid()) {
+            fail(rows);
+            return false;
         }
         return true;
     };
@@ -1058,7 +1389,8 @@ HistoryStore::Extent HistoryStore::extent() {
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM sessions), (SELECT max(id) FROM "
-                                   "sessions), EXISTS (SELECT 1 FROM answers)")) ||
+                                   "sessions), EXISTS (SELECT 1 FROM answers), (SELECT max(id) "
+                                   "FROM answers)")) ||
         !query.next()) {
         fail(query);
         return found;
@@ -1066,6 +1398,7 @@ HistoryStore::Extent HistoryStore::extent() {
     found.sessions = static_cast<std::size_t>(query.value(0).toLongLong());
     found.latestSession = query.value(1).toLongLong();
     found.anyEntries = query.value(2).toBool();
+    found.lastEntry = query.value(3).toLongLong();
     query.finish();
     query.prepare(QStringLiteral("SELECT count(*) FROM answers WHERE session = ?"));
     query.addBindValue(static_cast<qint64>(found.latestSession));
@@ -1125,6 +1458,11 @@ bool HistoryStore::eachEntry(QSqlQuery &query, const std::function<void(JournalE
                           .thinkMs = thinkMs,
                           .answerMs = query.value(12).toLongLong()});
     }
+    // A page that cannot be read ends the rows early.
+    if (query.lastError().isValid()) {
+        fail(query);
+        return false;
+    }
     report(Status::Ok);
     return true;
 }
@@ -1144,6 +1482,7 @@ QString HistoryStore::option(const QString &name, const QString &fallback) {
 }
 
 HistoryStore::Status HistoryStore::setOption(const QString &name, const QString &value) {
+    const Doing doing(*this, Action::Changing);
     if (const Status status = writable(true); status != Status::Ok) {
         return status;
     }
@@ -1174,6 +1513,7 @@ HistoryStore::Status HistoryStore::setFluencyThresholdMs(int ms) {
 }
 
 HistoryStore::Status HistoryStore::erase() {
+    const Doing doing(*this, Action::Changing);
     if (const Status status = writable(true); status != Status::Ok) {
         return status;
     }
@@ -1205,7 +1545,7 @@ HistoryStore::Status HistoryStore::erase() {
     return report(Status::Ok);
 }
 
-bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
+HistoryStore::Export HistoryStore::exportRows(QIODevice &out) {
     // Written out a block at a time, so that a long history never sits in
     // memory whole.
     constexpr qsizetype blockBytes = 1 << 20;
@@ -1226,6 +1566,8 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
         }
     };
     bool read = false;
+    Export done;
+    QDateTime lastAt; // of the last row written
     if (connected) {
         QSqlQuery query(QSqlDatabase::database(connectionName, false));
         query.prepare(selectAnswers + QStringLiteral("ORDER BY at_utc_ms, id"));
@@ -1233,6 +1575,8 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
             if (!written) {
                 return;
             }
+            ++done.rows;
+            lastAt = std::visit([](const auto &row) { return row.at; }, entry);
             if (const auto *answer = std::get_if<JudgedAnswer>(&entry)) {
                 line({isoWithOffset(answer->at, false), text(operationCode(answer->op)),
                       QString::number(answer->num1), QString::number(answer->num2),
@@ -1250,25 +1594,37 @@ bool HistoryStore::exportCsv(QIODevice &out, QString *error) {
                       QString()});
             }
         });
+    } else if (absent) {
+        read = true; // nothing kept yet: the header alone
     } else {
         report(openStatus);
     }
-    if (!read || lastStatus != Status::Ok) {
-        if (error) {
-            *error = problem();
-        }
-        return false;
-    }
+    // What was read before the journal could not be read further is kept.
     writeBlock();
     if (!written) {
-        if (error) {
-            *error = tr("The practice journal could not be exported: %1").arg(out.errorString());
-        }
-        return false;
+        done.result = Export::Result::Failed;
+        done.problem = tr("The practice journal could not be exported: %1").arg(out.errorString());
+    } else if (read && lastStatus == Status::Ok) {
+        done.result = Export::Result::Whole;
+    } else if (connected && done.rows > 0) {
+        done.result = Export::Result::Partial;
+        done.problem =
+            QCoreApplication::translate(
+                "HistoryStore",
+                "The export is not complete: the practice journal %1 could not be read past its "
+                "answer of %2; the file may be damaged. The answers up to then are in the "
+                "export. Rows written: %3.")
+                .arg(QDir::toNativeSeparators(path),
+                     QLocale().toString(lastAt, QLocale::ShortFormat))
+                .arg(done.rows);
+    } else {
+        done.result = Export::Result::Failed;
+        done.problem = problem();
     }
-    return true;
+    return done;
 }
 
-JournalStore *abacuro_make_journal_store(const QString &filePath) {
-    return filePath.isEmpty() ? new HistoryStore() : new HistoryStore(filePath);
+JournalStore *abacuro_make_journal_store(const QString &filePath, JournalStore::Access access) {
+    return new HistoryStore(filePath.isEmpty() ? HistoryStore::defaultFilePath() : filePath,
+                            access);
 }

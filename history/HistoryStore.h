@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstddef>
@@ -34,11 +35,11 @@ public:
     static constexpr bool defaultEnabled = true;
     static constexpr int defaultFluencyThresholdMs = 3000;
 
-    // The file in the user's application data folder (XDG_DATA_HOME and the
-    // application's name), made with its folders if missing.
+    // The file in the user's application data folder (XDG_DATA_HOME, unless it is
+    // relative, and the application's name), made with its folders if missing.
     HistoryStore();
     // The file at an explicit path, for tests and tools.
-    explicit HistoryStore(const QString &filePath);
+    explicit HistoryStore(const QString &filePath, Access access = Access::ToWrite);
     ~HistoryStore() override;
     HistoryStore(const HistoryStore &) = delete;
     HistoryStore &operator=(const HistoryStore &) = delete;
@@ -53,9 +54,15 @@ public:
     QString problem() const override;
     // Where a damaged file was moved to; empty when none was.
     QString setAsidePath() const { return damagedPath; }
+    // The files set aside beside the journal, by this program or an earlier one,
+    // newest first; none for a store opened to read only.
+    QStringList setAsideFiles() const;
+    // Opened to read only (Access::ToRead).
+    bool openedToRead() const { return toReadOnly; }
     // True when reads can be made; writes also need canWrite().
     bool isOpen() const override;
-    bool canWrite() const;
+    bool canWrite() const override;
+    bool hasSession(std::int64_t session) override;
 
     // Each write is committed before it returns, so a killed process loses no
     // recorded line. While the journal is off, writes return SwitchedOff.
@@ -117,6 +124,7 @@ public:
         std::int64_t latestSession = 0; // its id; 0 when there is none
         std::size_t latestEntries = 0;  // the judged answers and solves of the latest session
         bool anyEntries = false;        // in any session
+        std::int64_t lastEntry = 0; // the row of the last answer or solve written, in any session
         friend bool operator==(const Extent &, const Extent &) = default;
     };
     Extent extent();
@@ -133,25 +141,49 @@ public:
 
     // Every judged answer and solve, oldest first, as RFC 4180 CSV in UTF-8
     // with CR LF line ends. A typed answer is always quoted, so that "007" reads
-    // as text; a solve leaves typed, try and think_ms empty. False with the
-    // reason in *error when the journal could not be read or `out` written.
-    bool exportCsv(QIODevice &out, QString *error = nullptr) override;
+    // as text; a solve leaves typed, try and think_ms empty. Partial, with the rows
+    // written and where the reading stopped, when part of the journal could not be
+    // read; Failed when nothing of it could be, or `out` refused a write.
+    Export exportRows(QIODevice &out) override;
 
 private:
+    // What a call was doing, so that its problem is told in words that fit it.
+    enum class Action { Opening, Reading, Beginning, Writing, Changing };
+    // Marks what the store is doing for as long as it lives.
+    class Doing {
+    public:
+        Doing(HistoryStore &store, Action action) : store(store) { store.action = action; }
+        ~Doing() { store.action = Action::Reading; }
+        Doing(const Doing &) = delete;
+        Doing &operator=(const Doing &) = delete;
+
+    private:
+        HistoryStore &store;
+    };
+    // The problem of the last status where the action changes the words; empty where
+    // it does not.
+    QString fittingProblem() const;
+
     void open();
     bool openConnection(bool readOnly);
     void closeConnection();
     bool prepareFile();
+    bool mayWrite() const;
+    bool hasDatabaseShape() const;
+    bool holdsJournal(int version);
     bool setDamagedFileAside();
     bool migrate();
     bool fillDigests();
     // True when the problems table has the clock of each draw.
     bool keepsProblemClocks() const;
     Status writable(bool evenWhenOff); // Ok, or why nothing may be written
+    // A write refused by a full disk is tried once more after makeRoom().
     Status execWrite(QSqlQuery &query);
     // Runs the prepared insert of a judged answer or solve and adds its facts to the
     // digest, in one transaction.
-    Status writeEntry(QSqlQuery &insert, const EntryFacts &facts);
+    Status writeEntry(QSqlQuery &insert, const EntryFacts &facts, bool roomMade = false);
+    // Empties the write-ahead log into the file, which takes less room; true when done.
+    bool makeRoom();
     Status fail(const QSqlQuery &query);
     Status report(Status status);
     std::vector<JournalEntry> readEntries(QSqlQuery &query);
@@ -172,8 +204,16 @@ private:
     QString lastDetail; // the database's own words, for standard error
     bool connected = false;
     bool readOnly = false;
-    bool digestKept = false; // the file has the digest of the answers, this schema's
+    bool unchanging = false;     // read-only and read as the file lies, without its log
+    bool toReadOnly = false;     // opened to read only, never to write
+    bool folderReadOnly = false; // read-only because its folder may not be changed
+    bool foreignAside = false;   // the file set aside was another program's database
+    bool absent = false;         // opened to read only, and there is no file yet
+    Action action = Action::Reading;
+    Action lastAction = Action::Reading; // the action of the last status reported
+    bool digestKept = false;             // the file has the digest of the answers, this schema's
 };
 
 // The maker that JournalStoreLibrary looks up in this library by its name.
-extern "C" JournalStore *abacuro_make_journal_store(const QString &filePath);
+extern "C" JournalStore *abacuro_make_journal_store(const QString &filePath,
+                                                    JournalStore::Access access);

@@ -27,6 +27,9 @@ inline const QString historyApplicationName = QStringLiteral("Abacuro");
 class JournalStore {
 public:
     using Status = JournalStatus;
+    // What the store is opened for. To read only, the file is never made, set aside,
+    // brought to this schema nor changed in any way; a missing file reads as empty.
+    enum class Access { ToWrite, ToRead };
 
     JournalStore() = default;
     virtual ~JournalStore() = default;
@@ -39,6 +42,10 @@ public:
     virtual QString problem() const = 0;
     // True when reads can be made.
     virtual bool isOpen() const = 0;
+    // True when writes can be made (unless the journal is switched off).
+    virtual bool canWrite() const = 0;
+    // Whether the session is in the file: one begun before an erase no longer is.
+    virtual bool hasSession(std::int64_t session) = 0;
 
     // Each write is committed before it returns. The id of the session begun,
     // or none when it could not be.
@@ -49,7 +56,22 @@ public:
     virtual Status recordAnswer(const JudgedAnswer &answer) = 0;
     virtual Status recordSolve(const SolvedProblem &solve) = 0;
 
-    // Every judged answer and solve as CSV; false with the reason in *error
-    // when the journal could not be read or `out` written.
-    virtual bool exportCsv(QIODevice &out, QString *error) = 0;
+    // What an export came to: every answer and solve written, the rows before the
+    // journal could not be read further (which are worth keeping), or nothing to keep.
+    struct Export {
+        enum class Result { Whole, Partial, Failed };
+        Result result = Result::Failed;
+        std::int64_t rows = 0; // the answers and solves written, the header aside
+        QString problem;       // how far it got and why, in the program's words; empty when whole
+    };
+    // Every judged answer and solve as CSV, oldest first, into out.
+    virtual Export exportRows(QIODevice &out) = 0;
+    // The same; false with the reason in *error unless every row was written.
+    bool exportCsv(QIODevice &out, QString *error = nullptr) {
+        const Export done = exportRows(out);
+        if (error) {
+            *error = done.problem;
+        }
+        return done.result == Export::Result::Whole;
+    }
 };

@@ -55,7 +55,7 @@ QStringList defaultFolders() {
 }
 
 std::unique_ptr<JournalStore> open(const QString &filePath, QString *error,
-                                   const QStringList &folders) {
+                                   const QStringList &folders, JournalStore::Access access) {
     void *library = loadedLibrary(folders, error);
     if (!library) {
         return nullptr;
@@ -67,7 +67,7 @@ std::unique_ptr<JournalStore> open(const QString &filePath, QString *error,
         }
         return nullptr;
     }
-    return std::unique_ptr<JournalStore>(make(filePath));
+    return std::unique_ptr<JournalStore>(make(filePath, access));
 }
 
 } // namespace JournalStoreLibrary

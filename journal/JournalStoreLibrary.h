@@ -19,7 +19,7 @@ inline constexpr char fileName[] = "libabacuro_history.so";
 // The function by which the library makes a store: the file at the path given,
 // or the user's own when the path is empty. The caller owns what it returns.
 inline constexpr char makerName[] = "abacuro_make_journal_store";
-using Maker = JournalStore *(*)(const QString &filePath);
+using Maker = JournalStore *(*)(const QString &filePath, JournalStore::Access access);
 
 // Where the library is looked for, in this order, when it is not loaded yet:
 // beside the executable, then in the installed program's library folder. The
@@ -29,6 +29,7 @@ QStringList defaultFolders();
 // The store at filePath (the user's own when it is empty), or nullptr with the
 // reason in *error when the library cannot be loaded.
 std::unique_ptr<JournalStore> open(const QString &filePath, QString *error,
-                                   const QStringList &folders = defaultFolders());
+                                   const QStringList &folders = defaultFolders(),
+                                   JournalStore::Access access = JournalStore::Access::ToWrite);
 
 } // namespace JournalStoreLibrary

@@ -10,8 +10,11 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <variant>
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -29,10 +32,18 @@ class QThread;
 //
 // Records given before open() wait in the queue. A record's session field
 // is ignored: each goes into the last session begun. A write refused by a
-// busy file is tried again until the file is free, so no answer is lost to
-// another program writing the same file; any other failure loses that one
-// record, and the store says why on standard error. Without the library,
-// nothing is written, and the writer says so once.
+// busy file is tried again until the file is free, and one refused by a full
+// disk every few seconds until there is room, so no answer is lost to another
+// program writing the same file or to a disk that fills up while the program
+// runs; any other failure loses that one record, and the store says why on
+// standard error. Without the library, nothing is written, and the writer
+// says so once.
+//
+// A session that could not be begun (the journal switched off, or its file
+// not writable then) is begun at the time of the next record that can be
+// kept, which goes into it with those after it; while the store cannot
+// write, the file is opened again for that, every few seconds at most. A
+// session erased while the program runs is begun anew in the same way.
 //
 // An answer is committed a moment after recordAnswer() returns (a fraction
 // of a millisecond on a quiet disk; longer while SQLite folds its log into
@@ -86,11 +97,23 @@ Q_SIGNALS:
 private:
     using Record =
         std::variant<JournalSession, RangeChange, DrawnProblem, JudgedAnswer, SolvedProblem>;
+    // What became of a record: written or given up, to be tried again at once (the
+    // file was busy), or after a pause (the disk was full).
+    enum class Outcome { Done, Again, Later };
+    static Outcome outcomeOf(JournalStatus status);
+
+    // How long a full disk or a store that cannot write is left before the next try.
+    static constexpr int retryPauseMs = 2000;
 
     void enqueue(Record record);
     void work();
-    // Writes one record; false when the file was busy and it must be tried again.
-    bool write(JournalStore &store, Record &record);
+    Outcome write(Record &record);
+    // Writes a record other than a session into the current session.
+    JournalStatus writeLine(Record &record);
+    // Begins the session the records belong to, at the time given.
+    Outcome beginWanted(const QDateTime &at);
+    // Opens the file again when the store cannot write and the last try was a while ago.
+    void reopenIfDue();
     void noteStatus(JournalStatus status);
 
     QString path;
@@ -101,8 +124,13 @@ private:
     QWaitCondition drained; // the worker wrote what it had taken
     std::deque<Record> queue;
     bool stopping = false;
-    bool flushed = false;     // the program is ending: open() does nothing more
-    std::int64_t session = 0; // the worker's current session; 0 when none could be begun
+    bool flushed = false; // the program is ending: open() does nothing more
+    // The worker's own: the store, the session the records belong to (its cause and
+    // the ranges in effect), and its id in the file; 0 while none is begun.
+    std::unique_ptr<JournalStore> store;
+    std::optional<JournalSession> wanted;
+    std::int64_t session = 0;
+    QDeadlineTimer reopenDue;
     std::atomic<JournalStatus> lastStatus{JournalStatus::CannotOpen};
     std::atomic<std::int64_t> answerCount{0};
 };

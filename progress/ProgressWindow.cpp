@@ -2,15 +2,19 @@
 
 #include "FactGridView.h"
 #include "HistoryStore.h"
+#include "JournalExportFile.h"
 #include "ProgressWords.h"
 #include "SessionReport.h"
+#include "SettingsStore.h"
 #include "Translations.h"
 #include "frmReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeAxis>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,11 +25,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStorageInfo>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -122,6 +126,11 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     //: the short month name in the language shown.
     axisX->setFormat(ProgressWindow::tr("d MMM"));
     axisX->setTickCount(std::clamp(static_cast<int>(days.size()), 2, 4));
+    // A span over the turn of a year carries the years, on fewer ticks to make room.
+    if (!days.empty() && days.front().day.year() != days.back().day.year()) {
+        axisX->setFormat(axisX->format() + QStringLiteral(" yyyy"));
+        axisX->setTickCount(std::min(axisX->tickCount(), 3));
+    }
     if (!days.empty()) {
         // A single day stands in the middle, between the days either side.
         const bool oneDay = days.front().day == days.back().day;
@@ -203,6 +212,7 @@ ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
     : QWidget(parent), store(store) {
     setWindowTitle(tr("Abacuro  -  Practice progress"));
     // How opening went stays on show: the reads that follow report Ok over it.
+    openingStatus = store.status();
     if (store.status() != HistoryStore::Status::Ok) {
         openingProblem = store.problem();
     }
@@ -240,6 +250,8 @@ void ProgressWindow::createControls() {
     lblProblem->setStyleSheet(QStringLiteral(
         "background: rgb(255, 243, 205); border: 1px solid rgb(200, 160, 60); padding: 6px;"));
     lblProblem->hide();
+    cmdLookAside = new QPushButton(tr("&Look at the earlier journal"), this);
+    cmdLookAside->hide();
 
     pages = new QStackedWidget(this);
     lblEmpty = new QLabel(pages);
@@ -263,6 +275,7 @@ void ProgressWindow::createControls() {
                                                         {cmdExport, "cmdExport"},
                                                         {chkEnabled, "chkEnabled"},
                                                         {cmdErase, "cmdErase"},
+                                                        {cmdLookAside, "cmdLookAside"},
                                                         {tabs, "tabs"},
                                                         {lblDays, "lblDays"},
                                                         {lblProblems, "lblProblems"},
@@ -381,14 +394,18 @@ void ProgressWindow::layOutControls() {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     layout->addLayout(bar);
-    layout->addWidget(lblProblem);
+    auto *problemRow = new QHBoxLayout;
+    problemRow->addWidget(lblProblem, 1);
+    problemRow->addWidget(cmdLookAside, 0, Qt::AlignTop);
+    layout->addLayout(problemRow);
     layout->addWidget(pages, 1);
 
     setTabOrder(cboPeriod, cmdRefresh);
     setTabOrder(cmdRefresh, cmdExport);
     setTabOrder(cmdExport, chkEnabled);
     setTabOrder(chkEnabled, cmdErase);
-    setTabOrder(cmdErase, tabs);
+    setTabOrder(cmdErase, cmdLookAside);
+    setTabOrder(cmdLookAside, tabs);
     resize(980, 680);
 }
 
@@ -398,6 +415,7 @@ void ProgressWindow::connectControls() {
     connect(cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
     connect(chkEnabled, &QCheckBox::toggled, this, &ProgressWindow::chkEnabled_Toggled);
     connect(cmdErase, &QPushButton::clicked, this, &ProgressWindow::cmdErase_Click);
+    connect(cmdLookAside, &QPushButton::clicked, this, &ProgressWindow::cmdLookAside_Click);
     connect(spnThreshold, &QSpinBox::valueChanged, this, &ProgressWindow::spnThreshold_Changed);
     connect(cmdOpenReport, &QPushButton::clicked, this, &ProgressWindow::cmdOpenReport_Click);
     connect(tvwSessions, &QTreeWidget::itemActivated, this, &ProgressWindow::cmdOpenReport_Click);
@@ -427,6 +445,8 @@ ProgressWindow::JournalMark ProgressWindow::journalMark() {
 void ProgressWindow::tmrRefresh_Timer() {
     if (journalMark() != shownMark) {
         refresh();
+    } else {
+        showStoreStatus(); // a file set aside by a game, or a disk filling up meanwhile
     }
 }
 
@@ -467,6 +487,7 @@ void ProgressWindow::refresh() {
 
 void ProgressWindow::showStoreStatus() {
     const HistoryStore::Status status = store.status();
+    const QString journal = QDir::toNativeSeparators(store.filePath());
     QStringList words;
     if (!openingProblem.isEmpty()) {
         words << openingProblem;
@@ -475,6 +496,33 @@ void ProgressWindow::showStoreStatus() {
     if (status != HistoryStore::Status::Ok && status != HistoryStore::Status::SwitchedOff &&
         store.problem() != openingProblem) {
         words << store.problem();
+    }
+    if (!changeProblem.isEmpty() && !words.contains(changeProblem)) {
+        words << changeProblem;
+    }
+    if (store.openedToRead()) {
+        words << tr("This practice journal, %1, is only read here: nothing in it is changed.")
+                     .arg(journal);
+    }
+    // A file that a game set aside, which the journal shown here was begun after.
+    const QStringList aside = store.setAsideFiles();
+    shownAside = aside.value(0);
+    if (!shownAside.isEmpty() && shownAside != store.setAsidePath()) {
+        words << tr("An earlier practice journal could not be used and was put aside, unchanged, "
+                    "as %1. The history shown here was kept after that. You can look at what can "
+                    "still be read of it; once you no longer need it, you may delete the file.")
+                     .arg(QDir::toNativeSeparators(shownAside));
+    }
+    cmdLookAside->setVisible(!shownAside.isEmpty());
+    // A game on a full disk keeps its answers waiting, and says so only on standard error.
+    const QStorageInfo disk(QFileInfo(store.filePath()).path());
+    if (store.canWrite() && disk.isValid() && disk.bytesAvailable() >= 0 &&
+        disk.bytesAvailable() < lowDiskBytes && status != HistoryStore::Status::DiskFull &&
+        openingStatus != HistoryStore::Status::DiskFull) {
+        words << tr("The disk that holds the practice journal has only %1 free, so new answers "
+                    "may not be written down. Free some space on it: a game that is running "
+                    "writes the answers it kept waiting as soon as there is room.")
+                     .arg(Translations::locale().formattedDataSize(disk.bytesAvailable()));
     }
     lblProblem->setText(words.join(QLatin1Char('\n')));
     lblProblem->setVisible(!words.isEmpty());
@@ -628,17 +676,22 @@ std::int64_t ProgressWindow::selectedSession() const {
     return item->data(0, Qt::UserRole).value<std::int64_t>();
 }
 
+void ProgressWindow::noteChange(HistoryStore::Status status) {
+    changeProblem = status == HistoryStore::Status::Ok ? QString() : store.problem();
+}
+
 void ProgressWindow::spnThreshold_Changed(int seconds) {
-    store.setFluencyThresholdMs(seconds * 1000);
+    noteChange(store.setFluencyThresholdMs(seconds * 1000));
     refresh();
 }
 
 void ProgressWindow::chkEnabled_Toggled(bool on) {
-    store.setEnabled(on);
+    noteChange(store.setEnabled(on));
     refresh();
 }
 
 void ProgressWindow::cmdExport_Click() {
+    SettingsStore::keepQtDialogsMemoryWith(historyApplicationName);
     const QString path = QFileDialog::getSaveFileName(this, tr("Export the practice history"),
                                                       QStringLiteral("abacuro-history.csv"),
                                                       tr("CSV files (*.csv)"));
@@ -648,23 +701,20 @@ void ProgressWindow::cmdExport_Click() {
 }
 
 bool ProgressWindow::exportTo(const QString &path) {
-    // Written aside and put in place only when whole, so that a failed export
-    // leaves an earlier file of that name as it was.
-    QSaveFile file(path);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (!store.exportCsv(file, &error)) {
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        error = file.errorString();
-    }
+    // The rows read before the journal could not be read further are put in place too.
+    const JournalExportFile::Outcome done = JournalExportFile::write(store, path);
+    const QString error = !done.fileError.isEmpty() ? done.fileError
+                          : done.exported.result == HistoryStore::Export::Result::Failed
+                              ? done.exported.problem
+                              : QString();
     if (!error.isEmpty()) {
         QMessageBox::warning(this, tr("Abacuro"),
                              tr("The history could not be exported to %1: %2")
                                  .arg(QDir::toNativeSeparators(path), error));
+    } else if (done.exported.result == HistoryStore::Export::Result::Partial) {
+        QMessageBox::warning(this, tr("Abacuro"), done.exported.problem);
     }
-    return error.isEmpty();
+    return done.exported.result == HistoryStore::Export::Result::Whole;
 }
 
 void ProgressWindow::cmdErase_Click() {
@@ -681,6 +731,19 @@ void ProgressWindow::cmdErase_Click() {
                              tr("The history could not be erased: %1").arg(store.problem()));
     }
     refresh();
+}
+
+void ProgressWindow::cmdLookAside_Click() {
+    if (shownAside.isEmpty()) {
+        return;
+    }
+    // A window of its own on the file, with a store that it takes along when it closes.
+    auto *aside = new HistoryStore(shownAside, HistoryStore::Access::ToRead);
+    auto *window = new ProgressWindow(*aside);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, [aside] { delete aside; });
+    window->setPeriod(ProgressPeriod::Everything);
+    window->show();
 }
 
 void ProgressWindow::cmdOpenReport_Click() {

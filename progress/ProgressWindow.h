@@ -33,6 +33,9 @@ class ProgressWindow : public QWidget {
 
 public:
     static constexpr int refreshMs = 5000;
+    // Less room than this on the journal's disk is told to the parent: the answers of a
+    // few minutes' play take about as much.
+    static constexpr qint64 lowDiskBytes = 1 << 20;
 
     // The store must outlive the window. Periods end today, by the local date.
     explicit ProgressWindow(HistoryStore &store, QWidget *parent = nullptr);
@@ -55,6 +58,7 @@ private Q_SLOTS:
     void chkEnabled_Toggled(bool on);
     void cmdExport_Click();
     void cmdErase_Click();
+    void cmdLookAside_Click();
     void cmdOpenReport_Click();
     void tabs_Changed();
     // Reads the store again only when it has changed since it was last shown.
@@ -70,6 +74,8 @@ private:
     QWidget *sessionsPage();
 
     void showStoreStatus();
+    // Keeps why a change of the parent's was not saved on show, over the reads after it.
+    void noteChange(HistoryStore::Status status);
     void showFigures();
     void showCharts();
     void showPractise();
@@ -77,8 +83,8 @@ private:
     void showSessions();
     std::int64_t selectedSession() const;
 
-    // A cheap sign that the journal has changed: a new session, or a new line in the latest
-    // (only the latest session is written to), another threshold, or another day.
+    // A cheap sign that the journal has changed: a new session, a new line in any session
+    // (two games write two sessions at once), another threshold, or another day.
     struct JournalMark {
         QDate today;
         HistoryStore::Extent extent;
@@ -96,6 +102,9 @@ private:
     bool sessionsListed = false;
     HistoryStore::Extent listedExtent;
     QString openingProblem; // what went wrong when the store was opened, in its words
+    HistoryStore::Status openingStatus = HistoryStore::Status::Ok;
+    QString shownAside;    // the file set aside that cmdLookAside opens
+    QString changeProblem; // why the parent's last change was not saved; empty when it was
 
     QLabel *lblTitle = nullptr;
     QLabel *lblPeriod = nullptr;
@@ -105,6 +114,7 @@ private:
     QCheckBox *chkEnabled = nullptr;
     QPushButton *cmdErase = nullptr;
     QLabel *lblProblem = nullptr;
+    QPushButton *cmdLookAside = nullptr;
     QStackedWidget *pages = nullptr;
     QLabel *lblEmpty = nullptr;
     QTabWidget *tabs = nullptr;

@@ -3,9 +3,14 @@
 #include "ScreenCentre.h"
 #include "Translations.h"
 
+#include <csignal>
+
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    // Past a cap on the size of files (ulimit -f), the journal's write is refused and
+    // said, rather than the program ended.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     // The game's name, so that both programs find the same journal.
     QApplication::setApplicationName(historyApplicationName);

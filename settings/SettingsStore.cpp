@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -50,6 +51,13 @@ QString SettingsStore::ReadSetting(const QString &application, const QString &se
 void SettingsStore::WriteSetting(const QString &application, const QString &section,
                                  const QString &key, const QString &text) {
     pending[{application, section, key}] = text;
+}
+
+void SettingsStore::keepQtDialogsMemoryWith(const QString &application) {
+    const QSettings own(QSettings::IniFormat, QSettings::UserScope, application, application);
+    // Qt's dialogs use the native format, which on this system is a file of its own path.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QFileInfo(own.fileName()).path());
 }
 
 bool SettingsStore::flush() {

@@ -24,6 +24,11 @@ public:
     // False when a file could not be written; the old file then stays as it was.
     bool flush();
 
+    // Qt's own dialogs keep what they remember (the file dialog's folders) in a file that
+    // every Qt program shares, <config>/QtProject.conf; from this call on, in the
+    // application's folder beside its own file, <config>/<application>/QtProject.conf.
+    static void keepQtDialogsMemoryWith(const QString &application);
+
 private:
     using Address = std::tuple<QString, QString, QString>; // application, section, key
     std::map<Address, QString> pending;

@@ -76,6 +76,10 @@
         <source>Abacuro could not start the progress window (%1: %2)</source>
         <translation>Abacuro konnte das Fortschrittsfenster nicht starten (%1: %2)</translation>
     </message>
+    <message>
+        <source>Abacuro cannot write %1: its name holds bytes that are not text in the system&apos;s encoding. Give the name again in that encoding, or another name.</source>
+        <translation>Abacuro kann %1 nicht schreiben: Der Name enthält Bytes, die in der Zeichenkodierung des Systems kein Text sind. Geben Sie den Namen in dieser Kodierung noch einmal an oder wählen Sie einen anderen.</translation>
+    </message>
 </context>
 <context>
     <name>DrillSpeech</name>
@@ -363,6 +367,58 @@
     <message>
         <source>The practice journal could not be exported: %1</source>
         <translation>Der Übungsverlauf konnte nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was not a practice journal but another program&apos;s. It was put aside as %2, unchanged, and a new, empty journal was started.</source>
+        <translation>Die Datei %1 war kein Übungsverlauf, sondern gehört einem anderen Programm. Sie wurde unverändert als %2 beiseitegelegt, und ein neuer, leerer Übungsverlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 that holds the practice journal may not be changed, so new answers are not written down. What the journal holds can still be read. To keep a history again, give your user account the right to write in that folder.</source>
+        <translation>Der Ordner %1, in dem der Übungsverlauf liegt, darf nicht geändert werden, daher werden neue Antworten nicht festgehalten. Was der Übungsverlauf enthält, lässt sich weiterhin lesen. Damit wieder ein Verlauf gespeichert wird, geben Sie Ihrem Benutzerkonto das Recht, in diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so the practice journal %1 could not be made ready and nothing is written down. Free some space on the disk: a game that is running writes its answers as soon as there is room.</source>
+        <translation>Die Festplatte ist voll, daher konnte der Übungsverlauf %1 nicht vorbereitet werden, und nichts wird festgehalten. Schaffen Sie Platz auf der Festplatte: Ein laufendes Abacuro schreibt seine Antworten, sobald wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>The disk could not read all of the practice journal %1, so some answers may be missing here.</source>
+        <translation>Die Festplatte konnte den Übungsverlauf %1 nicht ganz lesen, daher können hier Antworten fehlen.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so a new session could not be begun in the practice journal.</source>
+        <translation>Die Festplatte ist voll oder hat das Schreiben verweigert, daher konnte im Übungsverlauf keine neue Runde begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so the change was not saved in the practice journal. Free some space on the disk and try again.</source>
+        <translation>Die Festplatte ist voll oder hat das Schreiben verweigert, daher wurde die Änderung nicht im Übungsverlauf gespeichert. Schaffen Sie Platz auf der Festplatte und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so it could not be read just now. Try again in a moment.</source>
+        <translation>Ein anderes Abacuro hat den Übungsverlauf zu lange belegt, daher konnte er gerade nicht gelesen werden. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so a new session could not be begun in it.</source>
+        <translation>Ein anderes Abacuro hat den Übungsverlauf zu lange belegt, daher konnte darin keine neue Runde begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so the change was not saved. Try again in a moment.</source>
+        <translation>Ein anderes Abacuro hat den Übungsverlauf zu lange belegt, daher wurde die Änderung nicht gespeichert. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Part of the practice journal %1 could not be read: the file may be damaged. Nothing in it was changed.</source>
+        <translation>Ein Teil des Übungsverlaufs %1 konnte nicht gelesen werden: Die Datei ist vielleicht beschädigt. Darin wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so a new session could not be begun in it.</source>
+        <translation>Mit dem Übungsverlauf %1 ist etwas schiefgegangen, daher konnte darin keine neue Runde begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so the change was not saved.</source>
+        <translation>Mit dem Übungsverlauf %1 ist etwas schiefgegangen, daher wurde die Änderung nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The export is not complete: the practice journal %1 could not be read past its answer of %2; the file may be damaged. The answers up to then are in the export. Rows written: %3.</source>
+        <translation>Der Export ist nicht vollständig: Der Übungsverlauf %1 konnte nach seiner Antwort vom %2 nicht weiter gelesen werden; die Datei ist vielleicht beschädigt. Die Antworten bis dahin stehen im Export. Geschriebene Zeilen: %3.</translation>
     </message>
 </context>
 <context>
@@ -688,6 +744,22 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     <message>
         <source>%1 problems beyond 1 to 12 are not shown.</source>
         <translation>%1 Aufgaben außerhalb von 1 bis 12 werden nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>&amp;Look at the earlier journal</source>
+        <translation>Frü&amp;heren Verlauf ansehen</translation>
+    </message>
+    <message>
+        <source>This practice journal, %1, is only read here: nothing in it is changed.</source>
+        <translation>Dieser Übungsverlauf, %1, wird hier nur gelesen: Darin wird nichts geändert.</translation>
+    </message>
+    <message>
+        <source>An earlier practice journal could not be used and was put aside, unchanged, as %1. The history shown here was kept after that. You can look at what can still be read of it; once you no longer need it, you may delete the file.</source>
+        <translation>Ein früherer Übungsverlauf war nicht mehr zu gebrauchen und wurde unverändert als %1 beiseitegelegt. Der Verlauf, den Sie hier sehen, wurde danach gespeichert. Sie können ansehen, was sich davon noch lesen lässt; wenn Sie ihn nicht mehr brauchen, können Sie die Datei löschen.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
+        <translation>Auf der Festplatte mit dem Übungsverlauf sind nur noch %1 frei, daher werden neue Antworten vielleicht nicht festgehalten. Schaffen Sie dort Platz: Ein laufendes Abacuro schreibt die Antworten, die es zurückgehalten hat, sobald wieder Platz ist.</translation>
     </message>
 </context>
 <context>

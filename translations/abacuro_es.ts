@@ -76,6 +76,10 @@
         <source>Abacuro could not start the progress window (%1: %2)</source>
         <translation>Abacuro no ha podido abrir la ventana del progreso de la práctica (%1: %2)</translation>
     </message>
+    <message>
+        <source>Abacuro cannot write %1: its name holds bytes that are not text in the system&apos;s encoding. Give the name again in that encoding, or another name.</source>
+        <translation>Abacuro no puede escribir %1: el nombre contiene bytes que no son texto en la codificación del sistema. Vuelva a dar el nombre en esa codificación, o dé otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>DrillSpeech</name>
@@ -363,6 +367,58 @@
     <message>
         <source>The practice journal could not be exported: %1</source>
         <translation>No se ha podido exportar el historial de práctica: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was not a practice journal but another program&apos;s. It was put aside as %2, unchanged, and a new, empty journal was started.</source>
+        <translation>El archivo %1 no era un historial de práctica, sino de otro programa. Se ha apartado sin cambios como %2 y se ha empezado un historial nuevo y vacío.</translation>
+    </message>
+    <message>
+        <source>The folder %1 that holds the practice journal may not be changed, so new answers are not written down. What the journal holds can still be read. To keep a history again, give your user account the right to write in that folder.</source>
+        <translation>La carpeta %1 que contiene el historial de práctica no se puede modificar, así que las respuestas nuevas no se guardan. Lo que contiene el historial aún se puede leer. Para volver a guardar un historial, dé a su cuenta de usuario permiso para escribir en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so the practice journal %1 could not be made ready and nothing is written down. Free some space on the disk: a game that is running writes its answers as soon as there is room.</source>
+        <translation>El disco está lleno, así que el historial de práctica %1 no se ha podido preparar y no se guarda nada. Libere espacio en el disco: si Abacuro está abierto, guarda sus respuestas en cuanto haya sitio.</translation>
+    </message>
+    <message>
+        <source>The disk could not read all of the practice journal %1, so some answers may be missing here.</source>
+        <translation>El disco no ha podido leer todo el historial de práctica %1, así que aquí pueden faltar respuestas.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so a new session could not be begun in the practice journal.</source>
+        <translation>El disco está lleno o se ha negado a escribir, así que no se ha podido empezar una partida nueva en el historial de práctica.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so the change was not saved in the practice journal. Free some space on the disk and try again.</source>
+        <translation>El disco está lleno o se ha negado a escribir, así que el cambio no se ha guardado en el historial de práctica. Libere espacio en el disco y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so it could not be read just now. Try again in a moment.</source>
+        <translation>Otro Abacuro ha tenido ocupado el historial de práctica demasiado tiempo, así que no se ha podido leer ahora. Vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so a new session could not be begun in it.</source>
+        <translation>Otro Abacuro ha tenido ocupado el historial de práctica demasiado tiempo, así que no se ha podido empezar en él una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so the change was not saved. Try again in a moment.</source>
+        <translation>Otro Abacuro ha tenido ocupado el historial de práctica demasiado tiempo, así que el cambio no se ha guardado. Vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>Part of the practice journal %1 could not be read: the file may be damaged. Nothing in it was changed.</source>
+        <translation>Una parte del historial de práctica %1 no se ha podido leer: puede que el archivo esté dañado. No se ha cambiado nada en él.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so a new session could not be begun in it.</source>
+        <translation>Algo ha fallado con el historial de práctica %1, así que no se ha podido empezar en él una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so the change was not saved.</source>
+        <translation>Algo ha fallado con el historial de práctica %1, así que el cambio no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The export is not complete: the practice journal %1 could not be read past its answer of %2; the file may be damaged. The answers up to then are in the export. Rows written: %3.</source>
+        <translation>La exportación no está completa: el historial de práctica %1 no se ha podido leer más allá de su respuesta del %2; puede que el archivo esté dañado. Las respuestas hasta entonces están en la exportación. Filas escritas: %3.</translation>
     </message>
 </context>
 <context>
@@ -688,6 +744,22 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     <message>
         <source>%1 problems beyond 1 to 12 are not shown.</source>
         <translation>No se muestran %1 operaciones fuera del 1 al 12.</translation>
+    </message>
+    <message>
+        <source>&amp;Look at the earlier journal</source>
+        <translation>&amp;Ver el historial anterior</translation>
+    </message>
+    <message>
+        <source>This practice journal, %1, is only read here: nothing in it is changed.</source>
+        <translation>Este historial de práctica, %1, solo se lee aquí: no se cambia nada en él.</translation>
+    </message>
+    <message>
+        <source>An earlier practice journal could not be used and was put aside, unchanged, as %1. The history shown here was kept after that. You can look at what can still be read of it; once you no longer need it, you may delete the file.</source>
+        <translation>Un historial de práctica anterior ya no se podía usar y se ha apartado sin cambios como %1. El historial que se ve aquí se ha guardado después. Puede ver lo que aún se puede leer de él; cuando ya no lo necesite, puede borrar el archivo.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
+        <translation>En el disco que contiene el historial de práctica solo quedan %1 libres, así que puede que las respuestas nuevas no se guarden. Libere espacio en él: si Abacuro está abierto, guarda las respuestas que ha dejado en espera en cuanto haya sitio.</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,10 @@
         <source>Abacuro could not start the progress window (%1: %2)</source>
         <translation>Abacuro n&apos;a pas pu ouvrir la fenêtre de suivi des progrès (%1&#xa0;: %2)</translation>
     </message>
+    <message>
+        <source>Abacuro cannot write %1: its name holds bytes that are not text in the system&apos;s encoding. Give the name again in that encoding, or another name.</source>
+        <translation>Abacuro ne peut pas écrire %1&#xa0;: le nom contient des octets qui ne sont pas du texte dans l&apos;encodage du système. Donnez de nouveau le nom dans cet encodage, ou un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>DrillSpeech</name>
@@ -363,6 +367,58 @@
     <message>
         <source>The practice journal could not be exported: %1</source>
         <translation>L&apos;historique des exercices n&apos;a pas pu être exporté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was not a practice journal but another program&apos;s. It was put aside as %2, unchanged, and a new, empty journal was started.</source>
+        <translation>Le fichier %1 n&apos;était pas un historique des exercices, mais celui d&apos;un autre programme. Il a été mis de côté sans changement sous le nom %2, et un nouvel historique vide a été commencé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 that holds the practice journal may not be changed, so new answers are not written down. What the journal holds can still be read. To keep a history again, give your user account the right to write in that folder.</source>
+        <translation>Le dossier %1 qui contient l&apos;historique des exercices ne peut pas être modifié, donc les nouvelles réponses ne sont pas enregistrées. Ce que contient l&apos;historique peut encore être lu. Pour garder de nouveau un historique, donnez à votre compte le droit d&apos;écrire dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so the practice journal %1 could not be made ready and nothing is written down. Free some space on the disk: a game that is running writes its answers as soon as there is room.</source>
+        <translation>Le disque est plein, donc l&apos;historique des exercices %1 n&apos;a pas pu être préparé et rien n&apos;est enregistré. Libérez de la place sur le disque&#xa0;: Abacuro, s&apos;il est ouvert, enregistre ses réponses dès qu&apos;il y a de la place.</translation>
+    </message>
+    <message>
+        <source>The disk could not read all of the practice journal %1, so some answers may be missing here.</source>
+        <translation>Le disque n&apos;a pas pu lire tout l&apos;historique des exercices %1, donc des réponses peuvent manquer ici.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so a new session could not be begun in the practice journal.</source>
+        <translation>Le disque est plein ou a refusé l&apos;écriture, donc une nouvelle partie n&apos;a pas pu être commencée dans l&apos;historique des exercices.</translation>
+    </message>
+    <message>
+        <source>The disk is full or refused to write, so the change was not saved in the practice journal. Free some space on the disk and try again.</source>
+        <translation>Le disque est plein ou a refusé l&apos;écriture, donc la modification n&apos;a pas été enregistrée dans l&apos;historique des exercices. Libérez de la place sur le disque et réessayez.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so it could not be read just now. Try again in a moment.</source>
+        <translation>Un autre Abacuro a occupé l&apos;historique des exercices trop longtemps, donc il n&apos;a pas pu être lu pour l&apos;instant. Réessayez dans un moment.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so a new session could not be begun in it.</source>
+        <translation>Un autre Abacuro a occupé l&apos;historique des exercices trop longtemps, donc une nouvelle partie n&apos;a pas pu y être commencée.</translation>
+    </message>
+    <message>
+        <source>Another Abacuro kept the practice journal busy for too long, so the change was not saved. Try again in a moment.</source>
+        <translation>Un autre Abacuro a occupé l&apos;historique des exercices trop longtemps, donc la modification n&apos;a pas été enregistrée. Réessayez dans un moment.</translation>
+    </message>
+    <message>
+        <source>Part of the practice journal %1 could not be read: the file may be damaged. Nothing in it was changed.</source>
+        <translation>Certaines données de l&apos;historique des exercices %1 n&apos;ont pas pu être lues&#xa0;: le fichier est peut-être abîmé. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so a new session could not be begun in it.</source>
+        <translation>Une erreur s&apos;est produite avec l&apos;historique des exercices %1, donc une nouvelle partie n&apos;a pas pu y être commencée.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with the practice journal %1, so the change was not saved.</source>
+        <translation>Une erreur s&apos;est produite avec l&apos;historique des exercices %1, donc la modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The export is not complete: the practice journal %1 could not be read past its answer of %2; the file may be damaged. The answers up to then are in the export. Rows written: %3.</source>
+        <translation>L&apos;export n&apos;est pas complet&#xa0;: l&apos;historique des exercices %1 n&apos;a pas pu être lu au-delà de sa réponse du %2&#xa0;; le fichier est peut-être abîmé. Les réponses jusque-là sont dans l&apos;export. Lignes écrites&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -688,6 +744,22 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     <message>
         <source>%1 problems beyond 1 to 12 are not shown.</source>
         <translation>%1 calculs hors de 1 à 12 ne sont pas affichés.</translation>
+    </message>
+    <message>
+        <source>&amp;Look at the earlier journal</source>
+        <translation>&amp;Consulter l&apos;ancien historique</translation>
+    </message>
+    <message>
+        <source>This practice journal, %1, is only read here: nothing in it is changed.</source>
+        <translation>Cet historique des exercices, %1, est seulement lu ici&#xa0;: rien n&apos;y est modifié.</translation>
+    </message>
+    <message>
+        <source>An earlier practice journal could not be used and was put aside, unchanged, as %1. The history shown here was kept after that. You can look at what can still be read of it; once you no longer need it, you may delete the file.</source>
+        <translation>Un ancien historique des exercices n&apos;était plus utilisable et a été mis de côté sans changement sous le nom %1. L&apos;historique affiché ici a été enregistré après. Vous pouvez consulter ce qui peut encore en être lu&#xa0;; quand vous n&apos;en avez plus besoin, vous pouvez supprimer le fichier.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
+        <translation>Le disque qui contient l&apos;historique des exercices n&apos;a plus que %1 de libre, donc les nouvelles réponses risquent de ne pas être enregistrées. Libérez-y de la place&#xa0;: Abacuro, s&apos;il est ouvert, enregistre les réponses qu&apos;il a gardées en attente dès qu&apos;il y a de la place.</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
 #include "FirstPaintProbe.h"
+#include "JournalExportFile.h"
 #include "JournalStoreLibrary.h"
 #include "Translations.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -18,7 +20,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -68,31 +69,55 @@ void say(const QString &text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-int exportHistory(const QString &target) {
+// Whether the name given is the one typed: bytes that are not text in the system's
+// encoding come out of it as U+FFFD, which names another file.
+bool spelledAsTyped(const QString &name, int argc, char *argv[]) {
+    if (!name.contains(QChar::ReplacementCharacter)) {
+        return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).find("\xEF\xBF\xBD") != std::string_view::npos) {
+            return true; // typed as such
+        }
+    }
+    return false;
+}
+
+int exportHistory(const QString &target, int argc, char *argv[]) {
+    if (!spelledAsTyped(target, argc, argv)) {
+        say(QCoreApplication::translate("CommandLine",
+                                        "Abacuro cannot write %1: its name holds bytes that are "
+                                        "not text in the system's encoding. Give the name again "
+                                        "in that encoding, or another name.")
+                .arg(target));
+        return 1;
+    }
     QString error;
-    const std::unique_ptr<JournalStore> store = JournalStoreLibrary::open(QString(), &error);
+    // To read only: with no journal yet, none is made for the export.
+    const std::unique_ptr<JournalStore> store = JournalStoreLibrary::open(
+        QString(), &error, JournalStoreLibrary::defaultFolders(), JournalStore::Access::ToRead);
     if (!store || !store->isOpen()) {
         say(QCoreApplication::translate("CommandLine",
                                         "Abacuro could not read the practice history: %1")
                 .arg(store ? store->problem() : error));
         return 1;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const JournalExportFile::Outcome done = JournalExportFile::write(*store, target);
+    if (!done.fileError.isEmpty()) {
         say(QCoreApplication::translate("CommandLine", "Abacuro could not write %1: %2")
-                .arg(target, file.errorString()));
+                .arg(target, done.fileError));
         return 1;
     }
-    if (!store->exportCsv(file, &error)) {
-        file.cancelWriting();
+    if (done.exported.result == JournalStore::Export::Result::Failed) {
         say(QCoreApplication::translate("CommandLine",
                                         "Abacuro could not export the practice history: %1")
-                .arg(error));
+                .arg(done.exported.problem));
         return 1;
     }
-    if (!file.commit()) {
-        say(QCoreApplication::translate("CommandLine", "Abacuro could not write %1: %2")
-                .arg(target, file.errorString()));
+    // The rows read before the journal could not be read further are kept, and the
+    // export still fails.
+    if (done.exported.result == JournalStore::Export::Result::Partial) {
+        say(done.exported.problem);
         return 1;
     }
     return 0;
@@ -136,7 +161,7 @@ int runWithoutWindow(int argc, char *argv[]) {
     describe(parser, options);
     parser.process(application); // --help, --version and mistakes end here
     if (parser.isSet(options.exportHistory)) {
-        return exportHistory(parser.value(options.exportHistory));
+        return exportHistory(parser.value(options.exportHistory), argc, argv);
     }
     return startProgress(QCoreApplication::arguments());
 }
@@ -144,6 +169,9 @@ int runWithoutWindow(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // A cap on the size of files (ulimit -f) would end the game at the journal's first
+    // write past it; refused, the write is taken as a full disk, and the game plays on.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (wantsNoWindow(argc, argv)) {
         return runWithoutWindow(argc, argv);
     }

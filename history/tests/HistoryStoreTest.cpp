@@ -1,9 +1,10 @@
 #include "HistoryStore.h"
+#include "JournalDamage.h"
 #include "JournalSamples.h"
+#include "UnprivilegedRun.h"
 
 #include <gtest/gtest.h>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,14 +18,15 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 using JournalSamples::morning;
@@ -50,7 +52,8 @@ void PrintTo(const HistoryStore::DoneOnDay &d, std::ostream *out) {
 
 void PrintTo(const HistoryStore::Extent &e, std::ostream *out) {
     *out << "{" << e.sessions << " sessions, latest " << e.latestSession << " with "
-         << e.latestEntries << " entries, " << (e.anyEntries ? "some" : "no") << " entries}";
+         << e.latestEntries << " entries, " << (e.anyEntries ? "some" : "no")
+         << " entries, the last in row " << e.lastEntry << "}";
 }
 
 namespace {
@@ -524,6 +527,7 @@ TEST_F(Journal, TheExtentFollowsTheSessionsAndTheLatestSessionsEntries) {
             extent.latestSession = sessions.back().id;
             extent.latestEntries = store.entries(sessions.back().id).size();
         }
+        extent.lastEntry = ask(QStringLiteral("SELECT max(id) FROM answers")).toLongLong();
         return extent;
     };
     EXPECT_EQ(store.extent(), HistoryStore::Extent{});
@@ -537,10 +541,13 @@ TEST_F(Journal, TheExtentFollowsTheSessionsAndTheLatestSessionsEntries) {
     const auto second =
         store.beginSession(morning(9), SessionCause::Reset, DrillRanges::defaults());
     ASSERT_TRUE(second);
-    // An answer to the earlier session leaves the latest one's count as it was.
+    // An answer to the earlier session leaves the latest one's count as it was, and
+    // moves the last row on.
+    const HistoryStore::Extent beforeEarlierAnswer = store.extent();
     ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*first, 2)), Status::Ok);
     EXPECT_EQ(store.extent(), rowByRowExtent());
     EXPECT_EQ(store.extent().latestEntries, 0u);
+    EXPECT_NE(store.extent(), beforeEarlierAnswer);
     ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*second, 10)), Status::Ok);
     EXPECT_EQ(store.extent(), rowByRowExtent());
     // A refused answer leaves neither its row nor its facts.
@@ -720,6 +727,42 @@ TEST_F(Journal, CsvHasTheHeaderAndOneRowPerVerdictOldestFirst) {
               "2026-12-22T08:15:33+01:00,subtract,3,8,,-5,solved,,,\r\n");
 }
 
+TEST_F(Journal, AnExportThatCannotReadEveryRowKeepsWhatItReadAndSaysHowFarItGot) {
+    constexpr int count = 3000;
+    fillWith(count);
+    QByteArray whole;
+    {
+        HistoryStore store(file());
+        whole = exported(store);
+    }
+    ASSERT_TRUE(JournalDamage::breakAnswerPage(file()));
+
+    HistoryStore store(file());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const HistoryStore::Export done = store.exportRows(buffer);
+    EXPECT_EQ(done.result, HistoryStore::Export::Result::Partial);
+    EXPECT_GT(done.rows, 0);
+    EXPECT_LT(done.rows, count);
+    // The rows before the damage, as the whole export had them.
+    EXPECT_EQ(buffer.data().count("\r\n"), done.rows + 1);
+    EXPECT_TRUE(whole.startsWith(buffer.data()));
+    EXPECT_TRUE(done.problem.contains(QStringLiteral("Rows written: %1.").arg(done.rows)))
+        << done.problem.toStdString();
+    QString error;
+    QBuffer again;
+    again.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(store.exportCsv(again, &error));
+    EXPECT_EQ(error, done.problem);
+
+    // A read of the same rows says that it could not read, not that an answer was lost.
+    EXPECT_LT(store.entries(store.sessions().front().id).size(), std::size_t{count});
+    EXPECT_EQ(store.status(), Status::Failed);
+    EXPECT_TRUE(store.problem().contains(QStringLiteral("could not be read")))
+        << store.problem().toStdString();
+    EXPECT_FALSE(store.problem().contains(QStringLiteral("answer was not written")));
+}
+
 // The fields of RFC 4180 records, as a reader that follows it sees them.
 std::vector<QStringList> readCsv(const QString &csv) {
     std::vector<QStringList> records;
@@ -786,6 +829,53 @@ TEST_F(Journal, AnAnswerToAnUnknownSessionIsRefusedWithAReason) {
     EXPECT_EQ(answerCount(), 0);
 }
 
+TEST_F(Journal, AFailureIsToldInWordsThatFitWhatWasBeingDone) {
+    fillWith(1);
+    HistoryStore store(file());
+    const std::int64_t session = store.sessions().front().id;
+    struct Case {
+        const char *name;
+        std::function<Status()> call;
+        const char *words;
+    };
+    const std::vector<Case> cases = {
+        {"an answer", [&] { return store.recordAnswer(JournalSamples::answer(session, 9)); },
+         "the last answer was not written down"},
+        {"a session begun",
+         [&] {
+             store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults());
+             return store.status();
+         },
+         "a new session could not be begun"},
+        {"a switch of the journal", [&] { return store.setEnabled(false); },
+         "the change was not saved"},
+    };
+    // Another program holds the journal's write lock for longer than the store waits.
+    {
+        QSqlDatabase lock =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
+        lock.setDatabaseName(file());
+        ASSERT_TRUE(lock.open());
+        ASSERT_TRUE(QSqlQuery(lock).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        for (const Case &c : cases) {
+            EXPECT_EQ(c.call(), Status::Busy) << c.name;
+            const QString problem = store.problem();
+            EXPECT_TRUE(problem.contains(QString::fromLatin1(c.words)))
+                << c.name << ": " << problem.toStdString();
+            for (const Case &other : cases) {
+                if (std::string_view(other.words) != c.words) {
+                    EXPECT_FALSE(problem.contains(QString::fromLatin1(other.words))) << c.name;
+                }
+            }
+        }
+        QSqlQuery(lock).exec(QStringLiteral("ROLLBACK"));
+        lock.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lock"));
+    EXPECT_TRUE(store.enabled());
+    EXPECT_EQ(store.sessions().size(), 1u);
+}
+
 TEST_F(Journal, AFolderWhereTheFileShouldBeIsReportedAndNothingIsWritten) {
     ASSERT_TRUE(QDir().mkdir(file()));
     HistoryStore store(file());
@@ -834,6 +924,64 @@ TEST_F(Journal, AFileThatIsNoDatabaseIsSetAsideWithTheTimeInItsNameAndAFreshOneM
     EXPECT_EQ(HistoryStore(file()).status(), Status::Ok);
 }
 
+// What stands at the journal's path and is no usable journal.
+struct NotAJournalCase {
+    const char *name;
+    qint64 truncatedTo; // a real journal cut to this many bytes; 0: the sql instead
+    const char *sql;    // run on an empty SQLite file of another program
+};
+
+const NotAJournalCase notAJournalCases[] = {
+    {"one byte of a journal", 1, ""},
+    {"a journal cut within its header", 24, ""},
+    {"a journal cut at the header's end", 63, ""},
+    {"a journal cut to 64 bytes", 64, ""},
+    {"a journal cut to 95 bytes", 95, ""},
+    {"a journal cut to its whole header", 100, ""},
+    {"a journal cut within its first page", 3000, ""},
+    {"a journal cut within its third page", 3 * 4096 - 17, ""},
+    {"a database of another program", 0,
+     "CREATE TABLE recipes (name TEXT); INSERT INTO recipes VALUES ('apple pie')"},
+    {"a database of another program with a version of its own", 0,
+     "CREATE TABLE recipes (name TEXT); INSERT INTO recipes VALUES ('apple pie'); "
+     "PRAGMA user_version = 7"},
+};
+
+TEST_F(Journal, AnythingElseAtThePathIsSetAsideUntouchedAndAFreshJournalBegun) {
+    for (const NotAJournalCase &c : notAJournalCases) {
+        for (const QString &name : folderEntries()) {
+            QFile::remove(data.filePath(name));
+        }
+        if (c.truncatedTo > 0) {
+            fillWith(20);
+            ASSERT_TRUE(QFile::resize(file(), c.truncatedTo)) << c.name;
+        } else {
+            for (const QString &statement : QString::fromLatin1(c.sql).split(QLatin1Char(';'))) {
+                ask(statement);
+            }
+        }
+        const QByteArray before = hash(file());
+        {
+            HistoryStore store(file());
+            EXPECT_EQ(store.status(), Status::SetAside) << c.name;
+            EXPECT_TRUE(store.canWrite()) << c.name;
+            EXPECT_EQ(hash(store.setAsidePath()), before) << c.name;
+            const auto session =
+                store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+            ASSERT_TRUE(session) << c.name;
+            EXPECT_EQ(store.recordAnswer(JournalSamples::answer(*session, 0)), Status::Ok)
+                << c.name;
+        }
+        EXPECT_EQ(answerCount(), 1) << c.name;
+        EXPECT_EQ(HistoryStore(file()).status(), Status::Ok) << c.name;
+        // Two files: the new journal and the one set aside, never changed (not even
+        // to the write-ahead mode) and never given the journal's tables.
+        QStringList kept = folderEntries().filter(QStringLiteral(".damaged-"));
+        ASSERT_EQ(kept.size(), 1) << c.name;
+        EXPECT_EQ(hash(data.filePath(kept.front())), before) << c.name;
+    }
+}
+
 TEST_F(Journal, ANewerSchemaIsReadButNeverChanged) {
     fillWith(2);
     const int newer = HistoryStore::schemaVersion + 1;
@@ -880,34 +1028,41 @@ ChildRun run(const QString &program, const QStringList &args) {
 }
 
 TEST_F(Journal, AReadOnlyFileIsReadButNeverWritten) {
-    QStringList args{QStringLiteral("read-only"), data.path() + QStringLiteral("/journal")};
-    QString program = driver();
-    ASSERT_TRUE(QDir().mkdir(args[1]));
-    if (::geteuid() == 0) {
-        // Permissions do not stop root: the check runs as an unprivileged user.
-        const passwd *nobody = ::getpwnam("nobody");
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (!nobody || setpriv.isEmpty()) {
-            GTEST_SKIP() << "running as root without setpriv or a user 'nobody', so no user is "
-                            "left whom a read-only file stops";
-        }
-        ASSERT_EQ(::chown(QFile::encodeName(args[1]).constData(), nobody->pw_uid, nobody->pw_gid),
-                  0);
-        ASSERT_EQ(::chmod(QFile::encodeName(data.path()).constData(), 0755), 0);
-        if (run(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                          QStringLiteral("--clear-groups"), QStringLiteral("true")})
-                .exitCode != 0) {
-            GTEST_SKIP() << "setpriv could not drop to the user 'nobody'";
-        }
-        args.prepend(program);
-        args = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                           QStringLiteral("--clear-groups")} +
-               args;
-        program = setpriv;
+    // Permissions do not stop root: the check runs as an unprivileged user.
+    const UnprivilegedRun user(driver());
+    if (!user.unavailable().isEmpty()) {
+        GTEST_SKIP() << user.unavailable().toStdString();
     }
-    const ChildRun result = run(program, args);
-    EXPECT_EQ(result.exitStatus, QProcess::NormalExit);
-    EXPECT_EQ(result.exitCode, 0) << "see the driver's message above";
+    const QString folder = user.folder() + QStringLiteral("/journal");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(user.giveToUser(folder));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    user.prepare(p, {QStringLiteral("read-only"), folder});
+    p.start();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << "see the driver's message above";
+}
+
+TEST_F(Journal, AReadOnlyFileLeavesNoSideFileInTheWayOfItsWriterOnceWritable) {
+    const UnprivilegedRun user(driver());
+    if (!user.unavailable().isEmpty()) {
+        GTEST_SKIP() << user.unavailable().toStdString();
+    }
+    const QString folder = user.folder() + QStringLiteral("/journal");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(user.giveToUser(folder));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    user.prepare(p, {QStringLiteral("side-files"), folder});
+    p.start();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << "see the driver's message above";
+    // The other program's side files were there to be mended.
+    EXPECT_EQ(p.readAllStandardOutput().trimmed().toStdString(),
+              "side files of another program mended");
 }
 
 TEST_F(Journal, AFullDiskIsReportedAndLosesNothingAlreadyWritten) {
@@ -928,6 +1083,23 @@ TEST_F(Journal, AFullDiskIsReportedAndLosesNothingAlreadyWritten) {
     HistoryStore store(file());
     EXPECT_EQ(store.status(), Status::Ok);
     EXPECT_EQ(store.recordAnswer(JournalSamples::answer(1, 0)), Status::Ok);
+}
+
+TEST_F(Journal, UnderAFileSizeCapTheLogIsFoldedIntoTheFileUntilTheFileMeetsTheCap) {
+    constexpr qint64 cap = 150000;
+    const ChildRun result =
+        run(driver(), {QStringLiteral("write"), file(), QStringLiteral("100000"),
+                       QStringLiteral("limit"), QString::number(cap)});
+    ASSERT_EQ(result.exitCode, 0);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^written (\\d+) status (\\d+)$")).match(result.output);
+    ASSERT_TRUE(m.hasMatch()) << result.output.toStdString();
+    EXPECT_EQ(m.captured(2).toInt(), static_cast<int>(Status::DiskFull));
+    // The write-ahead log alone meets the cap after a few answers; folded into the
+    // file, it leaves room until the file itself is as large as the cap lets it be.
+    EXPECT_GT(QFileInfo(file()).size(), cap - 4 * 4096);
+    EXPECT_EQ(integrity(), QStringLiteral("ok"));
+    EXPECT_EQ(answerCount(), m.captured(1).toInt());
 }
 
 TEST_F(Journal, TwoStoresWritingAtOnceBothKeepAllTheirAnswers) {

@@ -10,6 +10,12 @@
 //   HistoryWriterDriver read-only FOLDER
 //       Makes a journal of three answers in FOLDER, takes away its write
 //       permission and checks that it is still read and never written.
+//   HistoryWriterDriver side-files FOLDER
+//       Makes a journal of 42 answers in FOLDER and takes away its write
+//       permission; checks that opening it leaves no side file that a writer
+//       could not use, that side files left so by another program (a plain
+//       read-only connection) do not stop the journal once its permission is
+//       back, and that it is then read whole and written again.
 
 #include "HistoryStore.h"
 #include "JournalSamples.h"
@@ -20,7 +26,11 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -111,6 +121,85 @@ int readOnly(const QString &folder) {
     return 0;
 }
 
+std::size_t entryCount(HistoryStore &store) {
+    std::size_t count = 0;
+    for (const JournalSession &session : store.sessions()) {
+        count += store.entries(session.id).size();
+    }
+    return count;
+}
+
+// The side files in folder that the owner could not write.
+QStringList unwritableSideFiles(const QString &folder) {
+    QStringList found;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(
+             {QStringLiteral("*-wal"), QStringLiteral("*-shm")}, QDir::Files | QDir::Hidden)) {
+        if (!info.isWritable()) {
+            found << info.fileName();
+        }
+    }
+    return found;
+}
+
+int sideFiles(const QString &folder) {
+    const QString file = folder + QStringLiteral("/history.sqlite");
+    {
+        HistoryStore store(file);
+        const auto session = store.beginSession(
+            JournalSamples::morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+        if (!session) {
+            return fail(qPrintable(store.problem()));
+        }
+        for (int n = 0; n < 42; ++n) {
+            store.recordAnswer(JournalSamples::answer(*session, n));
+        }
+    }
+    if (!QFile::setPermissions(file, QFileDevice::ReadOwner)) {
+        return fail("could not take away the write permission");
+    }
+    {
+        HistoryStore store(file);
+        if (store.status() != HistoryStore::Status::ReadOnly || entryCount(store) != 42) {
+            return fail("the read-only journal was not read whole");
+        }
+    }
+    if (!unwritableSideFiles(folder).isEmpty()) {
+        return fail(qPrintable(QStringLiteral("reading the read-only journal left %1")
+                                   .arg(unwritableSideFiles(folder).join(QStringLiteral(", ")))));
+    }
+    // Another program's plain read-only connection leaves side files it cannot write.
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM answers"))) {
+            return fail("another program could not read the read-only journal");
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    const bool leftSome = !unwritableSideFiles(folder).isEmpty();
+    if (!QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        return fail("could not give the write permission back");
+    }
+    HistoryStore store(file);
+    if (store.status() != HistoryStore::Status::Ok || entryCount(store) != 42) {
+        return fail(qPrintable(QStringLiteral("once writable again, the journal was not read "
+                                              "whole: %1")
+                                   .arg(store.problem())));
+    }
+    const auto session =
+        store.beginSession(JournalSamples::morning(), SessionCause::Reset, DrillRanges::defaults());
+    if (!session ||
+        store.recordAnswer(JournalSamples::answer(*session, 0)) != HistoryStore::Status::Ok ||
+        entryCount(store) != 43) {
+        return fail("once writable again, the journal was not written");
+    }
+    std::printf("side files of another program %s\n", leftSome ? "mended" : "never made");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -126,5 +215,9 @@ int main(int argc, char **argv) {
     if (command == QStringLiteral("read-only") && args.size() == 1) {
         return readOnly(args.value(0));
     }
-    return fail("usage: write FILE COUNT [kill] [limit BYTES] | read-only FOLDER");
+    if (command == QStringLiteral("side-files") && args.size() == 1) {
+        return sideFiles(args.value(0));
+    }
+    return fail("usage: write FILE COUNT [kill] [limit BYTES] | read-only FOLDER | side-files "
+                "FOLDER");
 }

@@ -1,10 +1,13 @@
-// The journal's library, loaded by a program that does not link it: found,
-// not found, not a library; and the writer of a program that has none.
+// The journal's library, loaded by a program that does not link it: not found,
+// not a library, and the writer of a program that has none; then found, which
+// leaves it loaded for the rest of the process.
 
 #include "JournalStoreLibrary.h"
 #include "JournalWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -48,10 +51,25 @@ protected:
         ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("lib")));
     }
 
+    // For the cases of a program without the library: once a case has loaded it, it
+    // stays loaded in the process, so they come before that case, or in a process of
+    // their own (as the test command runs each case).
+    static bool libraryLoaded() {
+        void *handle = ::dlopen(JournalStoreLibrary::fileName, RTLD_NOW | RTLD_NOLOAD);
+        if (handle) {
+            ::dlclose(handle);
+        }
+        return handle != nullptr;
+    }
+
     QTemporaryDir folder;
 };
 
 TEST_F(Library, NotFound) {
+    if (libraryLoaded()) {
+        GTEST_SKIP() << "the journal's library was loaded by an earlier case of this process, "
+                        "and a loaded library stays: run this case in a process of its own";
+    }
     QString error;
     EXPECT_EQ(JournalStoreLibrary::open(journal(), &error, {libraryFolder()}), nullptr);
     EXPECT_TRUE(error.contains(libraryName)) << qPrintable(error);
@@ -60,6 +78,10 @@ TEST_F(Library, NotFound) {
 }
 
 TEST_F(Library, NotALibrary) {
+    if (libraryLoaded()) {
+        GTEST_SKIP() << "the journal's library was loaded by an earlier case of this process, "
+                        "and a loaded library stays: run this case in a process of its own";
+    }
     QFile fake(QDir(libraryFolder()).filePath(libraryName));
     ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
     fake.write("not a library\n");
@@ -68,6 +90,24 @@ TEST_F(Library, NotALibrary) {
     EXPECT_EQ(JournalStoreLibrary::open(journal(), &error, {libraryFolder()}), nullptr);
     // The loader's own reason, naming the file it tried.
     EXPECT_TRUE(error.contains(fake.fileName())) << qPrintable(error);
+}
+
+// A program whose library is missing plays on: the writer gives each record
+// up at once instead of keeping it, and its flush does not wait.
+TEST_F(Library, WriterWithoutTheLibrary) {
+    if (libraryLoaded()) {
+        GTEST_SKIP() << "the journal's library was loaded by an earlier case of this process, "
+                        "and a loaded library stays: run this case in a process of its own";
+    }
+    JournalWriter writer(journal());
+    writer.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+    writer.recordAnswer(wrongAnswer(0));
+    writer.open();
+    EXPECT_TRUE(writer.flush(5000));
+    EXPECT_EQ(writer.pending(), 0);
+    EXPECT_EQ(writer.answersWritten(), 0);
+    EXPECT_EQ(writer.status(), Status::CannotOpen);
+    EXPECT_FALSE(QFile::exists(journal()));
 }
 
 // The library as the build makes it, found in the second folder of the list,
@@ -93,20 +133,6 @@ TEST_F(Library, Found) {
     EXPECT_TRUE(lines[1].contains("\"54\"")) << lines[1].constData();
     EXPECT_TRUE(lines[1].contains("56")) << lines[1].constData();
     EXPECT_TRUE(QFile::exists(journal()));
-}
-
-// A program whose library is missing plays on: the writer gives each record
-// up at once instead of keeping it, and its flush does not wait.
-TEST_F(Library, WriterWithoutTheLibrary) {
-    JournalWriter writer(journal());
-    writer.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
-    writer.recordAnswer(wrongAnswer(0));
-    writer.open();
-    EXPECT_TRUE(writer.flush(5000));
-    EXPECT_EQ(writer.pending(), 0);
-    EXPECT_EQ(writer.answersWritten(), 0);
-    EXPECT_EQ(writer.status(), Status::CannotOpen);
-    EXPECT_FALSE(QFile::exists(journal()));
 }
 
 } // namespace

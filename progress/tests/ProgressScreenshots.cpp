@@ -1,5 +1,6 @@
 // Pictures of the progress window for a look by eye: empty, each page with about three
-// weeks of practice, and with a journal that cannot be used.
+// weeks of practice, with a journal that cannot be used, and beside one that a game set
+// aside.
 // Usage: progress_screenshots OUTPUT_FOLDER
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -81,6 +84,23 @@ int main(int argc, char **argv) {
         ProgressWindow window(store);
         window.show();
         written = save(window, folder, QStringLiteral("progress-cannot-keep")) && written;
+    }
+    {
+        const QString path = dir.filePath(QStringLiteral("aside/history.sqlite"));
+        QDir().mkpath(QFileInfo(path).path());
+        {
+            QFile damaged(path);
+            damaged.open(QIODevice::WriteOnly);
+            damaged.write("Milk, bread and two apples.\n");
+        }
+        {
+            HistoryStore game(path); // sets the file aside and begins anew
+            HistoryFixture::writeFewWeeks(game, QDate::currentDate());
+        }
+        HistoryStore store(path);
+        ProgressWindow window(store);
+        window.show();
+        written = save(window, folder, QStringLiteral("progress-set-aside")) && written;
     }
     return written ? 0 : 1;
 }

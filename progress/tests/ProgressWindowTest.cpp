@@ -2,7 +2,10 @@
 #include "FactGridView.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
+#include "JournalDamage.h"
+#include "JournalWriter.h"
 #include "MessageBoxAnswerer.h"
+#include "PrivateMounts.h"
 #include "PrivateUserFolders.h"
 #include "SessionReport.h"
 #include "TestText.h"
@@ -12,12 +15,15 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -27,9 +33,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 // The progress window offscreen, on real journal files in temporary folders.
 class ProgressWindowTest : public QObject {
@@ -68,6 +80,18 @@ private:
             }
         }
         return nullptr;
+    }
+
+    static QByteArray hash(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    }
+
+    static QString banner(const ProgressWindow &window) {
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("lblProblem"));
+        return label->isVisible() ? label->text() : QString();
     }
 
     static QColor shownColour(FactGridView &view, int a, int b) {
@@ -284,6 +308,27 @@ private Q_SLOTS:
                                   2 * ProgressWindow::refreshMs);
     }
 
+    void newAnswersOfEverySessionShowWithinAFewSeconds() {
+        Shown s(false);
+        // Two games at once, each writing a session of its own into the same file; the
+        // second began later.
+        HistoryStore first(s.store->filePath());
+        HistoryStore second(s.store->filePath());
+        HistoryFixture a(first);
+        HistoryFixture b(second);
+        a.session(QDateTime::currentDateTime().addSecs(-120));
+        a.answer("3+4", QStringLiteral("7"), 1500);
+        b.session(QDateTime::currentDateTime().addSecs(-60));
+        b.answer("6x7", QStringLiteral("42"), 2500);
+        s.child<QPushButton>("cmdRefresh")->click();
+        QCOMPARE(s.child<QLabel>("lblProblems")->text(), QStringLiteral("2"));
+
+        a.answer("5+5", QStringLiteral("10"), 1500);
+        a.answer("2+9", QStringLiteral("11"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(s.child<QLabel>("lblProblems")->text(), QStringLiteral("4"),
+                                  2 * ProgressWindow::refreshMs);
+    }
+
     void exportAsksForAFileAndWritesTheStoresCsv() {
         Shown s(true);
         bool asked = false;
@@ -319,6 +364,86 @@ private Q_SLOTS:
         QVERIFY(answerer.seen().front().text.contains(QStringLiteral("could not be exported")));
     }
 
+    void anExportThatCannotReadEveryRowSaysHowFarItGot() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            HistoryStore earlier(path);
+            HistoryFixture f(earlier);
+            f.session(QDateTime::currentDateTime().addDays(-3));
+            for (int n = 0; n < 1000; ++n) {
+                f.answer("3+4", QStringLiteral("7"), 1500);
+            }
+        }
+        QVERIFY(JournalDamage::breakAnswerPage(path));
+        HistoryStore store(path);
+        ProgressWindow window(store);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString target = dir.filePath(QStringLiteral("export.csv"));
+        MessageBoxAnswerer answerer;
+        QVERIFY(!window.exportTo(target));
+        QCOMPARE(answerer.seen().size(), 1);
+        const QString said = answerer.seen().front().text;
+        const QRegularExpressionMatch rows =
+            QRegularExpression(QStringLiteral("Rows written: (\\d+)\\.")).match(said);
+        QVERIFY2(rows.hasMatch() && said.contains(QStringLiteral("not complete")),
+                 qPrintable(said));
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().count("\r\n"), rows.captured(1).toInt() + 1);
+    }
+
+    void theExportDialogKeepsItsMemoryInAbacurosOwnFolder() {
+        Shown s(true);
+        const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
+        QFile::remove(config.filePath(QStringLiteral("QtProject.conf")));
+        bool asked = false;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, [&asked] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                asked = true;
+                QMetaObject::invokeMethod(dialog, &QDialog::reject);
+            }
+        });
+        chooser.start(20);
+        s.child<QPushButton>("cmdExport")->click();
+        QVERIFY(asked);
+        QVERIFY(!QFileInfo::exists(config.filePath(QStringLiteral("QtProject.conf"))));
+        QVERIFY(QFileInfo::exists(config.filePath(QStringLiteral("Abacuro/QtProject.conf"))));
+    }
+
+    void theChartsOfAPeriodOverTheTurnOfAYearCarryTheYears_data() {
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<bool>("years");
+        const int year = QDate::currentDate().year();
+        QTest::newRow("over the turn of a year")
+            << QDate(year - 1, 12, 30) << QDate(year, 1, 2) << true;
+        QTest::newRow("within a year") << QDate(year - 1, 6, 1) << QDate(year - 1, 6, 5) << false;
+    }
+
+    void theChartsOfAPeriodOverTheTurnOfAYearCarryTheYears() {
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QFETCH(bool, years);
+        Shown s(false);
+        HistoryFixture f(*s.store);
+        for (const QDate &day : {first, last}) {
+            f.session(QDateTime(day, QTime(17, 0)));
+            f.answer("3+4", QStringLiteral("7"), 1500);
+        }
+        s.window->setPeriod(ProgressPeriod::Everything);
+        const QList<QChartView *> charts = s.window->findChildren<QChartView *>();
+        QVERIFY(!charts.isEmpty());
+        for (const QChartView *view : charts) {
+            for (const QAbstractAxis *axis : view->chart()->axes(Qt::Horizontal)) {
+                const QString format = qobject_cast<const QDateTimeAxis *>(axis)->format();
+                QVERIFY2(format.contains(QStringLiteral("yyyy")) == years, qPrintable(format));
+            }
+        }
+    }
+
     void keepAHistorySwitchesTheJournal() {
         Shown s(false);
         QCheckBox *keep = s.child<QCheckBox>("chkEnabled");
@@ -327,6 +452,177 @@ private Q_SLOTS:
         QVERIFY(!s.store->enabled());
         keep->click();
         QVERIFY(s.store->enabled());
+    }
+
+    void aJournalAGameSetAsideIsToldOfAndCanBeLookedAtReadOnly() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            HistoryStore earlier(path);
+            HistoryFixture::writeFewWeeks(earlier, QDate::currentDate());
+        }
+        // Something wrote past the end of the file: every row still reads, but the
+        // file is no longer whole pages.
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(QByteArray(100, '\xff'));
+        }
+        const QByteArray damaged = hash(path);
+        // The game opens the journal, sets the file aside, and plays on in a new one.
+        {
+            JournalWriter game(path);
+            game.open();
+            game.beginSession(QDateTime::currentDateTime().addSecs(-60), SessionCause::ProgramStart,
+                              DrillRanges::defaults());
+            game.recordAnswer({.at = QDateTime::currentDateTime(),
+                               .op = OpType::Add,
+                               .drawnAs = OpType::Add,
+                               .num1 = 3,
+                               .num2 = 4,
+                               .typed = QStringLiteral("7"),
+                               .expected = 7,
+                               .verdict = Verdict::Correct,
+                               .tryNumber = 1,
+                               .clock = QStringLiteral("00.02"),
+                               .thinkMs = 900,
+                               .answerMs = 1400});
+            QVERIFY(game.flush(10000));
+            QCOMPARE(game.answersWritten(), 1);
+        }
+
+        HistoryStore store(path);
+        QCOMPARE(store.status(), HistoryStore::Status::Ok);
+        const QStringList aside = store.setAsideFiles();
+        QCOMPARE(aside.size(), 1);
+        ProgressWindow window(store);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.summary().daysPractised, 1);
+        QVERIFY2(banner(window).contains(QDir::toNativeSeparators(aside.front())),
+                 qPrintable(banner(window)));
+        QVERIFY2(banner(window).contains(QStringLiteral("look at what can still be read")),
+                 qPrintable(banner(window)));
+        auto *look = window.findChild<QPushButton *>(QStringLiteral("cmdLookAside"));
+        QVERIFY(look->isVisible());
+
+        look->click();
+        ProgressWindow *earlier = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *other = qobject_cast<ProgressWindow *>(top); other && other != &window) {
+                earlier = other;
+            }
+        }
+        QVERIFY(earlier != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(earlier));
+        QCOMPARE(earlier->period(), ProgressPeriod::Everything);
+        QCOMPARE(earlier->summary().daysPractised, 14);
+        QVERIFY2(banner(*earlier).contains(QStringLiteral("only read here")),
+                 qPrintable(banner(*earlier)));
+        QVERIFY(!earlier->findChild<QPushButton *>(QStringLiteral("cmdErase"))->isEnabled());
+        QVERIFY(!earlier->findChild<QCheckBox *>(QStringLiteral("chkEnabled"))->isEnabled());
+        QVERIFY(!earlier->findChild<QPushButton *>(QStringLiteral("cmdLookAside"))->isVisible());
+        QPointer<ProgressWindow> closing(earlier);
+        earlier->close();
+        QTRY_VERIFY(closing.isNull());
+        QCOMPARE(hash(aside.front()), damaged);
+    }
+
+    void aFullDiskIsToldWithWhatToDo() {
+        QTemporaryDir dir;
+        const QString disk = dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkdir(disk));
+        const bool onTmpfs = PrivateMounts::mountSmallDisk(disk, 2048);
+        // Before the folder is removed, also when a check fails.
+        const auto unmount = qScopeGuard([&] {
+            if (onTmpfs) {
+                PrivateMounts::unmount(disk);
+            }
+        });
+        const QString path = disk + QStringLiteral("/history.sqlite");
+        {
+            HistoryStore game(path);
+            HistoryFixture f(game);
+            f.session(QDateTime::currentDateTime().addSecs(-60));
+            f.answer("3+4", QStringLiteral("7"), 1500);
+        }
+        const QString filling = disk + QStringLiteral("/filling");
+        if (onTmpfs) {
+            // Room for the window to open the journal, not for a game to write in it.
+            QVERIFY(PrivateMounts::fill(disk, filling, 36 * 1024));
+        }
+        {
+            HistoryStore store(path);
+            ProgressWindow window(store);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (onTmpfs) {
+                QVERIFY2(banner(window).contains(QStringLiteral("may not be written down")) &&
+                             banner(window).contains(QStringLiteral("Free some space")),
+                         qPrintable(banner(window)));
+            } else {
+                qInfo("no tmpfs of the test's own here: the disk's room is not looked at");
+            }
+            // The parent's own change, on a disk with no room left (or past a cap on the
+            // size of files), is refused, and said so.
+            rlimit cap{};
+            QVERIFY(::getrlimit(RLIMIT_FSIZE, &cap) == 0);
+            const rlim_t uncapped = cap.rlim_cur;
+            if (onTmpfs) {
+                QVERIFY(PrivateMounts::fill(disk, filling, 0));
+            } else {
+                cap.rlim_cur = 1;
+                QVERIFY(::setrlimit(RLIMIT_FSIZE, &cap) == 0);
+            }
+            window.findChild<QCheckBox *>(QStringLiteral("chkEnabled"))->click();
+            cap.rlim_cur = uncapped;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &cap) == 0);
+            QVERIFY2(banner(window).contains(QStringLiteral("the change was not saved")),
+                     qPrintable(banner(window)));
+            QVERIFY2(!banner(window).contains(QStringLiteral("answer was not written")),
+                     qPrintable(banner(window)));
+        }
+    }
+
+    void aReadOnlyFolderIsReadAndToldWithWhatToDo() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("journal"));
+        QVERIFY(QDir().mkdir(folder));
+        // A read-only mount stops root too; permissions stop everyone else.
+        const bool onTmpfs = PrivateMounts::mountSmallDisk(folder, 16384);
+        // Before the folder is removed, also when a check fails.
+        const auto writable = qScopeGuard([&] {
+            if (onTmpfs) {
+                PrivateMounts::unmount(folder);
+            } else {
+                ::chmod(QFile::encodeName(folder).constData(), 0700);
+            }
+        });
+        QVERIFY(onTmpfs || ::geteuid() != 0);
+        const QString path = folder + QStringLiteral("/history.sqlite");
+        {
+            HistoryStore earlier(path);
+            HistoryFixture::writeFewWeeks(earlier, QDate::currentDate());
+        }
+        QVERIFY(onTmpfs ? PrivateMounts::makeReadOnly(folder)
+                        : ::chmod(QFile::encodeName(folder).constData(), 0500) == 0);
+        {
+            HistoryStore store(path);
+            QCOMPARE(store.status(), HistoryStore::Status::ReadOnly);
+            ProgressWindow window(store);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.summary().daysPractised, 14);
+            QVERIFY(window.findChild<QTabWidget *>(QStringLiteral("tabs"))->isVisible());
+            const QString said = banner(window);
+            QVERIFY2(said.contains(QDir::toNativeSeparators(folder)) &&
+                         said.contains(QStringLiteral("may not be changed")) &&
+                         said.contains(QStringLiteral("give your user account the right to write")),
+                     qPrintable(said));
+            QVERIFY(!window.findChild<QCheckBox *>(QStringLiteral("chkEnabled"))->isEnabled());
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("history.sqlite")});
     }
 
     void aJournalThatCannotBeUsedIsExplainedInPlainWords_data() {
@@ -390,6 +686,11 @@ private Q_SLOTS:
 };
 
 int main(int argc, char *argv[]) {
+    // Before any thread: the full disk and the read-only folder are mounts of the test's own.
+    PrivateMounts::enter();
+    // Past the cap on the size of files that stands in for a full disk elsewhere, a
+    // write is refused rather than the test ended.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The file dialog remembers its folders in the configuration folder.
     const PrivateUserFolders folders;
     QApplication application(argc, argv);

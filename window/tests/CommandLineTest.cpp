@@ -1,10 +1,15 @@
 // The game's command line, run as a user runs it: the real program in a
 // process of its own, with data and configuration folders of the test's.
 
+#include "HistoryStore.h"
+#include "JournalDamage.h"
+#include "JournalSamples.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -163,6 +168,59 @@ private Q_SLOTS:
         QVERIFY(errors.isEmpty());
     }
 
+    void anExportThatCannotReadEveryRowFailsAndKeepsWhatItRead() {
+        const QString journal =
+            useDataFolder(QStringLiteral("damaged")) + QStringLiteral("/Abacuro/history.sqlite");
+        {
+            HistoryStore store(journal);
+            const auto session = store.beginSession(
+                JournalSamples::morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+            QVERIFY(session);
+            for (int n = 0; n < 3000; ++n) {
+                QCOMPARE(store.recordAnswer(JournalSamples::answer(*session, n)),
+                         HistoryStore::Status::Ok);
+            }
+        }
+        QVERIFY(JournalDamage::breakAnswerPage(journal));
+        const QString target = home.filePath(QStringLiteral("damaged.csv"));
+        QVERIFY(run({QStringLiteral("--export-history"), target}) != 0);
+        const QRegularExpressionMatch said =
+            QRegularExpression(QStringLiteral("Rows written: (\\d+)\\.")).match(errors);
+        QVERIFY2(said.hasMatch(), qPrintable(errors));
+        const int rows = said.captured(1).toInt();
+        QVERIFY(rows > 0 && rows < 3000);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\n"), rows + 1);
+    }
+
+    void anExportIsReadableByItsOwnerOnlyAndMakesNoJournal() {
+        const QString data = useDataFolder(QStringLiteral("none yet"));
+        const QString target = home.filePath(QStringLiteral("owner-only.csv"));
+        QCOMPARE(run({QStringLiteral("--export-history"), target}), 0);
+        QCOMPARE(QFileInfo(target).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!QFileInfo::exists(data));
+    }
+
+    void aNameThatIsNoTextInTheSystemsEncodingIsRefused() {
+        // "café.csv" in Latin-1, which is no UTF-8: Qt reads it as "caf\uFFFD.csv".
+        const QString folder = home.filePath(QStringLiteral("names"));
+        QVERIFY(QDir().mkdir(folder));
+        QProcess shell;
+        shell.setProcessEnvironment(program.processEnvironment());
+        shell.setWorkingDirectory(folder);
+        shell.start(QStringLiteral("sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("exec \"$0\" --export-history \"$(printf 'caf\\351.csv')\""),
+                     QStringLiteral(ABACURO_PROGRAM)});
+        QVERIFY(shell.waitForFinished(20000));
+        QVERIFY(shell.exitCode() != 0);
+        const QString said = QString::fromLocal8Bit(shell.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("cannot write")), qPrintable(said));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
     void anUnwritableTargetFailsAndSaysWhy() {
         // A folder cannot be made inside a file.
         QFile blocker(home.filePath(QStringLiteral("file")));
@@ -197,6 +255,15 @@ private:
                            entry.section(QLatin1Char('='), 1));
         }
         program.setProcessEnvironment(changed);
+    }
+
+    // A data folder of the case's own in the program's environment, not yet made.
+    QString useDataFolder(const QString &name) {
+        const QString folder = home.filePath(name);
+        QProcessEnvironment environment = program.processEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder);
+        program.setProcessEnvironment(environment);
+        return folder;
     }
 
     int run(const QStringList &arguments) {
