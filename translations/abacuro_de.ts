@@ -78,6 +78,81 @@
     </message>
 </context>
 <context>
+    <name>DrillNarrator</name>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <translation>Drücke %1.</translation>
+    </message>
+    <message>
+        <source>Press %1, %2 or %3, then %4.</source>
+        <translation>Drücke %1, %2 oder %3, dann %4.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Nicht %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2. Next:</source>
+        <translation>%1 ist %2. Nächste Aufgabe:</translation>
+    </message>
+    <message>
+        <source>The scores were cleared.</source>
+        <translation>Die Punkte wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 chosen.</source>
+        <translation>%1 gewählt.</translation>
+    </message>
+    <message>
+        <source>Type the answer on the drill picture: press Tab until you reach it.</source>
+        <translation>Tippe die Antwort auf dem Rechenbild ein: drücke Tab, bis du dort bist.</translation>
+    </message>
+    <message>
+        <source>Problem %1, score %2, time %3.</source>
+        <translation>Aufgabe %1, Punkte %2, Zeit %3.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 Prozent</translation>
+    </message>
+    <message>
+        <source>erased %1</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>erased %1, %2</source>
+        <translation>%1 gelöscht, %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+</context>
+<context>
     <name>DrillSpeech</name>
     <message>
         <source>plus</source>
@@ -382,6 +457,26 @@
     <message>
         <source>Go</source>
         <translation>Go</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>the letter that chooses Plus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Minus, Multiply and the score</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the letter that chooses Minus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Multiply and the score</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter that chooses Multiply with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and the score</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>the letter that says the problem number, the score and the time with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and Multiply</comment>
+        <translation>Q</translation>
     </message>
 </context>
 <context>
@@ -712,6 +807,13 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     <message>
         <source>Dec</source>
         <translation>Dez.</translation>
+    </message>
+</context>
+<context>
+    <name>TallyAccessible</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,81 @@
     </message>
 </context>
 <context>
+    <name>DrillNarrator</name>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <translation>Appuie sur %1.</translation>
+    </message>
+    <message>
+        <source>Press %1, %2 or %3, then %4.</source>
+        <translation>Appuie sur %1, %2 ou %3, puis %4.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2. Next:</source>
+        <translation>%1 font %2. Calcul suivant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The scores were cleared.</source>
+        <translation>Les scores ont été effacés.</translation>
+    </message>
+    <message>
+        <source>%1 chosen.</source>
+        <translation>%1 choisi.</translation>
+    </message>
+    <message>
+        <source>Type the answer on the drill picture: press Tab until you reach it.</source>
+        <translation>Tape la réponse sur l’image du calcul&#xa0;: appuie sur Tab jusqu’à y arriver.</translation>
+    </message>
+    <message>
+        <source>Problem %1, score %2, time %3.</source>
+        <translation>Calcul %1, score %2, temps %3.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
+    <message>
+        <source>erased %1</source>
+        <translation>%1 effacé</translation>
+    </message>
+    <message>
+        <source>erased %1, %2</source>
+        <translation>%1 effacé, %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+</context>
+<context>
     <name>DrillSpeech</name>
     <message>
         <source>plus</source>
@@ -382,6 +457,26 @@
     <message>
         <source>Go</source>
         <translation>Go</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>the letter that chooses Plus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Minus, Multiply and the score</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the letter that chooses Minus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Multiply and the score</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter that chooses Multiply with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and the score</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>the letter that says the problem number, the score and the time with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and Multiply</comment>
+        <translation>N</translation>
     </message>
 </context>
 <context>
@@ -712,6 +807,13 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     <message>
         <source>Dec</source>
         <translation>déc.</translation>
+    </message>
+</context>
+<context>
+    <name>TallyAccessible</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
