@@ -11,6 +11,7 @@
 #include "FocusedButtonKeys.h"
 #include "FormText.h"
 #include "HelpText.h"
+#include "MappedWindowPlace.h"
 #include "PictureButtonKeys.h"
 #include "PictureControl.h"
 #include "RangeSettings.h"
@@ -96,6 +97,8 @@ void frmAbacuro::createControls() {
     setFont(WindowFonts::font());
 
     DrillAccessibility::install();
+    // Openbox may leave Qt believing the frameless window at (0, 0).
+    MappedWindowPlace::install();
     DrillWindowDesign::createControls(*this, *this, imlNums);
     narrator = new DrillNarrator(*this, this);
     for (int slot = 0; slot < DrillEngine::slotCount; ++slot) {
