@@ -48,9 +48,12 @@ QString clockWords(const QString &clock) {
 } // namespace
 
 DrillNarrator::DrillNarrator(const DrillWindowControls &controls, QObject *parent)
-    : QObject(parent), controls(controls), announcer(new DrillAnnouncer(controls.picMain)) {
+    : QObject(parent), controls(controls) {
     prompt = DrillSpeech::message(controls.lblStartInfo->text().toStdString());
-    announcer->setObjectName(QStringLiteral("announcer"));
+    for (std::size_t i = 0; i < announcers.size(); ++i) {
+        announcers.at(i) = new DrillAnnouncer(controls.picMain);
+        announcers.at(i)->setObjectName(QStringLiteral("announcer_%1").arg(i));
+    }
     tellLater.setSingleShot(true);
     tellLater.setInterval(0);
     connect(&tellLater, &QTimer::timeout, this, &DrillNarrator::tellNow);
@@ -60,6 +63,11 @@ DrillNarrator::DrillNarrator(const DrillWindowControls &controls, QObject *paren
         }
     });
     tellNow();
+}
+
+void DrillNarrator::announce(const QString &words) {
+    announcers.at(nextAnnouncer)->announce(words);
+    nextAnnouncer = (nextAnnouncer + 1) % announcers.size();
 }
 
 void DrillNarrator::changed() {
@@ -139,15 +147,15 @@ void DrillNarrator::digitNotTaken() {
         return;
     }
     notTakenTold = true;
-    announcer->announce(tr("Type the answer on the drill picture: press Tab until you reach it."));
+    announce(tr("Type the answer on the drill picture: press Tab until you reach it."));
 }
 
 void DrillNarrator::tellScore() {
     const QString score = controls.lblScore->text().remove(QLatin1Char('%')).trimmed();
-    announcer->announce(tr("Problem %1, score %2, time %3.")
-                            .arg(controls.lbltotDone->text().trimmed(),
-                                 score.isEmpty() ? tr("none yet") : tr("%1 percent").arg(score),
-                                 clockWords(controls.lblTime->text().trimmed())));
+    announce(tr("Problem %1, score %2, time %3.")
+                 .arg(controls.lbltotDone->text().trimmed(),
+                      score.isEmpty() ? tr("none yet") : tr("%1 percent").arg(score),
+                      clockWords(controls.lblTime->text().trimmed())));
 }
 
 QString DrillNarrator::promptWords() const {
@@ -201,6 +209,6 @@ void DrillNarrator::tellNow() {
         surface->setAccessibleName(name);
     }
     if (!words.isEmpty()) {
-        announcer->announce(words);
+        announce(words);
     }
 }

@@ -4,6 +4,8 @@
 #include "DrillSpeech.h"
 #include "DrillView.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include <QObject>
@@ -63,6 +65,8 @@ private:
 
     void changed();
     void pend(Pending what, const QString &lead);
+    // Shows words with the next of the announcers.
+    void announce(const QString &words);
     // The start or Go prompt as said, with the keys that follow it.
     QString promptWords() const;
 
@@ -77,5 +81,8 @@ private:
     bool instructed = false;
     bool notTakenTold = false;
     QTimer tellLater;
-    DrillAnnouncer *announcer = nullptr; // a child of the drill surface
+    // Children of the drill surface, taking turns: enough that a screen reader
+    // behind by a few events still reads each with its own words.
+    std::array<DrillAnnouncer *, 4> announcers{};
+    std::size_t nextAnnouncer = 0;
 };

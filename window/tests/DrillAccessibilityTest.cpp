@@ -26,6 +26,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void choosingAnOperationChecksItsButtonAlone();
     void goPressesOnlyOnceItShows();
     void eachEventIsAnnouncedOnceVerdictFirst();
+    void aNoticeKeepsItsWordsAfterTheNextAnnouncement();
     void aDigitOnAButtonIsToldOnceAndNotTaken();
     void altQSaysTheProblemTheScoreAndTheTime_data();
     void altQSaysTheProblemTheScoreAndTheTime();
@@ -122,6 +124,18 @@ private:
         return checked;
     }
     void choose(OpType op, Choice how);
+    // The words announced since the recorder was cleared, in order, each with
+    // the words its notice had when it was shown.
+    static QStringList announcements() {
+        QStringList said;
+        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
+            if (event.type == QAccessible::ObjectShow && event.object &&
+                event.object->objectName().startsWith(QLatin1String("announcer_"))) {
+                said << event.name;
+            }
+        }
+        return said;
+    }
     void type(const QString &keys) {
         for (const QChar c : keys) {
             QTest::keyClick(picMain(), c == QLatin1Char('\b') ? Qt::Key_Backspace
@@ -260,7 +274,8 @@ void DrillAccessibilityTest::eachControlHasItsRoleAndName_data() {
         QStringLiteral("A cheerful picture"));
     // The clock's box is named by its caption, its buddy.
     row("Picture1", QAccessible::Grouping, QStringLiteral("Time"), QString());
-    row("announcer", QAccessible::Notification, QString(), QString());
+    // An announcer is out of the tree until it has said something.
+    row("announcer_0", QAccessible::NoRole, QString(), QString());
     row("img_0", QAccessible::NoRole, QString(), QString());
     row("shp_0", QAccessible::NoRole, QString(), QString());
     row("Line1", QAccessible::NoRole, QString(), QString());
@@ -306,7 +321,7 @@ void DrillAccessibilityTest::theSurfaceListsOnlyControlsThatMeanSomething() {
         listed << child->object()->objectName();
     }
     for (const char *shown : {"imgOper_15", "imgGo", "imgReward", "lblAdd_0", "lblInfo", "cmdExit",
-                              "Picture1", "announcer"}) {
+                              "Picture1", "announcer_0"}) {
         QVERIFY2(listed.contains(QString::fromLatin1(shown)), shown);
     }
     for (int slot = 0; slot < ExpressionLayout::slotCount; ++slot) {
@@ -520,7 +535,6 @@ void DrillAccessibilityTest::eachEventIsAnnouncedOnceVerdictFirst() {
          nothing,
          {}},
     };
-    QObject *announcer = find<QObject>(QStringLiteral("announcer"));
     for (const Step &step : steps) {
         AccessibleEventRecorder::clear();
         before = session();
@@ -534,12 +548,7 @@ void DrillAccessibilityTest::eachEventIsAnnouncedOnceVerdictFirst() {
                  qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + surfaceName()));
         // The messages are on screen and in lblInfo; the surface describes nothing.
         QCOMPARE(surfaceDescription(), QString());
-        QStringList announced;
-        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
-            if (event.object == announcer && event.type == QAccessible::ObjectShow) {
-                announced << face(announcer)->text(QAccessible::Name);
-            }
-        }
+        const QStringList announced = announcements();
         const QString expected = step.announced();
         QVERIFY2(announced == (expected.isEmpty() ? QStringList() : QStringList{expected}),
                  qPrintable(QLatin1String(step.what) + QStringLiteral(": ") +
@@ -551,22 +560,39 @@ void DrillAccessibilityTest::eachEventIsAnnouncedOnceVerdictFirst() {
     }
 }
 
+// A screen reader behind by an event reads the notice of that event after
+// the next one was shown: it must still say its own words.
+void DrillAccessibilityTest::aNoticeKeepsItsWordsAfterTheNextAnnouncement() {
+    choose(OpType::Add, Choice::Press);
+    QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    std::vector<std::pair<QPointer<QObject>, QString>> shown;
+    for (const QString &key : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("\b")}) {
+        AccessibleEventRecorder::clear();
+        type(key);
+        QCoreApplication::processEvents();
+        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
+            if (event.type == QAccessible::ObjectShow) {
+                shown.emplace_back(event.object, event.name);
+            }
+        }
+    }
+    QCOMPARE(shown.size(), std::size_t{3});
+    for (const auto &[notice, words] : shown) {
+        QCOMPARE(face(notice.data())->text(QAccessible::Name), words);
+    }
+}
+
 void DrillAccessibilityTest::aDigitOnAButtonIsToldOnceAndNotTaken() {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     choose(OpType::Add, Choice::Press);
     QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton);
-    QObject *announcer = find<QObject>(QStringLiteral("announcer"));
     const QString notTaken =
         QStringLiteral("Type the answer on the drill picture: press Tab until you reach it.");
     const auto announced = [&] {
         QCoreApplication::processEvents();
-        QStringList said;
-        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
-            if (event.object == announcer && event.type == QAccessible::ObjectShow) {
-                said << face(announcer)->text(QAccessible::Name);
-            }
-        }
+        const QStringList said = announcements();
         AccessibleEventRecorder::clear();
         return said;
     };
@@ -623,13 +649,7 @@ void DrillAccessibilityTest::altQSaysTheProblemTheScoreAndTheTime() {
     find<QLabel>(QStringLiteral("lblTime"))->setText(clock);
     AccessibleEventRecorder::clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
-    QObject *announcer = find<QObject>(QStringLiteral("announcer"));
-    QCOMPARE(face(announcer)->text(QAccessible::Name), said);
-    int shown = 0;
-    for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
-        shown += event.object == announcer && event.type == QAccessible::ObjectShow;
-    }
-    QCOMPARE(shown, 1);
+    QCOMPARE(announcements(), QStringList{said});
     // The figures are labelled by their captions.
     for (const auto &[figure, caption] :
          {std::pair{"lbltotDone", "Problem No."}, std::pair{"lblScore", "Score"}}) {

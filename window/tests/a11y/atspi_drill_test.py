@@ -260,6 +260,57 @@ def window_and_tree():
     check(not odd, f"objects a screen reader should not meet: {odd}")
 
 
+def x_geometry(window_id):
+    """x, y, width, height of an X window on the screen, as the X server has
+    it (xwininfo; xdotool adds a frame's offset to a framed window's place)."""
+    info = subprocess.run(["xwininfo", "-id", str(window_id)],
+                          check=True, capture_output=True, text=True, timeout=TIMEOUT).stdout
+    value = {}
+    for key, name in [("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
+                      ("w", "Width"), ("h", "Height")]:
+        value[key] = int(re.search(rf"^\s*{name}:\s*(-?\d+)", info, re.M).group(1))
+    return (value["x"], value["y"], value["w"], value["h"])
+
+
+def game_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(GAME_PID)],
+                           capture_output=True, text=True, timeout=TIMEOUT)
+    return found.stdout.split()
+
+
+def extents(accessible):
+    box = accessible.get_extents(Atspi.CoordType.SCREEN)
+    return (box.x, box.y, box.width, box.height)
+
+
+@drill_step("under openbox the window and its controls stand on the bus where they are on screen")
+def positions():
+    window = state["window"]
+    (drill,) = game_windows()
+    on_screen = x_geometry(drill)
+    check(extents(window) == on_screen,
+          f"the window is at {extents(window)} on the bus, {on_screen} on the screen")
+    plus = extents(find(window, "Plus", BUTTON_ROLES))
+    check(plus[:2] == (on_screen[0] + 28, on_screen[1] + 68),
+          f"Plus is at {plus[:2]} on the bus, the window at {on_screen[:2]}")
+    # The message of Today's Report on an empty log opens centred, and stands
+    # on the bus where it is.
+    keys("alt+t")
+    await_true(lambda: any(role_of(w) in ("dialog", "alert") for w in windows(state["app"])),
+               "Alt+T showed no message")
+    box = next(w for w in windows(state["app"]) if role_of(w) in ("dialog", "alert"))
+    (box_id,) = [w for w in game_windows() if w != drill]
+    box_on_screen = x_geometry(box_id)
+    check(extents(box) == box_on_screen,
+          f"the message is at {extents(box)} on the bus, {box_on_screen} on the screen")
+    screen = extents(Atspi.get_desktop(0))
+    centre_dx = 2 * box_on_screen[0] + box_on_screen[2] - screen[2]
+    check(abs(centre_dx) <= 2, f"the message at {box_on_screen} is not centred on {screen}")
+    since = mark()
+    keys("Return")
+    await_event("object:state-changed:focused", state["surface"], 1, since)
+
+
 @drill_step("the picture buttons are buttons with their chords, and none is chosen yet")
 def picture_buttons():
     window = state["window"]
