@@ -861,6 +861,10 @@ Bitte prüfen Sie den Drucker und versuchen Sie es noch einmal.</translation>
         <source>Nothing to report. You need to do some math drills first</source>
         <translation>Noch nichts zu berichten. Rechne erst ein paar Aufgaben</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
 </context>
 <context>
     <name>frmConfig</name>
@@ -926,6 +930,10 @@ They are used until the game is closed; the next time it starts, it uses the ran
 
 Sie gelten, bis das Spiel geschlossen wird; beim nächsten Start gelten wieder die zuvor gespeicherten Bereiche.</translation>
     </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Bleistift</translation>
+    </message>
 </context>
 <context>
     <name>frmReport</name>
@@ -956,6 +964,10 @@ OK to Print?</source>
         <translation>Ist der Drucker eingeschaltet und bereit zum Drucken?
 
 Jetzt drucken?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Report text</source>
+        <translation>Text des Tagesberichts</translation>
     </message>
 </context>
 </TS>

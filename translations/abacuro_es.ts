@@ -861,6 +861,10 @@ Compruebe la impresora e inténtelo de nuevo.</translation>
         <source>Nothing to report. You need to do some math drills first</source>
         <translation>Aún no hay nada que mostrar. Haz primero algunas operaciones</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
 </context>
 <context>
     <name>frmConfig</name>
@@ -926,6 +930,10 @@ They are used until the game is closed; the next time it starts, it uses the ran
 
 Se usan hasta que se cierre el juego; la próxima vez usará los límites guardados antes.</translation>
     </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
+    </message>
 </context>
 <context>
     <name>frmReport</name>
@@ -956,6 +964,10 @@ OK to Print?</source>
         <translation>¿Está la impresora encendida y lista para imprimir?
 
 ¿Imprimir ahora?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Report text</source>
+        <translation>Texto del informe de hoy</translation>
     </message>
 </context>
 </TS>

@@ -861,6 +861,10 @@ Veuillez vérifier l&apos;imprimante et réessayer.</translation>
         <source>Nothing to report. You need to do some math drills first</source>
         <translation>Rien à montrer. Fais d&apos;abord quelques calculs</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d’aide</translation>
+    </message>
 </context>
 <context>
     <name>frmConfig</name>
@@ -926,6 +930,10 @@ They are used until the game is closed; the next time it starts, it uses the ran
 
 Elles servent jusqu&apos;à la fermeture du jeu&#xa0;; au prochain démarrage, il reprend les limites enregistrées avant.</translation>
     </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
 </context>
 <context>
     <name>frmReport</name>
@@ -956,6 +964,10 @@ OK to Print?</source>
         <translation>L&apos;imprimante est-elle allumée et prête&#xa0;?
 
 Imprimer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Report text</source>
+        <translation>Texte du bilan du jour</translation>
     </message>
 </context>
 </TS>

@@ -298,6 +298,7 @@ void frmAbacuro::cmdWho_Click() {
         frmReport viewer(this);
         viewer.setText(help);
         viewer.setWindowTitle(tr("How to use Abacuro"));
+        viewer.setTextName(tr("Help text"));
         viewer.exec();
     });
 }

@@ -14,6 +14,7 @@
 #include "Twips.h"
 #include "frmAbacuro.h"
 #include "frmConfig.h"
+#include "frmReport.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void talliesReadTheirCounts();
     void rangeBarsAreNamedByBoxAndRow_data();
     void rangeBarsAreNamedByBoxAndRow();
+    void rangeBarsShowTheirFocusAndThePencilIsNamed();
+    void theViewerNamesItsTextAndShowsItsFocusAtOnce();
 
 private:
     template <typename T = QWidget> T *find(const QString &name) const {
@@ -490,11 +494,15 @@ void DrillAccessibilityTest::eachEventIsAnnouncedOnceVerdictFirst() {
          [&] { return QStringLiteral("Not 0. %1").arg(question()); },
          {}},
         {"the right answer",
-         [&] { enter(QString::number(answer())); },
+         [&] {
+             window->ranges().addLow = 13;
+             window->ranges().addHigh = 15;
+             enter(QString::number(answer()));
+         },
          question,
          [&] { return QStringLiteral("Correct! ") + question(); },
          {nameChanged}},
-        // The next problem is drawn from other numbers, so that its name is another.
+        // Each next problem is drawn from other numbers, so that its name is another.
         {"right again",
          [&] {
              window->ranges().addLow = 10;
@@ -504,8 +512,13 @@ void DrillAccessibilityTest::eachEventIsAnnouncedOnceVerdictFirst() {
          question,
          [&] { return QStringLiteral("Correct! ") + question(); },
          {nameChanged}},
+        // Other numbers again, so that the next problem's name is another.
         {"Solve",
-         [&] { find<QPushButton>(QStringLiteral("cmdSolve"))->click(); },
+         [&] {
+             window->ranges().addLow = 20;
+             window->ranges().addHigh = 22;
+             find<QPushButton>(QStringLiteral("cmdSolve"))->click();
+         },
          question,
          [&] {
              return QStringLiteral("%1 plus %2 is %3. Next: %4")
@@ -752,6 +765,63 @@ void DrillAccessibilityTest::rangeBarsAreNamedByBoxAndRow() {
     QAccessibleInterface *accessible = face(scrollBar);
     QCOMPARE(accessible->role(), QAccessible::ScrollBar);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void DrillAccessibilityTest::rangeBarsShowTheirFocusAndThePencilIsNamed() {
+    DrillRanges ranges = DrillRanges::defaults();
+    SettingsStore store;
+    frmConfig dialog(ranges, store, pictures->pencilPicture());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *first = dialog.findChild<QScrollBar *>(QStringLiteral("hsAl"));
+    auto *second = dialog.findChild<QScrollBar *>(QStringLiteral("hsAh"));
+    // The dialog opens with the focus on the first bar, and shows it there.
+    QTRY_VERIFY(first->hasFocus());
+    const QImage focused = first->grab().toImage();
+    second->setFocus(Qt::TabFocusReason);
+    QVERIFY(!first->hasFocus());
+    const QImage unfocused = first->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // The outline is the focus's alone: the bar draws as before without it.
+    second->clearFocus();
+    QCOMPARE(first->grab().toImage(), unfocused);
+    bool pencilNamed = false;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull()) {
+            QCOMPARE(face(label)->text(QAccessible::Name), QStringLiteral("Pencil"));
+            pencilNamed = true;
+        }
+    }
+    QVERIFY(pencilNamed);
+}
+
+void DrillAccessibilityTest::theViewerNamesItsTextAndShowsItsFocusAtOnce() {
+    {
+        frmReport viewer;
+        viewer.setText(QStringLiteral("12 + 7 = 19"));
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        auto *text = viewer.findChild<QWidget *>(QStringLiteral("txtReport"));
+        QCOMPARE(face(text)->text(QAccessible::Name), QStringLiteral("Today's Report text"));
+        // Close has the focus from the start and shows it: it looks otherwise
+        // once the focus is on Print.
+        auto *close = viewer.findChild<QPushButton *>(QStringLiteral("cmdClose"));
+        QTRY_VERIFY(close->hasFocus());
+        const QImage focused = close->grab().toImage();
+        viewer.findChild<QWidget *>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
+        QVERIFY(close->grab().toImage() != focused);
+    }
+    // Info shows the help text, named so.
+    QString named;
+    QTimer::singleShot(0, [&] {
+        if (auto *viewer = qobject_cast<frmReport *>(QApplication::activeModalWidget())) {
+            named = face(viewer->findChild<QWidget *>(QStringLiteral("txtReport")))
+                        ->text(QAccessible::Name);
+            viewer->accept();
+        }
+    });
+    find<QPushButton>(QStringLiteral("cmdWho"))->click();
+    QCOMPARE(named, QStringLiteral("Help text"));
 }
 
 int main(int argc, char *argv[]) {
