@@ -120,9 +120,9 @@ def new_problem(found):
 
 
 def step_start():
-    since = mark()
+    # Orca may have read the window before the client began: from its start.
     focus_game_window()
-    await_said(since, re.escape(
+    await_said(0, re.escape(
         "What do you want to do today? Select One of the buttons. Press Alt+P for Plus, "
         "Alt+N for Minus or Alt+M for Multiply, then Alt+G for Go."), "start")
 
