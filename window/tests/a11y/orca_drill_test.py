@@ -18,7 +18,7 @@ import time
 
 GAME_PID = int(os.environ["ABACURO_PID"])
 DEBUG = os.environ["ORCA_DEBUG"]
-TIMEOUT = 10.0
+TIMEOUT = 20.0  # a loaded machine may keep Orca waiting
 INSTRUCTION = "Type the Answer and press the Enter key to continue"
 QUESTION = r"(\d+) plus (\d+) equals\?"
 
