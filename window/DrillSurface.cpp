@@ -71,8 +71,10 @@ void DrillSurface::paintEvent(QPaintEvent *event) {
         painter.drawPixmap(QRectF(area), background,
                            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     }
+    // The mark lies outside what it surrounds: a repaint within that (a
+    // digit shown in its slot) or away from it does not draw it.
     const QRect marked = markedArea();
-    if (marked.isEmpty() || !area.intersects(focusMarkAround(marked))) {
+    if (marked.isEmpty() || marked.contains(area) || !area.intersects(focusMarkAround(marked))) {
         return;
     }
     // A rounded outline a gap away from what it surrounds, its pen inside
