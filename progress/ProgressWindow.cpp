@@ -1,6 +1,7 @@
 #include "ProgressWindow.h"
 
 #include "FactGridView.h"
+#include "FocusedButtonKeys.h"
 #include "HistoryStore.h"
 #include "SessionReport.h"
 #include "Translations.h"
@@ -396,6 +397,9 @@ void ProgressWindow::connectControls() {
             [this] { cmdOpenReport->setEnabled(selectedSession() != 0); });
     connect(tmrRefresh, &QTimer::timeout, this, &ProgressWindow::tmrRefresh_Timer);
     connect(tabs, &QTabWidget::currentChanged, this, &ProgressWindow::tabs_Changed);
+    // Enter presses the focused button, as Space does (the escape shortcut
+    // below still closes the window).
+    FocusedButtonKeys::install(this);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
