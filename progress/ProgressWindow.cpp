@@ -7,6 +7,8 @@
 #include "Translations.h"
 #include "frmReport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeAxis>
@@ -190,10 +192,24 @@ void nameForScreenReaders(const QWidget *window) {
     }
 }
 
+// The progress window is a window to screen readers (a frame), though it is
+// a plain widget, which Qt shows as a filler.
+QAccessibleInterface *windowFace(const QString &className, QObject *object) {
+    if (className == QLatin1String("ProgressWindow") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
     : QWidget(parent), store(store) {
+    static const bool faceInstalled = [] {
+        QAccessible::installFactory(windowFace);
+        return true;
+    }();
+    Q_UNUSED(faceInstalled);
     setWindowTitle(tr("Abacuro  -  Practice progress"));
     // How opening went stays on show: the reads that follow report Ok over it.
     if (store.status() != HistoryStore::Status::Ok) {

@@ -113,6 +113,12 @@ private Q_SLOTS:
                  QStringLiteral("Sessions"));
     }
 
+    void theWindowIsAWindowNamedByItsTitle() {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(face->role(), QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name), window->windowTitle());
+    }
+
     // Keys alone: Enter on a focused button presses it, as Space does.
     void enterPressesTheFocusedButton() {
         window->activateWindow();
