@@ -1,6 +1,7 @@
 #include "ProgressWindow.h"
 
 #include "FactGridView.h"
+#include "FocusedButtonKeys.h"
 #include "HistoryStore.h"
 #include "JournalExportFile.h"
 #include "ProgressWords.h"
@@ -9,6 +10,8 @@
 #include "Translations.h"
 #include "frmReport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeAxis>
@@ -206,10 +209,24 @@ void nameForScreenReaders(const QWidget *window) {
     }
 }
 
+// The progress window is a window to screen readers (a frame), though it is
+// a plain widget, which Qt shows as a filler.
+QAccessibleInterface *windowFace(const QString &className, QObject *object) {
+    if (className == QLatin1String("ProgressWindow") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
     : QWidget(parent), store(store) {
+    static const bool faceInstalled = [] {
+        QAccessible::installFactory(windowFace);
+        return true;
+    }();
+    Q_UNUSED(faceInstalled);
     setWindowTitle(tr("Abacuro  -  Practice progress"));
     // How opening went stays on show: the reads that follow report Ok over it.
     openingStatus = store.status();
@@ -423,6 +440,9 @@ void ProgressWindow::connectControls() {
             [this] { cmdOpenReport->setEnabled(selectedSession() != 0); });
     connect(tmrRefresh, &QTimer::timeout, this, &ProgressWindow::tmrRefresh_Timer);
     connect(tabs, &QTabWidget::currentChanged, this, &ProgressWindow::tabs_Changed);
+    // Enter presses the focused button, as Space does (the escape shortcut
+    // below still closes the window).
+    FocusedButtonKeys::install(this);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2
   xvfb xauth dbus-daemon
   at-spi2-core dbus-bin python3-pyatspi xdotool # the screen reader's view, over the AT-SPI bus
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libao4 # Orca's test, speaking into libao's null device
   openbox x11-utils # a window manager and xprop, for the drill window's test on a real X server
   libcups2-dev cups cups-client cups-filters poppler-utils
   desktop-file-utils appstream dpkg-dev file time

@@ -113,6 +113,7 @@ void frmConfig::createControls(const QPixmap &pencil) {
                     break;
                 case Design::Look::Picture:
                     label->setPixmap(pencil);
+                    label->setAccessibleName(tr("Pencil"));
                     if (!pencil.isNull()) {
                         label->resize(pencil.deviceIndependentSize().toSize());
                     }

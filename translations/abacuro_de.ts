@@ -82,6 +82,81 @@
     </message>
 </context>
 <context>
+    <name>DrillNarrator</name>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <translation>Drücke %1.</translation>
+    </message>
+    <message>
+        <source>Press %1, %2 or %3, then %4.</source>
+        <translation>Drücke %1, %2 oder %3, dann %4.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Nicht %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2. Next:</source>
+        <translation>%1 ist %2. Nächste Aufgabe:</translation>
+    </message>
+    <message>
+        <source>The scores were cleared.</source>
+        <translation>Die Punkte wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 chosen.</source>
+        <translation>%1 gewählt.</translation>
+    </message>
+    <message>
+        <source>Type the answer on the drill picture: press Tab until you reach it.</source>
+        <translation>Tippe die Antwort auf dem Rechenbild ein: drücke Tab, bis du dort bist.</translation>
+    </message>
+    <message>
+        <source>Problem %1, score %2, time %3.</source>
+        <translation>Aufgabe %1, Punkte %2, Zeit %3.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 Prozent</translation>
+    </message>
+    <message>
+        <source>erased %1</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>erased %1, %2</source>
+        <translation>%1 gelöscht, %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+</context>
+<context>
     <name>DrillSpeech</name>
     <message>
         <source>plus</source>
@@ -438,6 +513,26 @@
     <message>
         <source>Go</source>
         <translation>Go</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>the letter that chooses Plus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Minus, Multiply and the score</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the letter that chooses Minus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Multiply and the score</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter that chooses Multiply with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and the score</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>the letter that says the problem number, the score and the time with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and Multiply</comment>
+        <translation>Q</translation>
     </message>
 </context>
 <context>
@@ -825,6 +920,13 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     </message>
 </context>
 <context>
+    <name>TallyAccessible</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TextPrinter</name>
     <message>
         <source>Nothing was printed: there is no default printer.
@@ -868,6 +970,10 @@ Bitte prüfen Sie den Drucker und versuchen Sie es noch einmal.</translation>
     <message>
         <source>Nothing to report. You need to do some math drills first</source>
         <translation>Noch nichts zu berichten. Rechne erst ein paar Aufgaben</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
     </message>
 </context>
 <context>
@@ -934,6 +1040,10 @@ They are used until the game is closed; the next time it starts, it uses the ran
 
 Sie gelten, bis das Spiel geschlossen wird; beim nächsten Start gelten wieder die zuvor gespeicherten Bereiche.</translation>
     </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Bleistift</translation>
+    </message>
 </context>
 <context>
     <name>frmReport</name>
@@ -964,6 +1074,10 @@ OK to Print?</source>
         <translation>Ist der Drucker eingeschaltet und bereit zum Drucken?
 
 Jetzt drucken?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Report text</source>
+        <translation>Text des Tagesberichts</translation>
     </message>
 </context>
 </TS>

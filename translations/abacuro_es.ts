@@ -82,6 +82,81 @@
     </message>
 </context>
 <context>
+    <name>DrillNarrator</name>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <translation>Pulsa %1.</translation>
+    </message>
+    <message>
+        <source>Press %1, %2 or %3, then %4.</source>
+        <translation>Pulsa %1, %2 o %3 y luego %4.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>No es %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2. Next:</source>
+        <translation>%1 son %2. Siguiente operación:</translation>
+    </message>
+    <message>
+        <source>The scores were cleared.</source>
+        <translation>Se han borrado los puntos.</translation>
+    </message>
+    <message>
+        <source>%1 chosen.</source>
+        <translation>Has elegido %1.</translation>
+    </message>
+    <message>
+        <source>Type the answer on the drill picture: press Tab until you reach it.</source>
+        <translation>Escribe la respuesta en el dibujo de la operación: pulsa Tab hasta llegar allí.</translation>
+    </message>
+    <message>
+        <source>Problem %1, score %2, time %3.</source>
+        <translation>Operación %1, puntos %2, reloj %3.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>todavía ninguno</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por ciento</translation>
+    </message>
+    <message>
+        <source>erased %1</source>
+        <translation>%1 borrado</translation>
+    </message>
+    <message>
+        <source>erased %1, %2</source>
+        <translation>%1 borrado, %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+</context>
+<context>
     <name>DrillSpeech</name>
     <message>
         <source>plus</source>
@@ -438,6 +513,26 @@
     <message>
         <source>Go</source>
         <translation>Go</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>the letter that chooses Plus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Minus, Multiply and the score</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the letter that chooses Minus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Multiply and the score</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter that chooses Multiply with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and the score</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>the letter that says the problem number, the score and the time with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and Multiply</comment>
+        <translation>Q</translation>
     </message>
 </context>
 <context>
@@ -825,6 +920,13 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     </message>
 </context>
 <context>
+    <name>TallyAccessible</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TextPrinter</name>
     <message>
         <source>Nothing was printed: there is no default printer.
@@ -868,6 +970,10 @@ Compruebe la impresora e inténtelo de nuevo.</translation>
     <message>
         <source>Nothing to report. You need to do some math drills first</source>
         <translation>Aún no hay nada que mostrar. Haz primero algunas operaciones</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
     </message>
 </context>
 <context>
@@ -934,6 +1040,10 @@ They are used until the game is closed; the next time it starts, it uses the ran
 
 Se usan hasta que se cierre el juego; la próxima vez usará los límites guardados antes.</translation>
     </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
+    </message>
 </context>
 <context>
     <name>frmReport</name>
@@ -964,6 +1074,10 @@ OK to Print?</source>
         <translation>¿Está la impresora encendida y lista para imprimir?
 
 ¿Imprimir ahora?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Report text</source>
+        <translation>Texto del informe de hoy</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,81 @@
     </message>
 </context>
 <context>
+    <name>DrillNarrator</name>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <translation>Appuie sur %1.</translation>
+    </message>
+    <message>
+        <source>Press %1, %2 or %3, then %4.</source>
+        <translation>Appuie sur %1, %2 ou %3, puis %4.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Not %1.</source>
+        <translation>Pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2. Next:</source>
+        <translation>%1 font %2. Calcul suivant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The scores were cleared.</source>
+        <translation>Les scores ont été effacés.</translation>
+    </message>
+    <message>
+        <source>%1 chosen.</source>
+        <translation>%1 choisi.</translation>
+    </message>
+    <message>
+        <source>Type the answer on the drill picture: press Tab until you reach it.</source>
+        <translation>Tape la réponse sur l’image du calcul&#xa0;: appuie sur Tab jusqu’à y arriver.</translation>
+    </message>
+    <message>
+        <source>Problem %1, score %2, time %3.</source>
+        <translation>Calcul %1, score %2, temps %3.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
+    <message>
+        <source>erased %1</source>
+        <translation>%1 effacé</translation>
+    </message>
+    <message>
+        <source>erased %1, %2</source>
+        <translation>%1 effacé, %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+</context>
+<context>
     <name>DrillSpeech</name>
     <message>
         <source>plus</source>
@@ -438,6 +513,26 @@
     <message>
         <source>Go</source>
         <translation>Go</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>the letter that chooses Plus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Minus, Multiply and the score</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the letter that chooses Minus with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Multiply and the score</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter that chooses Multiply with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and the score</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>the letter that says the problem number, the score and the time with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and Multiply</comment>
+        <translation>N</translation>
     </message>
 </context>
 <context>
@@ -825,6 +920,13 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     </message>
 </context>
 <context>
+    <name>TallyAccessible</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TextPrinter</name>
     <message>
         <source>Nothing was printed: there is no default printer.
@@ -868,6 +970,10 @@ Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     <message>
         <source>Nothing to report. You need to do some math drills first</source>
         <translation>Rien à montrer. Fais d&apos;abord quelques calculs</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d’aide</translation>
     </message>
 </context>
 <context>
@@ -934,6 +1040,10 @@ They are used until the game is closed; the next time it starts, it uses the ran
 
 Elles servent jusqu&apos;à la fermeture du jeu&#xa0;; au prochain démarrage, il reprend les limites enregistrées avant.</translation>
     </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
 </context>
 <context>
     <name>frmReport</name>
@@ -964,6 +1074,10 @@ OK to Print?</source>
         <translation>L&apos;imprimante est-elle allumée et prête&#xa0;?
 
 Imprimer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Report text</source>
+        <translation>Texte du bilan du jour</translation>
     </message>
 </context>
 </TS>

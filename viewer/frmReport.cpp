@@ -41,6 +41,7 @@ frmReport::frmReport(QWidget *parent) : QDialog(parent, fixedDialogFlags) {
 
     txtReport = new QPlainTextEdit(this);
     txtReport->setObjectName(QStringLiteral("txtReport"));
+    txtReport->setAccessibleName(tr("Today's Report text"));
     txtReport->setGeometry(Twips::toRect({120, 120, 7395, 5055}));
     txtReport->setReadOnly(true);
     txtReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -77,6 +78,10 @@ void frmReport::setText(const QString &text) {
     txtReport->setPlainText(text);
 }
 
+void frmReport::setTextName(const QString &name) {
+    txtReport->setAccessibleName(name);
+}
+
 void frmReport::reject() {}
 
 void frmReport::closeEvent(QCloseEvent *event) {
@@ -90,6 +95,9 @@ void frmReport::showEvent(QShowEvent *event) {
         centred = true;
         centreOnScreen(this);
     }
+    // The style shows the focus once the keyboard has moved it; Close has it
+    // from the start, and shows it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     cmdClose->setFocus();
 }
 

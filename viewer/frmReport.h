@@ -24,6 +24,8 @@ public:
 
     // Shows text in txtReport; each CR LF (or LF) starts a new line.
     void setText(const QString &text);
+    // What screen readers call the text box: "Today's Report text" until set.
+    void setTextName(const QString &name);
 
     // Does nothing: the viewer has no cancel, so Escape and the like do not close it.
     void reject() override;

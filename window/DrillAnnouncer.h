@@ -8,7 +8,10 @@
 // a screen reader speaks wherever its focus is. The drill surface says the
 // same in its name; Qt 6.4 tells a change of a name without the new name,
 // which Orca 43 then cannot speak, so the verdicts and new problems are
-// also announced here.
+// also announced here. A screen reader reads a notice's words when it comes
+// to its event, which may be after the next announcement: the drill takes
+// turns with a few announcers (DrillNarrator), so that each event's notice
+// still says its own words then.
 class DrillAnnouncer final : public QObject {
     Q_OBJECT
 public:

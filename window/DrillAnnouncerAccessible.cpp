@@ -6,7 +6,10 @@ DrillAnnouncerAccessible::DrillAnnouncerAccessible(DrillAnnouncer *announcer)
     : QAccessibleObject(announcer) {}
 
 QAccessible::Role DrillAnnouncerAccessible::role() const {
-    return QAccessible::Notification;
+    // Out of the tree until it has said something.
+    return static_cast<const DrillAnnouncer *>(object())->words().isEmpty()
+               ? QAccessible::NoRole
+               : QAccessible::Notification;
 }
 
 QAccessible::State DrillAnnouncerAccessible::state() const {

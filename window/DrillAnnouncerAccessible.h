@@ -5,7 +5,8 @@
 class DrillAnnouncer;
 
 // The drill's announcements for assistive tools: a notification named with
-// the latest words, a child of the drill surface with no place of its own.
+// the latest words, a child of the drill surface with no place of its own;
+// no role until it has words.
 class DrillAnnouncerAccessible final : public QAccessibleObject {
 public:
     explicit DrillAnnouncerAccessible(DrillAnnouncer *announcer);

@@ -61,8 +61,9 @@ bool endsASentence(const QString &text) {
 
 QString problem(const Slots &pictures) {
     QStringList words;
-    QString number; // the operand being read, digit by digit
-    bool answer = false;
+    QString number; // the operand or the answer being read, digit by digit
+    bool equals = false;
+    bool answered = false;
     const auto endNumber = [&] {
         if (!number.isEmpty()) {
             words << number;
@@ -70,25 +71,42 @@ QString problem(const Slots &pictures) {
         }
     };
     for (const PictureIndex picture : pictures) {
-        const int digit = digitOf(picture);
-        if (digit >= 0) {
-            if (answer) {
-                words << QString::number(digit);
-            } else {
-                number += QString::number(digit);
-            }
+        if (const int digit = digitOf(picture); digit >= 0) {
+            number += QString::number(digit);
+            answered = equals;
             continue;
         }
         endNumber();
         if (picture == Pictures::equalsSign) {
             words << equalsWord();
-            answer = true;
+            equals = true;
         } else if (const QString sign = signWord(picture); !sign.isEmpty()) {
             words << sign;
         }
     }
     endNumber();
-    return answer ? words.join(QLatin1Char(' ')) : QString();
+    if (!equals) {
+        return QString();
+    }
+    const QString said = words.join(QLatin1Char(' '));
+    return answered ? said : said + QLatin1Char('?');
+}
+
+QString answer(const Slots &pictures) {
+    QString typed;
+    bool afterEquals = false;
+    for (const PictureIndex picture : pictures) {
+        if (picture == Pictures::equalsSign) {
+            afterEquals = true;
+        } else if (const int digit = digitOf(picture); afterEquals && digit >= 0) {
+            typed += QString::number(digit);
+        }
+    }
+    return typed;
+}
+
+QString expression(int num1, OpType op, int num2) {
+    return QString::number(num1) + spaced(opWord(op)) + QString::number(num2);
 }
 
 QString message(std::string_view text) {

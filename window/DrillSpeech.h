@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExpressionLayout.h"
+#include "OpType.h"
 #include "PictureIndex.h"
 
 #include <array>
@@ -14,10 +15,18 @@ namespace DrillSpeech {
 
 using Slots = std::array<PictureIndex, ExpressionLayout::slotCount>;
 
-// The pictures in the slots as words: "7 plus 12 equals 1 4". The operands
-// are whole numbers; the typed answer is digit by digit, as it was typed.
-// Empty while no equals sign is shown, that is before the first problem.
+// The pictures in the slots as words, a question until an answer is typed:
+// "7 plus 12 equals?", then "7 plus 12 equals 19". The operands and the
+// typed answer are read as numbers, the answer with the digits as typed
+// ("007"). Empty while no equals sign is shown, that is before the first
+// problem.
 QString problem(const Slots &pictures);
+
+// The digits typed after the equals sign, as typed: "19".
+QString answer(const Slots &pictures);
+
+// A problem without its equals sign: "25 plus 10".
+QString expression(int num1, OpType op, int num2);
 
 // A message as one line: its lines joined as sentences, and the signs of a
 // solved problem in words ("7 plus 7 equals 14. Next one! ...").

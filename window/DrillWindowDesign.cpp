@@ -12,6 +12,7 @@
 #include "WindowFonts.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,18 @@ constexpr LabelDesign labelDesigns[] = {
     {"lbl_3",        nullptr,                 QT_TRANSLATE_NOOP("DrillWindow", "The Scoreboard"),             {1620, 4560, 2115,  255}, navy,       {12, true, false},    centre},
 };
 // clang-format on
+
+// The captions that name a figure for screen readers (their buddies): the
+// problem number and the score; the clock's caption names the clock's box.
+struct CaptionDesign {
+    std::string_view caption;
+    QLabel *Controls::*figure;
+};
+constexpr CaptionDesign figureCaptions[] = {
+    {"lbl_17", &Controls::lbltotDone},
+    {"Label2", &Controls::lblScore},
+};
+constexpr std::string_view clockCaption = "lbl_15";
 
 // Picture1, the clock's box, and lblTime inside its border.
 constexpr Twips::Rect picture1Area = {6720, 1200, 915, 315};
@@ -383,12 +396,19 @@ void createControls(QWidget &window, DrillWindowControls &controls,
     // Outlines first, so that everything else is drawn over them.
     createOutlines(picMain);
     createClock(controls);
+    std::map<std::string_view, QLabel *> captions;
     for (const LabelDesign &design : labelDesigns) {
         QLabel *label = makeLabel(design, picMain);
         if (design.member) {
             controls.*design.member = label;
+        } else {
+            captions.emplace(design.name, label);
         }
     }
+    for (const CaptionDesign &design : figureCaptions) {
+        captions.at(design.caption)->setBuddy(controls.*design.figure);
+    }
+    captions.at(clockCaption)->setBuddy(controls.Picture1);
     controls.lblStartInfo->setText(TranslatedDrillWording::text(DrillPhrase::StartPrompt));
     createScoreboard(controls);
 
@@ -397,6 +417,7 @@ void createControls(QWidget &window, DrillWindowControls &controls,
         controls.img[static_cast<std::size_t>(slot)] =
             makePicture(name.toStdString(), slotArea(slot), picMain);
     }
+    picMain->setAnswerRow(Twips::toRect(expressionRowArea));
     for (const OperDesign &design : operDesigns) {
         const QString name = QStringLiteral("imgOper_%1").arg(operButtonIndex(design.op));
         PictureControl *button = makePicture(name.toStdString(), design.area, picMain);
@@ -404,6 +425,8 @@ void createControls(QWidget &window, DrillWindowControls &controls,
         button->setToolTip(PictureButtonKeys::toolTip(keys));
         // The name makes it a button for screen readers (PictureControlAccessible).
         button->setAccessibleName(PictureButtonKeys::nameOf(keys));
+        // In the Tab ring, after picMain, in the order of the buttons.
+        button->setFocusPolicy(Qt::TabFocus);
         controls.operButton(design.op) = button;
     }
     for (const PictureDesign &design : pictureDesigns) {
@@ -411,6 +434,7 @@ void createControls(QWidget &window, DrillWindowControls &controls,
     }
     controls.imgGo->setToolTip(PictureButtonKeys::toolTip(PictureButtonKeys::go));
     controls.imgGo->setAccessibleName(PictureButtonKeys::nameOf(PictureButtonKeys::go));
+    controls.imgGo->setFocusPolicy(Qt::TabFocus);
     controls.imgReward->setAccessibleName(QCoreApplication::translate("DrillWindow", "Reward"));
     controls.imgReward->setAccessibleDescription(
         QCoreApplication::translate("DrillWindow", "A cheerful picture"));

@@ -17,6 +17,11 @@ inline constexpr Twips::Rect picMainArea = {0, 0, 8115, 6435};
 // across, 6 to 44 down), by which the user drags the window.
 inline constexpr Twips::Rect titleTabArea = {645, 90, 6825, 570};
 
+// The row of the expression slots, around which the drill surface marks its
+// focus: from the first slot's left to the right of the widest picture in
+// the last one (37 pixels).
+inline constexpr Twips::Rect expressionRowArea = {900, 2400, 6375, 540};
+
 // Where expression slot `slot` (0 to 11) stands before any problem moves it.
 Twips::Rect slotArea(int slot);
 

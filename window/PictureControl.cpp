@@ -1,6 +1,7 @@
 #include "PictureControl.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -73,4 +74,22 @@ void PictureControl::mouseDoubleClickEvent(QMouseEvent *event) {
         leftHeld = false;
     }
     event->accept();
+}
+
+void PictureControl::keyPressEvent(QKeyEvent *event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (plain && !event->isAutoRepeat()) {
+            event->accept();
+            click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
 }

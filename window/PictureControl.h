@@ -6,9 +6,11 @@ class QPixmap;
 
 // A windowless picture control: shows its picture unscaled and takes the
 // picture's logical size, keeping its left and top. Cleared, it shows
-// nothing and keeps its size. It never takes the keyboard focus and reports
-// mouse presses and releases with their button, and a click: a press and a
-// release of the left button, both over the control. A control that stands
+// nothing and keeps its size. It reports mouse presses and releases with
+// their button, and a click: a press and a release of the left button, both
+// over the control. A control that stands for a button can be given the Tab
+// focus (Qt::TabFocus, never by the mouse); then Space or Enter clicks it,
+// and the drill surface draws its focus mark around it. A control that stands
 // for a choice says whether it is the chosen one, for assistive tools; the
 // picture shows it to everyone else.
 class PictureControl final : public QLabel {
@@ -41,6 +43,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     // A double click is one click: its second press and release click nothing.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Space, Enter and keypad Enter, with no other modifier, click.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool leftHeld = false;

@@ -16,8 +16,11 @@ const PictureButtonKeys::Button *PictureControlAccessible::button() const {
 }
 
 QAccessible::Role PictureControlAccessible::role() const {
-    if (button()) {
-        return QAccessible::Button;
+    if (const PictureButtonKeys::Button *picture = button()) {
+        // Qt 6.4 has no toggle-button role for AT-SPI, and a checked push
+        // button is read without its state; a check box is read with it.
+        return PictureButtonKeys::choosesOperation(*picture) ? QAccessible::CheckBox
+                                                             : QAccessible::Button;
     }
     const QWidget *picture = widget();
     return picture->accessibleName().isEmpty() && picture->accessibleDescription().isEmpty()
@@ -50,5 +53,5 @@ QStringList PictureControlAccessible::keyBindingsForAction(const QString &action
     if (actionName != pressAction() || !picture) {
         return QStringList();
     }
-    return {PictureButtonKeys::keyText(*picture)};
+    return PictureButtonKeys::keyTexts(*picture);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <QCoreApplication>
+
 TallyAccessible::TallyAccessible(TallyLabel *label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -15,6 +17,11 @@ const TallyLabel *TallyAccessible::label() const {
 QString TallyAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) {
         return QString::number(label()->count());
+    }
+    if (t == QAccessible::Name) {
+        return QCoreApplication::translate("TallyAccessible", "%1: %2")
+            .arg(QAccessibleWidget::text(t))
+            .arg(label()->count());
     }
     return QAccessibleWidget::text(t);
 }

@@ -5,8 +5,9 @@
 
 class TallyLabel;
 
-// A scoreboard count for assistive tools: a label named with its box and row
-// ("Add, Correct") whose value is the count, 0 when the label is blank.
+// A scoreboard count for assistive tools: a label named with its box, its row
+// and its count ("Add, Correct: 3"), whose value is the count, 0 when the
+// label is blank.
 class TallyAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TallyAccessible(TallyLabel *label);

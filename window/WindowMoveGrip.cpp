@@ -68,14 +68,8 @@ void WindowMoveGrip::moved(const QMouseEvent &event) {
     }
     const QPoint start = *pressAt;
     pressAt.reset();
-    // Where the window really is: the pointer's place on the screen less its
-    // place on the window. A window manager may never tell Qt where it put
-    // the window (openbox does not for a frameless tool window, which Qt
-    // then believes at 0, 0), and the move would start from that belief.
-    const QPoint place = pointer - surface->mapTo(window, event.position().toPoint());
-    if (place != window->pos()) {
-        window->move(place);
-    }
+    // The fallback below starts from where Qt believes the window; on X11,
+    // MappedWindowPlace keeps that belief right under openbox.
     QWindow *handle = window->windowHandle();
     if (handle != nullptr && systemMove && systemMove(*handle)) {
         return;

@@ -11,6 +11,7 @@
 #include "FocusedButtonKeys.h"
 #include "FormText.h"
 #include "HelpText.h"
+#include "MappedWindowPlace.h"
 #include "PictureButtonKeys.h"
 #include "PictureControl.h"
 #include "RangeSettings.h"
@@ -96,6 +97,8 @@ void frmAbacuro::createControls() {
     setFont(WindowFonts::font());
 
     DrillAccessibility::install();
+    // Openbox may leave Qt believing the frameless window at (0, 0).
+    MappedWindowPlace::install();
     DrillWindowDesign::createControls(*this, *this, imlNums);
     narrator = new DrillNarrator(*this, this);
     for (int slot = 0; slot < DrillEngine::slotCount; ++slot) {
@@ -164,13 +167,22 @@ void frmAbacuro::keyPressEvent(QKeyEvent *event) {
     const QKeyCombination chord(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier),
                                 Qt::Key(event->key()));
     for (const OpType op : operations) {
-        if (chord == PictureButtonKeys::operation(op).key) {
+        if (PictureButtonKeys::chords(PictureButtonKeys::operation(op)).contains(chord)) {
             imgOper_MouseDown(operButtonIndex(op), DrillEngine::leftButton);
             return;
         }
     }
     if (chord == PictureButtonKeys::go.key) {
         imgGo_Key();
+        return;
+    }
+    if (chord == PictureButtonKeys::scoreChord()) {
+        narrator->tellScore();
+        return;
+    }
+    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9 &&
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
+        narrator->digitNotTaken();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -246,7 +258,9 @@ void frmAbacuro::closeEvent(QCloseEvent *event) {
 }
 
 void frmAbacuro::picMain_KeyPress(std::int16_t &KeyAscii) {
+    const std::int16_t typed = KeyAscii;
     drill.picMain_KeyPress(KeyAscii);
+    narrator->keyTyped(typed);
 }
 
 void frmAbacuro::imgOper_MouseDown(int Index, int Button) {
@@ -284,6 +298,7 @@ void frmAbacuro::cmdWho_Click() {
         frmReport viewer(this);
         viewer.setText(help);
         viewer.setWindowTitle(tr("How to use Abacuro"));
+        viewer.setTextName(tr("Help text"));
         viewer.exec();
     });
 }
@@ -449,6 +464,9 @@ void frmAbacuro::showOperButtonPicture(int buttonIndex, PictureIndex picture) {
         // A screen reader hears the chosen operation as the checked button.
         if (const auto op = opTypeOfButton(buttonIndex)) {
             button->setChecked(picture == pressedPicture(*op));
+            if (picture == pressedPicture(*op)) {
+                narrator->operationChosen(*op);
+            }
         }
     }
 }
@@ -467,4 +485,24 @@ void frmAbacuro::setSolveEnabled(bool enabled) {
 
 void frmAbacuro::focusDrillSurface() {
     picMain->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAbacuro::problemDrawn(const ProblemDrawn &drawn) {
+    journal.problemDrawn(drawn);
+    narrator->problemDrawn();
+}
+
+void frmAbacuro::answerJudged(const AnswerJudged &judged) {
+    journal.answerJudged(judged);
+    narrator->answerJudged(judged);
+}
+
+void frmAbacuro::problemSolved(const ProblemSolved &solved) {
+    journal.problemSolved(solved);
+    narrator->problemSolved(solved);
+}
+
+void frmAbacuro::sessionReset() {
+    journal.sessionReset();
+    narrator->sessionReset();
 }

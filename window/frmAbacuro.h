@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrillEngine.h"
+#include "DrillObserver.h"
 #include "DrillView.h"
 #include "DrillWindowControls.h"
 #include "FoldingGenerator.h"
@@ -29,7 +30,10 @@ class QTimer;
 // the labels, the scoreboard and the command buttons. It owns the drill
 // engine and carries out what the engine tells it to show; every handler
 // except Exit ends with the keyboard focus on picMain.
-class frmAbacuro final : public QWidget, private DrillView, private DrillWindowControls {
+class frmAbacuro final : public QWidget,
+                         private DrillView,
+                         private DrillObserver,
+                         private DrillWindowControls {
     Q_OBJECT
 public:
     explicit frmAbacuro(QWidget *parent = nullptr);
@@ -55,8 +59,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // Alt with Plus, Minus or Asterisk chooses an operation as a left press
-    // on its button does; Alt+G presses Go.
+    // Alt with Plus, Minus or Asterisk, or with an operation's letter,
+    // chooses an operation as a left press on its button does; Alt+G presses
+    // Go; Alt with the score's letter says the score to screen readers. A
+    // digit that no control took (a button had the focus) is told to them
+    // as not taken.
     void keyPressEvent(QKeyEvent *event) override;
 
 private Q_SLOTS:
@@ -105,6 +112,12 @@ private:
     void setSolveEnabled(bool enabled) override;
     void focusDrillSurface() override;
 
+    // DrillObserver: each event goes to the journal, then to the narrator.
+    void problemDrawn(const ProblemDrawn &drawn) override;
+    void answerJudged(const AnswerJudged &judged) override;
+    void problemSolved(const ProblemSolved &solved) override;
+    void sessionReset() override;
+
     FoldingGenerator generator;
     SystemTimeOfDay timeOfDay;
     RandomSource random{generator, timeOfDay};
@@ -113,7 +126,7 @@ private:
     JournalObserver journal{journalFile, [this] { return drill.ranges(); }};
     // The drill's words in the application's language.
     TranslatedDrillWording wording;
-    DrillEngine drill{*this, random, clock, journal};
+    DrillEngine drill{*this, random, clock, *this};
     // imlNums: the 35 pictures, the background art and the icons, drawn for
     // the screen's pixel ratio.
     PictureCatalogue imlNums{screenRatio()};

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -111,6 +112,26 @@ private Q_SLOTS:
                  QStringLiteral("Problems to practise"));
         QCOMPARE(nameOf(window->findChild<QTreeWidget *>(QStringLiteral("tvwSessions"))),
                  QStringLiteral("Sessions"));
+    }
+
+    void theWindowIsAWindowNamedByItsTitle() {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(face->role(), QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name), window->windowTitle());
+    }
+
+    // Keys alone: Enter on a focused button presses it, as Space does.
+    void enterPressesTheFocusedButton() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *refresh = window->findChild<QPushButton *>(QStringLiteral("cmdRefresh"));
+        QVERIFY(refresh != nullptr);
+        QSignalSpy pressed(refresh, &QPushButton::clicked);
+        refresh->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(refresh, Qt::Key_Return);
+        QTest::keyClick(refresh, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(refresh, Qt::Key_Space);
+        QCOMPARE(pressed.count(), 3);
     }
 
     void aRefreshNamesTheNewChartsAgain() {

@@ -16,7 +16,10 @@ class RecordingBridge final : public QAccessibleBridge {
 public:
     void setRootObject(QAccessibleInterface *) override {}
     void notifyAccessibilityUpdate(QAccessibleEvent *event) override {
-        AccessibleEventRecorder::Event copy{event->object(), event->type(), {}, {}};
+        AccessibleEventRecorder::Event copy{event->object(), event->type(), {}, {}, {}};
+        if (QAccessibleInterface *face = event->accessibleInterface()) {
+            copy.name = face->text(QAccessible::Name);
+        }
         if (event->type() == QAccessible::StateChanged) {
             copy.changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
         } else if (event->type() == QAccessible::ValueChanged) {

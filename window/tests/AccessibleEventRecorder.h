@@ -18,6 +18,7 @@ struct Event {
     QAccessible::Event type;
     QAccessible::State changed; // StateChanged: the states that changed
     QVariant value;             // ValueChanged: the new value
+    QString name;               // the object's accessible name when the event came
 };
 
 // The events since the last clear(), oldest first.

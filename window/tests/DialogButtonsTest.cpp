@@ -202,6 +202,9 @@ private Q_SLOTS:
         for (const auto &d : dialogs) {
             bool saved = false;
             whenModal([&](QWidget *modal) {
+                // Active, so that the picture shows where the focus is.
+                modal->activateWindow();
+                static_cast<void>(QTest::qWaitForWindowActive(modal));
                 saved = modal->grab().save(
                     folder + QStringLiteral("/dialog-%1.png").arg(QLatin1String(d.file)));
                 QTest::mouseClick(modal->findChild<QPushButton *>(QLatin1String(d.closeWith)),

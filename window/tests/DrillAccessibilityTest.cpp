@@ -6,16 +6,20 @@
 #include "DrillRanges.h"
 #include "DrillSpeech.h"
 #include "DrillTexts.h"
+#include "DrillWindowDesign.h"
 #include "ExpressionLayout.h"
 #include "PictureCatalogue.h"
 #include "PrivateUserFolders.h"
 #include "SettingsStore.h"
+#include "Twips.h"
 #include "frmAbacuro.h"
 #include "frmConfig.h"
+#include "frmReport.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -23,10 +27,12 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
@@ -68,10 +74,17 @@ private Q_SLOTS:
     void choosingAnOperationChecksItsButtonAlone_data();
     void choosingAnOperationChecksItsButtonAlone();
     void goPressesOnlyOnceItShows();
-    void theSurfaceSaysEachStepOnceDescriptionFirst();
+    void eachEventIsAnnouncedOnceVerdictFirst();
+    void aNoticeKeepsItsWordsAfterTheNextAnnouncement();
+    void aDigitOnAButtonIsToldOnceAndNotTaken();
+    void altQSaysTheProblemTheScoreAndTheTime_data();
+    void altQSaysTheProblemTheScoreAndTheTime();
+    void focusMarksSurroundWithoutCovering();
     void talliesReadTheirCounts();
     void rangeBarsAreNamedByBoxAndRow_data();
     void rangeBarsAreNamedByBoxAndRow();
+    void rangeBarsShowTheirFocusAndThePencilIsNamed();
+    void theViewerNamesItsTextAndShowsItsFocusAtOnce();
 
 private:
     template <typename T = QWidget> T *find(const QString &name) const {
@@ -115,6 +128,18 @@ private:
         return checked;
     }
     void choose(OpType op, Choice how);
+    // The words announced since the recorder was cleared, in order, each with
+    // the words its notice had when it was shown.
+    static QStringList announcements() {
+        QStringList said;
+        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
+            if (event.type == QAccessible::ObjectShow && event.object &&
+                event.object->objectName().startsWith(QLatin1String("announcer_"))) {
+                said << event.name;
+            }
+        }
+        return said;
+    }
     void type(const QString &keys) {
         for (const QChar c : keys) {
             QTest::keyClick(picMain(), c == QLatin1Char('\b') ? Qt::Key_Backspace
@@ -166,13 +191,16 @@ void DrillAccessibilityTest::problemsAreSaidFromTheSlots_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("said");
     QTest::newRow("no problem yet") << 0 << OpType::None << 0 << QString() << QString();
-    QTest::newRow("one digit each") << 7 << OpType::Add << 7 << QString() << "7 plus 7 equals";
-    QTest::newRow("answer digit by digit")
-        << 7 << OpType::Add << 7 << QStringLiteral("14") << "7 plus 7 equals 1 4";
+    QTest::newRow("a question until a digit is typed")
+        << 7 << OpType::Add << 7 << QString() << "7 plus 7 equals?";
+    QTest::newRow("the answer as a number")
+        << 7 << OpType::Add << 7 << QStringLiteral("14") << "7 plus 7 equals 14";
+    QTest::newRow("leading noughts as typed")
+        << 3 << OpType::Add << 4 << QStringLiteral("007") << "3 plus 4 equals 007";
     QTest::newRow("two digits less one")
         << 12 << OpType::Minus << 5 << QStringLiteral("7") << "12 minus 5 equals 7";
     QTest::newRow("noughts inside numbers and answers")
-        << 105 << OpType::Multi << 10 << QStringLiteral("1050") << "105 times 10 equals 1 0 5 0";
+        << 105 << OpType::Multi << 10 << QStringLiteral("1050") << "105 times 10 equals 1050";
 }
 
 void DrillAccessibilityTest::problemsAreSaidFromTheSlots() {
@@ -233,17 +261,25 @@ void DrillAccessibilityTest::eachControlHasItsRoleAndName_data() {
         QTest::newRow(control) << QString::fromLatin1(control) << role << name << description;
     };
     row("frmAbacuro", QAccessible::Window, QStringLiteral("Abacuro"), QString());
-    row("picMain", QAccessible::Client, words(DrillTexts::startPrompt), QString());
-    row("imgOper_15", QAccessible::Button, QStringLiteral("Plus"), QStringLiteral("Plus (Alt++)"));
-    row("imgOper_17", QAccessible::Button, QStringLiteral("Minus"),
-        QStringLiteral("Minus (Alt+-)"));
-    row("imgOper_19", QAccessible::Button, QStringLiteral("Multiply"),
-        QStringLiteral("Multiply (Alt+*)"));
+    // The start prompt as said ends with the keys that follow it.
+    row("picMain", QAccessible::Client,
+        words(DrillTexts::startPrompt) +
+            QStringLiteral(". Press Alt+P for Plus, Alt+N for Minus or Alt+M for Multiply, then "
+                           "Alt+G for Go."),
+        QString());
+    row("imgOper_15", QAccessible::CheckBox, QStringLiteral("Plus"),
+        QStringLiteral("Plus (Alt+P, Alt++)"));
+    row("imgOper_17", QAccessible::CheckBox, QStringLiteral("Minus"),
+        QStringLiteral("Minus (Alt+N, Alt+-)"));
+    row("imgOper_19", QAccessible::CheckBox, QStringLiteral("Multiply"),
+        QStringLiteral("Multiply (Alt+M, Alt+*)"));
     row("imgGo", QAccessible::Button, QStringLiteral("Go"), QStringLiteral("Go (Alt+G)"));
     row("imgReward", QAccessible::Graphic, QStringLiteral("Reward"),
         QStringLiteral("A cheerful picture"));
-    row("Picture1", QAccessible::Grouping, QString(), QString());
-    row("announcer", QAccessible::Notification, QString(), QString());
+    // The clock's box is named by its caption, its buddy.
+    row("Picture1", QAccessible::Grouping, QStringLiteral("Time"), QString());
+    // An announcer is out of the tree until it has said something.
+    row("announcer_0", QAccessible::NoRole, QString(), QString());
     row("img_0", QAccessible::NoRole, QString(), QString());
     row("shp_0", QAccessible::NoRole, QString(), QString());
     row("Line1", QAccessible::NoRole, QString(), QString());
@@ -255,7 +291,8 @@ void DrillAccessibilityTest::eachControlHasItsRoleAndName_data() {
             const QString control = QString::fromLatin1(tallies[box]).arg(r);
             QTest::newRow(qPrintable(control))
                 << control << QAccessible::StaticText
-                << QStringLiteral("%1, %2").arg(QLatin1String(boxes[box]), QLatin1String(rows[r]))
+                << QStringLiteral("%1, %2: 0")
+                       .arg(QLatin1String(boxes[box]), QLatin1String(rows[r]))
                 << QString();
         }
     }
@@ -288,7 +325,7 @@ void DrillAccessibilityTest::theSurfaceListsOnlyControlsThatMeanSomething() {
         listed << child->object()->objectName();
     }
     for (const char *shown : {"imgOper_15", "imgGo", "imgReward", "lblAdd_0", "lblInfo", "cmdExit",
-                              "Picture1", "announcer"}) {
+                              "Picture1", "announcer_0"}) {
         QVERIFY2(listed.contains(QString::fromLatin1(shown)), shown);
     }
     for (int slot = 0; slot < ExpressionLayout::slotCount; ++slot) {
@@ -308,9 +345,10 @@ void DrillAccessibilityTest::pictureButtonsPressWithTheirChords_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("checkable");
-    QTest::newRow("Plus") << QStringLiteral("imgOper_15") << QStringLiteral("Alt++") << true;
-    QTest::newRow("Minus") << QStringLiteral("imgOper_17") << QStringLiteral("Alt+-") << true;
-    QTest::newRow("Multiply") << QStringLiteral("imgOper_19") << QStringLiteral("Alt+*") << true;
+    QTest::newRow("Plus") << QStringLiteral("imgOper_15") << QStringLiteral("Alt+P;Alt++") << true;
+    QTest::newRow("Minus") << QStringLiteral("imgOper_17") << QStringLiteral("Alt+N;Alt+-") << true;
+    QTest::newRow("Multiply") << QStringLiteral("imgOper_19") << QStringLiteral("Alt+M;Alt+*")
+                              << true;
     QTest::newRow("Go") << QStringLiteral("imgGo") << QStringLiteral("Alt+G") << false;
 }
 
@@ -322,7 +360,7 @@ void DrillAccessibilityTest::pictureButtonsPressWithTheirChords() {
     QVERIFY(actions != nullptr);
     const QString press = QAccessibleActionInterface::pressAction();
     QCOMPARE(actions->actionNames(), QStringList{press});
-    QCOMPARE(actions->keyBindingsForAction(press), QStringList{keys});
+    QCOMPARE(actions->keyBindingsForAction(press), keys.split(QLatin1Char(';')));
     QCOMPARE(bool(face(control)->state().checkable), checkable);
     // Pictures that are no buttons have nothing to press.
     QVERIFY(face(QStringLiteral("imgReward"))->actionInterface()->actionNames().isEmpty());
@@ -384,165 +422,286 @@ void DrillAccessibilityTest::goPressesOnlyOnceItShows() {
              pictures->picture(Pictures::goUp).toImage());
     QCOMPARE(QApplication::focusWidget(), picMain());
     QVERIFY(face(picMain())->state().focused);
-    QCOMPARE(surfaceName(), words(DrillTexts::typePrompt) + QStringLiteral(". ") + problemWords());
+    QCOMPARE(surfaceName(), problemWords() + QLatin1Char('?'));
 }
 
-void DrillAccessibilityTest::theSurfaceSaysEachStepOnceDescriptionFirst() {
-    const QString typePrompt = words(DrillTexts::typePrompt);
-    const QString correct = DrillSpeech::message(DrillTexts::correctMessage());
-    const QString led = QStringLiteral("%1. %2");
+void DrillAccessibilityTest::eachEventIsAnnouncedOnceVerdictFirst() {
+    const QString instruction = words(DrillTexts::typePrompt);
     DrillSession before; // the session as the step found it
     QString nameBefore;  // and what the surface said then
-    QString descriptionBefore;
-    QString typed; // the digits the step typed before Enter
+    QString typed;       // the digits the step typed before Enter
     const auto digits = [this](int count) { return QString::number(answer()).left(count); };
-    const auto spelt = [](const QString &number) {
-        QStringList each;
-        for (const QChar digit : number) {
-            each << QString(digit);
-        }
-        return each.join(QLatin1Char(' '));
+    const auto question = [this] { return problemWords() + QLatin1Char('?'); };
+    const auto withAnswer = [this](const QString &answerTyped) {
+        return problemWords() + QLatin1Char(' ') + answerTyped;
     };
     const auto enter = [&](const QString &answerTyped) {
         typed = answerTyped;
         type(typed);
+        QCoreApplication::processEvents();
         AccessibleEventRecorder::clear(); // what Enter tells, alone
         type(QStringLiteral("\r"));
-    };
-    const auto wrongWords = [&] {
-        return DrillSpeech::message(DrillTexts::wrongMessage(typed.toStdString()));
-    };
-    const auto solvedWords = [&] {
-        return DrillSpeech::message(
-            DrillTexts::solveMessage(before.num1, before.opType, before.num2,
-                                     resultOf(before.opType, before.num1, before.num2)));
     };
     struct Step {
         const char *what;
         std::function<void()> act;
-        std::function<QString()> name;
-        std::function<QString()> description;
-        Events told;    // by the surface, in order
-        bool announced; // the surface's new name, once, by the announcer
+        std::function<QString()> name;      // of the surface, after the step
+        std::function<QString()> announced; // once, or nothing
+        Events told;                        // by the surface, in order
     };
+    const auto nothing = [] { return QString(); };
     const std::vector<Step> steps = {
         {"Plus chosen",
          [&] { choose(OpType::Add, Choice::Mouse); },
-         [] { return words(DrillTexts::goPrompt); },
-         [] { return QString(); },
-         {nameChanged},
-         true},
+         [] { return words(DrillTexts::goPrompt) + QStringLiteral(" Press Alt+G for Go."); },
+         [] { return QStringLiteral("Plus chosen. Press Alt+G for Go."); },
+         {nameChanged}},
+        // The first problem of a session brings the instruction, once.
         {"Go",
          [&] { QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton); },
-         [&] { return led.arg(typePrompt, problemWords()); },
-         [&] { return typePrompt; },
-         {descriptionChanged, nameChanged},
-         true},
+         question,
+         [&] { return question() + QLatin1Char(' ') + instruction; },
+         {nameChanged}},
         {"first digit",
          [&] { type(digits(1)); },
-         [&] { return problemWords() + QLatin1Char(' ') + spelt(digits(1)); },
-         [&] { return typePrompt; },
-         {nameChanged},
-         false},
+         [&] { return withAnswer(digits(1)); },
+         [&] { return digits(1); },
+         {nameChanged}},
         {"second digit",
          [&] { type(digits(2).mid(1)); },
-         [&] { return problemWords() + QLatin1Char(' ') + spelt(digits(2)); },
-         [&] { return typePrompt; },
-         {nameChanged},
-         false},
+         [&] { return withAnswer(digits(2)); },
+         [&] { return digits(2); },
+         {nameChanged}},
         {"one erased",
          [&] { type(QStringLiteral("\b")); },
-         [&] { return problemWords() + QLatin1Char(' ') + spelt(digits(1)); },
-         [&] { return typePrompt; },
-         {nameChanged},
-         false},
+         [&] { return withAnswer(digits(1)); },
+         [&] { return QStringLiteral("erased %1, %2").arg(digits(2).mid(1), digits(1)); },
+         {nameChanged}},
         {"the other erased",
          [&] { type(QStringLiteral("\b")); },
-         [&] { return problemWords(); },
-         [&] { return typePrompt; },
-         {nameChanged},
-         false},
-        {"nothing left to erase",
-         [&] { type(QStringLiteral("\b")); },
-         [&] { return problemWords(); },
-         [&] { return typePrompt; },
-         {},
-         false},
+         question,
+         [&] { return QStringLiteral("erased %1").arg(digits(1)); },
+         {nameChanged}},
+        {"nothing left to erase", [&] { type(QStringLiteral("\b")); }, question, nothing, {}},
         {"a wrong answer",
          [&] { enter(QString::number(answer() + 1)); },
-         [&] { return led.arg(wrongWords(), problemWords()); },
-         wrongWords,
-         {descriptionChanged, nameChanged},
-         true},
+         question,
+         [&] { return QStringLiteral("Not %1. %2").arg(typed, question()); },
+         {nameChanged}},
+        {"an empty answer, judged as 0",
+         [&] { enter(QString()); },
+         question,
+         [&] { return QStringLiteral("Not 0. %1").arg(question()); },
+         {}},
         {"the right answer",
-         [&] { enter(QString::number(answer())); },
-         [&] { return led.arg(correct, problemWords()); },
-         [&] { return correct; },
-         {descriptionChanged, nameChanged},
-         true},
-        // The description stays as it was, and says nothing. The next problem
-        // is drawn from other numbers, so that its name is another.
+         [&] {
+             window->ranges().addLow = 13;
+             window->ranges().addHigh = 15;
+             enter(QString::number(answer()));
+         },
+         question,
+         [&] { return QStringLiteral("Correct! ") + question(); },
+         {nameChanged}},
+        // Each next problem is drawn from other numbers, so that its name is another.
         {"right again",
          [&] {
              window->ranges().addLow = 10;
              window->ranges().addHigh = 12;
              enter(QString::number(answer()));
          },
-         [&] { return led.arg(correct, problemWords()); },
-         [&] { return correct; },
-         {nameChanged},
-         true},
+         question,
+         [&] { return QStringLiteral("Correct! ") + question(); },
+         {nameChanged}},
+        // Other numbers again, so that the next problem's name is another.
         {"Solve",
-         [&] { find<QPushButton>(QStringLiteral("cmdSolve"))->click(); },
-         [&] { return led.arg(solvedWords(), problemWords()); },
-         solvedWords,
-         {descriptionChanged, nameChanged},
-         true},
-        // Reset keeps the problem and the typed answer, with its own prompt; the
-        // digit and the click come in one turn of the event loop, told together.
+         [&] {
+             window->ranges().addLow = 20;
+             window->ranges().addHigh = 22;
+             find<QPushButton>(QStringLiteral("cmdSolve"))->click();
+         },
+         question,
+         [&] {
+             return QStringLiteral("%1 plus %2 is %3. Next: %4")
+                 .arg(before.num1)
+                 .arg(before.num2)
+                 .arg(before.num1 + before.num2)
+                 .arg(question());
+         },
+         {nameChanged}},
+        // Reset keeps the problem and the typed answer, and begins a session:
+        // the instruction comes again.
         {"Reset",
          [&] {
              type(digits(1));
              find<QPushButton>(QStringLiteral("cmdReset"))->click();
          },
-         [&] { return led.arg(typePrompt, problemWords() + QLatin1Char(' ') + spelt(digits(1))); },
-         [&] { return typePrompt; },
-         {descriptionChanged, nameChanged},
-         true},
+         [&] { return withAnswer(digits(1)); },
+         [&] {
+             return QStringLiteral("The scores were cleared. %1 %2")
+                 .arg(withAnswer(digits(1)), instruction);
+         },
+         {nameChanged}},
         // The clock's ticks leave the surface alone.
         {"a tick of the clock",
          [&] { QTest::qWait(1100); },
          [&] { return nameBefore; },
-         [&] { return descriptionBefore; },
-         {},
-         false},
+         nothing,
+         {}},
     };
-    QObject *announcer = find<QObject>(QStringLiteral("announcer"));
     for (const Step &step : steps) {
         AccessibleEventRecorder::clear();
         before = session();
         nameBefore = surfaceName();
-        descriptionBefore = surfaceDescription();
         step.act();
         const Events told = [&] {
             QCoreApplication::processEvents();
             return AccessibleEventRecorder::typesFrom(picMain());
         }();
-        QCOMPARE(surfaceDescription(), step.description());
-        QCOMPARE(surfaceName(), step.name());
-        int announcements = 0;
-        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
-            announcements += event.object == announcer && event.type == QAccessible::ObjectShow;
-        }
-        QVERIFY2(announcements == (step.announced ? 1 : 0), step.what);
-        if (step.announced) {
-            QCOMPARE(face(announcer)->text(QAccessible::Name), surfaceName());
-        }
+        QVERIFY2(surfaceName() == step.name(),
+                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") + surfaceName()));
+        // The messages are on screen and in lblInfo; the surface describes nothing.
+        QCOMPARE(surfaceDescription(), QString());
+        const QStringList announced = announcements();
+        const QString expected = step.announced();
+        QVERIFY2(announced == (expected.isEmpty() ? QStringList() : QStringList{expected}),
+                 qPrintable(QLatin1String(step.what) + QStringLiteral(": ") +
+                            announced.join(QLatin1Char('|'))));
         QVERIFY2(told == step.told, qPrintable(QStringLiteral("%1: %2 events, %3 expected")
                                                    .arg(QLatin1String(step.what))
                                                    .arg(told.size())
                                                    .arg(step.told.size())));
     }
+}
+
+// A screen reader behind by an event reads the notice of that event after
+// the next one was shown: it must still say its own words.
+void DrillAccessibilityTest::aNoticeKeepsItsWordsAfterTheNextAnnouncement() {
+    choose(OpType::Add, Choice::Press);
+    QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    std::vector<std::pair<QPointer<QObject>, QString>> shown;
+    for (const QString &key : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("\b")}) {
+        AccessibleEventRecorder::clear();
+        type(key);
+        QCoreApplication::processEvents();
+        for (const AccessibleEventRecorder::Event &event : AccessibleEventRecorder::events()) {
+            if (event.type == QAccessible::ObjectShow) {
+                shown.emplace_back(event.object, event.name);
+            }
+        }
+    }
+    QCOMPARE(shown.size(), std::size_t{3});
+    for (const auto &[notice, words] : shown) {
+        QCOMPARE(face(notice.data())->text(QAccessible::Name), words);
+    }
+}
+
+void DrillAccessibilityTest::aDigitOnAButtonIsToldOnceAndNotTaken() {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    choose(OpType::Add, Choice::Press);
+    QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton);
+    const QString notTaken =
+        QStringLiteral("Type the answer on the drill picture: press Tab until you reach it.");
+    const auto announced = [&] {
+        QCoreApplication::processEvents();
+        const QStringList said = announcements();
+        AccessibleEventRecorder::clear();
+        return said;
+    };
+    announced();
+    for (const char *away : {"cmdReset", "imgOper_17"}) {
+        find(QString::fromLatin1(away))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), find(QString::fromLatin1(away)));
+        AccessibleEventRecorder::clear();
+        for (const Qt::Key digit : {Qt::Key_5, Qt::Key_6, Qt::Key_7}) {
+            QTest::keyClick(QApplication::focusWidget(), digit);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8, Qt::KeypadModifier);
+        const QStringList said = announced();
+        QVERIFY2(said == QStringList{notTaken},
+                 qPrintable(QLatin1String(away) + said.join(QLatin1Char('|'))));
+        QCOMPARE(session().ansText, std::string());
+        // Back on the surface, a digit is taken and echoed; away again, told again.
+        picMain()->setFocus(Qt::TabFocusReason);
+        type(QStringLiteral("4"));
+        QCOMPARE(announced(), QStringList{QStringLiteral("4")});
+        type(QStringLiteral("\b"));
+        announced();
+    }
+}
+
+void DrillAccessibilityTest::altQSaysTheProblemTheScoreAndTheTime_data() {
+    QTest::addColumn<QString>("answers"); // typed on a fresh problem each, "r" right, "w" wrong
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("before anything")
+        << QString() << QStringLiteral("00.00") << "Problem 0, score none yet, time 0 seconds.";
+    QTest::newRow("one right") << QStringLiteral("r") << QStringLiteral("00.01")
+                               << "Problem 2, score 100 percent, time 1 second.";
+    QTest::newRow("one right, then wrong")
+        << QStringLiteral("rw") << QStringLiteral("01.03")
+        << "Problem 2, score 50 percent, time 1 minute 3 seconds.";
+    QTest::newRow("whole minutes") << QStringLiteral("w") << QStringLiteral("02.00")
+                                   << "Problem 1, score 0 percent, time 2 minutes 0 seconds.";
+}
+
+void DrillAccessibilityTest::altQSaysTheProblemTheScoreAndTheTime() {
+    QFETCH(QString, answers);
+    QFETCH(QString, clock);
+    QFETCH(QString, said);
+    if (!answers.isEmpty()) {
+        choose(OpType::Add, Choice::Press);
+        QTest::mouseClick(find(QStringLiteral("imgGo")), Qt::LeftButton);
+    }
+    for (const QChar verdict : answers) {
+        type(QString::number(verdict == QLatin1Char('r') ? answer() : answer() + 1) +
+             QLatin1Char('\r'));
+    }
+    // What the clock shows is what is said.
+    find<QLabel>(QStringLiteral("lblTime"))->setText(clock);
+    AccessibleEventRecorder::clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(announcements(), QStringList{said});
+    // The figures are labelled by their captions.
+    for (const auto &[figure, caption] :
+         {std::pair{"lbltotDone", "Problem No."}, std::pair{"lblScore", "Score"}}) {
+        const auto labels = face(QString::fromLatin1(figure))->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromLatin1(caption));
+    }
+}
+
+void DrillAccessibilityTest::focusMarksSurroundWithoutCovering() {
+    const auto grabbed = [this] { return picMain()->grab().toImage(); };
+    const QColor mark(0xC0, 0x00, 0xC0);
+    // The mark's pen, 3 pixels outside what it surrounds, at the middle of its top edge.
+    const auto onMark = [](const QRect &area) { return QPoint(area.center().x(), area.top() - 3); };
+    const QRect row = Twips::toRect(DrillWindowDesign::expressionRowArea);
+    auto *plus = find<QLabel>(QStringLiteral("imgOper_15"));
+    auto *minus = find<QLabel>(QStringLiteral("imgOper_17"));
+    const QImage art = pictures->background().toImage();
+
+    QImage shown = grabbed();
+    QCOMPARE(shown.pixelColor(onMark(row)), mark);
+    QCOMPARE(shown.pixelColor(onMark(minus->geometry())),
+             art.pixelColor(onMark(minus->geometry())));
+
+    minus->setFocus(Qt::TabFocusReason);
+    shown = grabbed();
+    QCOMPARE(shown.pixelColor(onMark(minus->geometry())), mark);
+    QCOMPARE(shown.pixelColor(onMark(row)), art.pixelColor(onMark(row)));
+    QCOMPARE(shown.pixelColor(onMark(plus->geometry())), art.pixelColor(onMark(plus->geometry())));
+    // The picture itself stays where it was, as it was.
+    QCOMPARE(minus->geometry().topLeft(), QPoint(80, 68));
+    QCOMPARE(shown.copy(minus->geometry()), pictures->picture(17).toImage());
+
+    // A command button's focus is its own style's; the surface marks nothing.
+    find(QStringLiteral("cmdReset"))->setFocus(Qt::TabFocusReason);
+    shown = grabbed();
+    QCOMPARE(shown.pixelColor(onMark(minus->geometry())),
+             art.pixelColor(onMark(minus->geometry())));
+    QCOMPARE(shown.pixelColor(onMark(row)), art.pixelColor(onMark(row)));
 }
 
 void DrillAccessibilityTest::talliesReadTheirCounts() {
@@ -606,6 +765,63 @@ void DrillAccessibilityTest::rangeBarsAreNamedByBoxAndRow() {
     QAccessibleInterface *accessible = face(scrollBar);
     QCOMPARE(accessible->role(), QAccessible::ScrollBar);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void DrillAccessibilityTest::rangeBarsShowTheirFocusAndThePencilIsNamed() {
+    DrillRanges ranges = DrillRanges::defaults();
+    SettingsStore store;
+    frmConfig dialog(ranges, store, pictures->pencilPicture());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *first = dialog.findChild<QScrollBar *>(QStringLiteral("hsAl"));
+    auto *second = dialog.findChild<QScrollBar *>(QStringLiteral("hsAh"));
+    // The dialog opens with the focus on the first bar, and shows it there.
+    QTRY_VERIFY(first->hasFocus());
+    const QImage focused = first->grab().toImage();
+    second->setFocus(Qt::TabFocusReason);
+    QVERIFY(!first->hasFocus());
+    const QImage unfocused = first->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // The outline is the focus's alone: the bar draws as before without it.
+    second->clearFocus();
+    QCOMPARE(first->grab().toImage(), unfocused);
+    bool pencilNamed = false;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull()) {
+            QCOMPARE(face(label)->text(QAccessible::Name), QStringLiteral("Pencil"));
+            pencilNamed = true;
+        }
+    }
+    QVERIFY(pencilNamed);
+}
+
+void DrillAccessibilityTest::theViewerNamesItsTextAndShowsItsFocusAtOnce() {
+    {
+        frmReport viewer;
+        viewer.setText(QStringLiteral("12 + 7 = 19"));
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        auto *text = viewer.findChild<QWidget *>(QStringLiteral("txtReport"));
+        QCOMPARE(face(text)->text(QAccessible::Name), QStringLiteral("Today's Report text"));
+        // Close has the focus from the start and shows it: it looks otherwise
+        // once the focus is on Print.
+        auto *close = viewer.findChild<QPushButton *>(QStringLiteral("cmdClose"));
+        QTRY_VERIFY(close->hasFocus());
+        const QImage focused = close->grab().toImage();
+        viewer.findChild<QWidget *>(QStringLiteral("cmdPrint"))->setFocus(Qt::OtherFocusReason);
+        QVERIFY(close->grab().toImage() != focused);
+    }
+    // Info shows the help text, named so.
+    QString named;
+    QTimer::singleShot(0, [&] {
+        if (auto *viewer = qobject_cast<frmReport *>(QApplication::activeModalWidget())) {
+            named = face(viewer->findChild<QWidget *>(QStringLiteral("txtReport")))
+                        ->text(QAccessible::Name);
+            viewer->accept();
+        }
+    });
+    find<QPushButton>(QStringLiteral("cmdWho"))->click();
+    QCOMPARE(named, QStringLiteral("Help text"));
 }
 
 int main(int argc, char *argv[]) {

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void aFocusedButtonTakesNoneOfTheAnswersKeys();
     void enterOrSpacePressesTheFocusedButton_data();
     void enterOrSpacePressesTheFocusedButton();
+    void tabReachesThePictureButtonsWhereSpaceOrEnterPressesThem_data();
+    void tabReachesThePictureButtonsWhereSpaceOrEnterPressesThem();
     void aWholeDrillWithTheKeyboardAlone();
 
 private:
@@ -120,11 +122,11 @@ void KeyboardPlayTest::picturesNameTheirKeysInTheirToolTips_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("toolTip");
     QTest::newRow("Plus") << "imgOper_15"
-                          << "Plus (Alt++)";
+                          << "Plus (Alt+P, Alt++)";
     QTest::newRow("Minus") << "imgOper_17"
-                           << "Minus (Alt+-)";
+                           << "Minus (Alt+N, Alt+-)";
     QTest::newRow("Multiply") << "imgOper_19"
-                              << "Multiply (Alt+*)";
+                              << "Multiply (Alt+M, Alt+*)";
     QTest::newRow("Go") << "imgGo"
                         << "Go (Alt+G)";
 }
@@ -150,6 +152,12 @@ void KeyboardPlayTest::altChordsChooseAnOperationAsAPressOnItsButton_data() {
     QTest::newRow("Alt and keypad -") << Qt::Key_Minus << keypad << OpType::Minus << true;
     QTest::newRow("Alt+*, needing Shift") << Qt::Key_Asterisk << shifted << OpType::Multi << true;
     QTest::newRow("Alt and keypad *") << Qt::Key_Asterisk << keypad << OpType::Multi << true;
+    QTest::newRow("Alt+P") << Qt::Key_P << alt << OpType::Add << true;
+    QTest::newRow("Alt+N, chosen again") << Qt::Key_N << alt << OpType::Minus << true;
+    QTest::newRow("Alt+M") << Qt::Key_M << alt << OpType::Multi << true;
+    QTest::newRow("Alt+Shift+M, as a layout may send it")
+        << Qt::Key_M << shifted << OpType::Multi << true;
+    QTest::newRow("M alone") << Qt::Key_M << Qt::KeyboardModifiers() << OpType::Minus << false;
     QTest::newRow("+ alone") << Qt::Key_Plus << Qt::KeyboardModifiers() << OpType::Minus << false;
     QTest::newRow("Ctrl+Alt++") << Qt::Key_Plus << (Qt::AltModifier | Qt::ControlModifier)
                                 << OpType::Minus << false;
@@ -298,6 +306,58 @@ void KeyboardPlayTest::enterOrSpacePressesTheFocusedButton() {
     const std::string typed = session().ansText;
     type("6");
     QCOMPARE(session().ansText, typed + "6");
+}
+
+void KeyboardPlayTest::tabReachesThePictureButtonsWhereSpaceOrEnterPressesThem_data() {
+    QTest::addColumn<Qt::Key>("k");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void KeyboardPlayTest::tabReachesThePictureButtonsWhereSpaceOrEnterPressesThem() {
+    QFETCH(Qt::Key, k);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    // The ring from picMain, Go left out while it is hidden.
+    const auto ring = [this] {
+        QStringList names;
+        QWidget *start = QApplication::focusWidget();
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        } while (QApplication::focusWidget() != start && names.size() < 20);
+        return names;
+    };
+    const QStringList commands = {QStringLiteral("cmdWho"),    QStringLiteral("cmdReset"),
+                                  QStringLiteral("cmdReport"), QStringLiteral("cmdConfig"),
+                                  QStringLiteral("cmdExit"),   QStringLiteral("picMain")};
+    const QStringList operations = {QStringLiteral("imgOper_15"), QStringLiteral("imgOper_17"),
+                                    QStringLiteral("imgOper_19")};
+    QCOMPARE(ring(), operations + commands);
+    // Shift+Tab goes the other way.
+    QTest::keyClick(picMain(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdExit"));
+    QVERIFY(tabTo(QStringLiteral("imgOper_17")));
+
+    // The key chooses as a left press does, and the focus goes back to picMain.
+    key(k, modifiers);
+    QCOMPARE(session().opType, OpType::Minus);
+    QVERIFY(shows(QStringLiteral("imgOper_17"), 18));
+    QCOMPARE(QApplication::focusWidget(), picMain());
+    QCOMPARE(ring(), operations + QStringList{QStringLiteral("imgGo")} + commands);
+
+    // On Go it draws a problem; a mouse press never gives a picture the focus.
+    QVERIFY(tabTo(QStringLiteral("imgGo")));
+    key(k, modifiers);
+    QCOMPARE(session().probCount, std::int16_t{1});
+    QCOMPARE(QApplication::focusWidget(), picMain());
+    QTest::mouseClick(label(QStringLiteral("imgOper_15")), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), picMain());
+    // A modifier makes it no press: Ctrl with the key on Multiply chooses nothing.
+    QVERIFY(tabTo(QStringLiteral("imgOper_19")));
+    key(k, Qt::ControlModifier);
+    QCOMPARE(session().opType, OpType::Add);
 }
 
 void KeyboardPlayTest::aWholeDrillWithTheKeyboardAlone() {

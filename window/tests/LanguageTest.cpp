@@ -489,18 +489,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("same"); // the English texts that stay
         QTest::newRow("de") << QStringLiteral("de")
                             << QStringList{
-                                   QStringLiteral("Abacuro"),       QStringLiteral("&Info"),
-                                   QStringLiteral("&OK"),           QStringLiteral("Plus"),
-                                   QStringLiteral("Minus"),         QStringLiteral("Plus (Alt++)"),
-                                   QStringLiteral("Minus (Alt+-)"), QStringLiteral("Go"),
-                                   QStringLiteral("Go (Alt+G)"),    QStringLiteral("Addition")};
-        QTest::newRow("fr")
-            << QStringLiteral("fr")
-            << QStringList{QStringLiteral("Abacuro"),      QStringLiteral("&Info"),
-                           QStringLiteral("&OK"),          QStringLiteral("Plus"),
-                           QStringLiteral("Score"),        QStringLiteral("Go"),
-                           QStringLiteral("Plus (Alt++)"), QStringLiteral("Go (Alt+G)"),
-                           QStringLiteral("Addition"),     QStringLiteral("Multiplication")};
+                                   QStringLiteral("Abacuro"), QStringLiteral("&Info"),
+                                   QStringLiteral("&OK"),     QStringLiteral("Plus"),
+                                   QStringLiteral("Minus"),   QStringLiteral("Plus (Alt+P, Alt++)"),
+                                   QStringLiteral("Go"),      QStringLiteral("Go (Alt+G)"),
+                                   QStringLiteral("Addition")};
+        QTest::newRow("fr") << QStringLiteral("fr")
+                            << QStringList{QStringLiteral("Abacuro"),
+                                           QStringLiteral("&Info"),
+                                           QStringLiteral("&OK"),
+                                           QStringLiteral("Plus"),
+                                           QStringLiteral("Score"),
+                                           QStringLiteral("Go"),
+                                           QStringLiteral("Plus (Alt+P, Alt++)"),
+                                           QStringLiteral("Go (Alt+G)"),
+                                           QStringLiteral("Addition"),
+                                           QStringLiteral("Multiplication")};
         QTest::newRow("es") << QStringLiteral("es")
                             << QStringList{QStringLiteral("Abacuro"), QStringLiteral("&Info"),
                                            QStringLiteral("Go"), QStringLiteral("Go (Alt+G)")};
@@ -545,11 +549,17 @@ private Q_SLOTS:
         };
         frmAbacuro window;
         std::multimap<QChar, QString> drillKeys = accessKeysOf(window);
+        // Each chord's key, letters and signs alike: a sign never clashes.
+        const auto chordKey = [](QKeyCombination chord) {
+            return QKeySequence(chord.key()).toString(QKeySequence::PortableText).at(0).toLower();
+        };
         for (const PictureButtonKeys::Button *button : PictureButtonKeys::buttons) {
-            const QString key =
-                QKeySequence(button->key.key()).toString(QKeySequence::PortableText);
-            drillKeys.emplace(key.at(0).toLower(), PictureButtonKeys::toolTip(*button));
+            for (const QKeyCombination chord : PictureButtonKeys::chords(*button)) {
+                QCOMPARE(chord.keyboardModifiers(), Qt::AltModifier);
+                drillKeys.emplace(chordKey(chord), PictureButtonKeys::toolTip(*button));
+            }
         }
+        drillKeys.emplace(chordKey(PictureButtonKeys::scoreChord()), QStringLiteral("the score"));
         check(drillKeys);
         QVERIFY(drillKeys.size() >= 10);
 

@@ -83,8 +83,15 @@ int main(int argc, char *argv[]) {
     type(surface, "\b\b\b\b" + std::to_string(sum + 1) + "\r");
     written = save(window, folder, QStringLiteral("wrong")) && written;
 
-    // Tab takes the focus from picMain to a command button, which shows it.
+    // Tab takes the focus from picMain to Plus, which the surface marks; on
+    // to Go, then to a command button, which shows it itself.
     QTest::keyClick(surface, Qt::Key_Tab);
     written = save(window, folder, QStringLiteral("focused")) && written;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    written = save(window, folder, QStringLiteral("focused-go")) && written;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    written = save(window, folder, QStringLiteral("focused-button")) && written;
     return written ? 0 : 1;
 }

@@ -277,8 +277,12 @@ void frmAbacuroTest::opensBorderlessCentredAndOnTopOfItsArt() {
     for (const QPoint p : {QPoint(0, 0), QPoint(300, 30), QPoint(20, 200), QPoint(540, 428)}) {
         QCOMPARE(drawn.pixelColor(p), art.pixelColor(p));
     }
-    for (const char *name : {"img_0", "imgOper_15", "imgGo", "imgReward", "lblInfo"}) {
+    for (const char *name : {"img_0", "imgReward", "lblInfo"}) {
         QCOMPARE(label(name)->focusPolicy(), Qt::NoFocus);
+    }
+    // The picture buttons take the focus from Tab only, never from the mouse.
+    for (const char *name : {"imgOper_15", "imgGo"}) {
+        QCOMPARE(label(name)->focusPolicy(), Qt::TabFocus);
     }
 }
 

@@ -26,18 +26,19 @@ warnings.simplefilter("ignore", DeprecationWarning)
 GAME_PID = int(os.environ["ABACURO_PID"])
 TIMEOUT = 10.0
 
-START_PROMPT = "What do you want to do today? Select One of the buttons"
-GO_PROMPT = "Now click the GO button to START!"
+START_PROMPT = ("What do you want to do today? Select One of the buttons. "
+                "Press Alt+P for Plus, Alt+N for Minus or Alt+M for Multiply, then Alt+G for Go.")
+GO_PROMPT = "Now click the GO button to START! Press Alt+G for Go."
 TYPE_PROMPT = "Type the Answer and press the Enter key to continue"
-CORRECT = "Correct!! Next one! " + TYPE_PROMPT
-PROBLEM = re.compile(r"(\d+) plus (\d+) equals$")
+PROBLEM = re.compile(r"(\d+) plus (\d+) equals\?$")
+QUESTION = r"\d+ plus \d+ equals\?"
 
-OPERATION_BUTTONS = [("Plus", "Alt++"), ("Minus", "Alt+-"), ("Multiply", "Alt+*")]
+OPERATION_BUTTONS = [("Plus", "Alt+P;Alt++"), ("Minus", "Alt+N;Alt+-"), ("Multiply", "Alt+M;Alt+*")]
 COMMAND_BUTTONS = ["Info", "Reset", "Solve", "Today's Report", "Config..", "Exit"]
 BOXES = ["Add", "Subtract", "Multiply"]
 ROWS = ["Correct", "Wrong", "Assisted"]
 RANGE_BARS = [f"{box}, {row}" for box in BOXES for row in ["Lowest number", "Highest number"]]
-BUTTON_ROLES = {"push button", "toggle button"}
+BUTTON_ROLES = {"push button", "toggle button", "check box"}
 
 
 class Failed(Exception):
@@ -259,6 +260,57 @@ def window_and_tree():
     check(not odd, f"objects a screen reader should not meet: {odd}")
 
 
+def x_geometry(window_id):
+    """x, y, width, height of an X window on the screen, as the X server has
+    it (xwininfo; xdotool adds a frame's offset to a framed window's place)."""
+    info = subprocess.run(["xwininfo", "-id", str(window_id)],
+                          check=True, capture_output=True, text=True, timeout=TIMEOUT).stdout
+    value = {}
+    for key, name in [("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
+                      ("w", "Width"), ("h", "Height")]:
+        value[key] = int(re.search(rf"^\s*{name}:\s*(-?\d+)", info, re.M).group(1))
+    return (value["x"], value["y"], value["w"], value["h"])
+
+
+def game_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(GAME_PID)],
+                           capture_output=True, text=True, timeout=TIMEOUT)
+    return found.stdout.split()
+
+
+def extents(accessible):
+    box = accessible.get_extents(Atspi.CoordType.SCREEN)
+    return (box.x, box.y, box.width, box.height)
+
+
+@drill_step("under openbox the window and its controls stand on the bus where they are on screen")
+def positions():
+    window = state["window"]
+    (drill,) = game_windows()
+    on_screen = x_geometry(drill)
+    check(extents(window) == on_screen,
+          f"the window is at {extents(window)} on the bus, {on_screen} on the screen")
+    plus = extents(find(window, "Plus", BUTTON_ROLES))
+    check(plus[:2] == (on_screen[0] + 28, on_screen[1] + 68),
+          f"Plus is at {plus[:2]} on the bus, the window at {on_screen[:2]}")
+    # The message of Today's Report on an empty log opens centred, and stands
+    # on the bus where it is.
+    keys("alt+t")
+    await_true(lambda: any(role_of(w) in ("dialog", "alert") for w in windows(state["app"])),
+               "Alt+T showed no message")
+    box = next(w for w in windows(state["app"]) if role_of(w) in ("dialog", "alert"))
+    (box_id,) = [w for w in game_windows() if w != drill]
+    box_on_screen = x_geometry(box_id)
+    check(extents(box) == box_on_screen,
+          f"the message is at {extents(box)} on the bus, {box_on_screen} on the screen")
+    screen = extents(Atspi.get_desktop(0))
+    centre_dx = 2 * box_on_screen[0] + box_on_screen[2] - screen[2]
+    check(abs(centre_dx) <= 2, f"the message at {box_on_screen} is not centred on {screen}")
+    since = mark()
+    keys("Return")
+    await_event("object:state-changed:focused", state["surface"], 1, since)
+
+
 @drill_step("the picture buttons are buttons with their chords, and none is chosen yet")
 def picture_buttons():
     window = state["window"]
@@ -279,7 +331,7 @@ def tallies():
     window = state["window"]
     for box in BOXES:
         for row in ROWS:
-            tally = find(window, f"{box}, {row}", {"label"})
+            tally = find(window, f"{box}, {row}: 0", {"label"})
             check(current_value(tally) == 0, f"{box}, {row} reads {current_value(tally)}")
 
 
@@ -288,6 +340,18 @@ def surface_at_start():
     surface = state["surface"]
     await_true(lambda: "focused" in states(surface), "the drill surface does not have the focus")
     check(name_of(surface) == START_PROMPT, f"the surface says {name_of(surface)!r}")
+
+
+def tally_named(box_and_row):
+    """The tally of box and row, named with its count."""
+    for accessible in descendants(state["window"]):
+        if role_of(accessible) == "label" and name_of(accessible).startswith(box_and_row + ": "):
+            return accessible
+    raise Failed(f"no tally {box_and_row!r}")
+
+
+def button_named(name):
+    return find(state["window"], name, BUTTON_ROLES)
 
 
 def chosen(window):
@@ -337,64 +401,65 @@ def announcements(since):
             if k == "object:state-changed:showing" and d == 1 and role_of(s) == "notification"]
 
 
-def await_announced(since):
-    """Waits for a notification to show with the surface's name: what a screen
-    reader speaks wherever its focus is."""
-    surface = state["surface"]
+def await_announced(since, pattern):
+    """Waits for a notification to show, what a screen reader speaks wherever
+    its focus is, and checks that it is the only one and says pattern;
+    returns what it says."""
     await_true(lambda: announcements(since), "no notification was shown")
-    notice = announcements(since)[-1]
-    check(name_of(notice) == name_of(surface),
-          f"the notification says {name_of(notice)!r}, the surface {name_of(surface)!r}")
+    pump(0.1)
+    shown = announcements(since)
+    check(len(shown) == 1, f"{len(shown)} notifications: {[name_of(n) for n in shown]}")
+    said = name_of(shown[0])
+    check(re.fullmatch(pattern, said), f"the notification says {said!r}")
+    return said
 
 
-@drill_step("Alt+G draws a problem: the surface says the prompt and the problem")
-def go():
-    since = mark()
-    keys("alt+g")
-    said = await_surface_says(since, "Go", re.escape(TYPE_PROMPT) + r"\. \d+ plus \d+ equals")
+def new_problem(said):
     num1, num2 = map(int, PROBLEM.search(said).groups())
     state["problem"] = f"{num1} plus {num2} equals"
     state["answer"] = str(num1 + num2)
+
+
+@drill_step("Alt+G draws a problem: the surface says it, the first with the instruction")
+def go():
+    since = mark()
+    keys("alt+g")
+    said = await_surface_says(since, "Go", QUESTION)
+    new_problem(said)
     surface = state["surface"]
-    check(surface.get_description() == TYPE_PROMPT,
+    check(surface.get_description() == "",
           f"the surface's description is {surface.get_description()!r}")
     check("focused" in states(surface), "the focus left the surface")
-    await_announced(since)
+    await_announced(since, re.escape(said + " " + TYPE_PROMPT))
 
 
-@drill_step("each digit typed or erased is said with the problem")
+@drill_step("each digit typed or erased is answered with the answer so far")
 def typing():
     answer = state["answer"]
     typed = ""
     for key in list(answer) + ["BackSpace", answer[-1]]:
         since = mark()
         keys(key)
+        erased = typed[-1] if key == "BackSpace" else ""
         typed = typed[:-1] if key == "BackSpace" else typed + key
-        expected = " ".join([state["problem"], *typed])
+        expected = f"{state['problem']} {typed}" if typed else state["problem"] + "?"
         await_surface_says(since, f"typing {typed!r}", re.escape(expected))
-        # The screen reader echoes the key itself: nothing is announced.
-        check(not announcements(since), f"typing {typed!r} was announced")
+        told = (f"erased {erased}, {typed}" if typed else f"erased {erased}") if erased else typed
+        await_announced(since, re.escape(told))
 
 
-@drill_step("Enter on the right answer: the verdict is described, then said with the next problem")
+@drill_step("Enter on the right answer: the verdict, then the next problem")
 def right_answer():
-    window, surface = state["window"], state["surface"]
+    window = state["window"]
     since = mark()
     keys("Return")
-    described = await_event("object:property-change:accessible-description", surface, None, since)
-    named = await_event("object:property-change:accessible-name", surface, None, since)
-    check(described < named, "the name changed before the description")
-    check(surface.get_description() == CORRECT,
-          f"the surface's description is {surface.get_description()!r}")
-    said = name_of(surface)
-    check(re.fullmatch(re.escape(CORRECT) + r"\. \d+ plus \d+ equals", said),
-          f"after the right answer the surface says {said!r}")
-    await_announced(since)
-    num1, num2 = map(int, PROBLEM.search(said).groups())
-    state["problem"] = f"{num1} plus {num2} equals"
-    state["answer"] = str(num1 + num2)
-    tally = find(window, "Add, Correct", {"label"})
-    await_true(lambda: current_value(tally) == 1, "Add, Correct does not read 1")
+    said = await_surface_says(since, "the right answer", QUESTION)
+    await_announced(since, "Correct! " + re.escape(said))
+    new_problem(said)
+    await_true(lambda: current_value(tally_named("Add, Correct")) == 1,
+               "Add, Correct does not read 1")
+    tally = tally_named("Add, Correct")
+    check(name_of(tally) == "Add, Correct: 1", f"the tally is named {name_of(tally)!r}")
 
 
 @drill_step("Enter on a wrong answer: the surface says what was typed and the same problem")
@@ -403,43 +468,44 @@ def wrong_answer():
     wrong = str(int(state["answer"]) + 1)
     since = mark()
     keys(*wrong)
-    await_surface_says(since, "typing", re.escape(" ".join([state["problem"], *wrong])))
+    await_surface_says(since, "typing", re.escape(f"{state['problem']} {wrong}"))
     since = mark()
     keys("Return")
-    verdict = (f"Oops! You entered {wrong}. "
-               "Try again, or click the Solve button to skip this question")
-    await_surface_says(since, "the wrong answer",
-                       re.escape(verdict) + r"\. " + re.escape(state["problem"]))
-    check(surface.get_description() == verdict,
-          f"the surface's description is {surface.get_description()!r}")
-    await_announced(since)
-    tally = find(window, "Add, Wrong", {"label"})
-    await_true(lambda: current_value(tally) == 1, "Add, Wrong does not read 1")
+    await_surface_says(since, "the wrong answer", re.escape(state["problem"] + "?"))
+    await_announced(since, re.escape(f"Not {wrong}. {state['problem']}?"))
+    await_true(lambda: current_value(tally_named("Add, Wrong")) == 1,
+               "Add, Wrong does not read 1")
+    tally = tally_named("Add, Wrong")
+    check(name_of(tally) == "Add, Wrong: 1", f"the tally is named {name_of(tally)!r}")
 
 
 @drill_step("Solve by its press: the solved problem in words, then the next problem")
 def solve():
-    window, surface = state["window"], state["surface"]
+    window = state["window"]
     since = mark()
     press(find(window, "Solve", {"push button"}))
-    solved = f"{state['problem']} {state['answer']}. Next one! {TYPE_PROMPT}"
-    await_surface_says(since, "Solve", re.escape(solved) + r"\. \d+ plus \d+ equals")
-    check(surface.get_description() == solved,
-          f"the surface's description is {surface.get_description()!r}")
-    await_announced(since)
-    tally = find(window, "Add, Assisted", {"label"})
-    await_true(lambda: current_value(tally) == 1, "Add, Assisted does not read 1")
+    solved = state["problem"].replace(" equals", " is") + f" {state['answer']}. Next: "
+    said = await_surface_says(since, "Solve", QUESTION)
+    await_announced(since, re.escape(solved + said))
+    new_problem(said)
+    await_true(lambda: current_value(tally_named("Add, Assisted")) == 1,
+               "Add, Assisted does not read 1")
+    tally = tally_named("Add, Assisted")
+    check(name_of(tally) == "Add, Assisted: 1", f"the tally is named {name_of(tally)!r}")
 
 
-@drill_step("Tab moves the focus to a command button; a chord brings it back to the surface")
+@drill_step("Tab moves the focus over the picture buttons, then the command buttons; "
+            "a chord brings it back to the surface")
 def focus_moves():
     surface = state["surface"]
-    since = mark()
-    keys("Tab")
-    gained = await_event("object:state-changed:focused", None, 1, since)
-    button = events[gained][1]
-    check(role_of(button) == "push button" and name_of(button) in COMMAND_BUTTONS,
-          f"Tab focused a {role_of(button)} named {name_of(button)!r}")
+    for expected in ["Plus", "Minus", "Multiply", "Go", "Info"]:
+        since = mark()
+        keys("Tab")
+        gained = await_event("object:state-changed:focused", None, 1, since)
+        button = events[gained][1]
+        check(role_of(button) in BUTTON_ROLES and name_of(button) == expected,
+              f"Tab focused a {role_of(button)} named {name_of(button)!r}, not {expected}")
+    check("checked" in states(button_named("Plus")), "Plus is not checked")
     since = mark()
     keys("alt+plus")
     await_event("object:state-changed:focused", surface, 1, since)

@@ -1,24 +1,41 @@
 #!/usr/bin/env bash
 # The drill window read as a screen reader reads it, over the real
 # accessibility bus: a session bus, an AT-SPI bus with its registry and an X
-# server of the test's own, the real game on them, and a client that reads
-# the tree and the events (atspi_drill_test.py) while it plays.
-# Usage: [ORCA_LOG=FILE] bash run-atspi-test.sh GAME [TEST]
+# server of the test's own with the openbox window manager, the real game on
+# them, and a client that reads the tree and the events (atspi_drill_test.py)
+# while it plays.
+# Usage: [ORCA_LOG=FILE] bash run-atspi-test.sh [--orca] GAME [TEST]
+#   --orca  runs the screen reader Orca (package orca) on the same buses,
+#         speaking through a speech server of the test's own (speech-dispatcher
+#         with espeak-ng, into libao's null device: no sound card is needed,
+#         and none is played to), and hands the client Orca's debug output,
+#         whose SPEECH OUTPUT lines are what Orca said (ORCA_DEBUG); the
+#         client is then orca_drill_test.py unless TEST is given.
 #   GAME  the game's binary (build/window/abacuro)
 #   TEST  the client (default: atspi_drill_test.py beside this script)
-#   ORCA_LOG  also runs the screen reader Orca (package orca) on the same
-#         buses while the client plays, and writes what Orca said (the
-#         SPEECH OUTPUT lines of its debug output) to FILE. Orca needs no
-#         sound device for this: without a speech server it still logs.
+#   ORCA_LOG  runs Orca as --orca does, whatever the client, and writes what
+#         Orca said to FILE.
 # Exits 77 (skipped) when a tool it needs is not installed: Xvfb (xvfb),
-# dbus-daemon and dbus-send (dbus-daemon, dbus-bin), the AT-SPI bus launcher
-# (at-spi2-core), Debian's Python with pyatspi (python3-pyatspi) and xdotool.
+# openbox, dbus-daemon and dbus-send (dbus-daemon, dbus-bin), the AT-SPI bus
+# launcher (at-spi2-core), xprop (x11-utils), Debian's Python with pyatspi
+# (python3-pyatspi) and
+# xdotool; with Orca, also orca, speech-dispatcher with its espeak-ng module
+# (speech-dispatcher-espeak-ng) and libao's plugin
+# (speech-dispatcher-audio-plugins).
 # Everything it starts runs in a temporary folder and is stopped by process
 # id at the end; the folder goes with it.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-game=${1:?usage: run-atspi-test.sh GAME [TEST]}
-client=${2:-$here/atspi_drill_test.py}
+with_orca=
+if [ "${1:-}" = --orca ]; then
+    with_orca=1
+    shift
+fi
+[ -n "${ORCA_LOG:-}" ] && with_orca=1
+game=${1:?usage: run-atspi-test.sh [--orca] GAME [TEST]}
+default_client=$here/atspi_drill_test.py
+[ -n "$with_orca" ] && [ -z "${ORCA_LOG:-}" ] && default_client=$here/orca_drill_test.py
+client=${2:-$default_client}
 python=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
 
@@ -26,9 +43,18 @@ skip() {
     echo "SKIPPED: $*" >&2
     exit 77
 }
-for tool in Xvfb dbus-daemon dbus-send xdotool; do
+for tool in Xvfb openbox xprop dbus-daemon dbus-send xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
+speech_module=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
+libao_plugin=$(ls /usr/lib/*/speech-dispatcher/spd_libao.so 2>/dev/null | head -n 1 || true)
+if [ -n "$with_orca" ]; then
+    for tool in orca speech-dispatcher; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+    [ -x "$speech_module" ] || skip "$speech_module is not installed (speech-dispatcher-espeak-ng)"
+    [ -n "$libao_plugin" ] || skip "libao's plugin is not installed (speech-dispatcher-audio-plugins)"
+fi
 [ -x "$launcher" ] || skip "$launcher is not installed (package at-spi2-core)"
 [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null ||
     skip "Debian's Python with pyatspi is not installed (package python3-pyatspi)"
@@ -99,6 +125,15 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus-address")
 DISPLAY=:$(head -n 1 "$scratch/display")
 export DBUS_SESSION_BUS_ADDRESS DISPLAY
 
+# A window manager, as on a desktop: it reparents the game's window, which
+# is how Qt came to misplace it.
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
 # The AT-SPI bus, as a desktop with a screen reader on has it. Its registry
 # is started by the bus when the first client asks for it.
 "$launcher" --launch-immediately --a11y=1 --screen-reader=1 >"$scratch/launcher.log" 2>&1 &
@@ -143,18 +178,47 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
 game_pid=$!
 pids+=("$game_pid")
 
-if [ -n "${ORCA_LOG:-}" ]; then
-    command -v orca >/dev/null || {
-        echo "ORCA_LOG is set, but orca is not installed" >&2
-        exit 2
+if [ -n "$with_orca" ]; then
+    # The speech server, on a socket of its own, speaking into libao's null
+    # device (PulseAudio's default output would wait for a sound server).
+    mkdir -p "$scratch/speechd/log"
+    cp -r /etc/speech-dispatcher/. "$scratch/speechd/conf"
+    cat >>"$scratch/speechd/conf/speechd.conf" <<'CONF'
+AudioOutputMethod "libao"
+DefaultModule espeak-ng
+CONF
+    echo "default_driver=null" >"$HOME/.libao"
+    export SPEECHD_ADDRESS=unix_socket:$scratch/speechd/socket
+    speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+        --socket-path "$scratch/speechd/socket" --config-dir "$scratch/speechd/conf" \
+        --log-dir "$scratch/speechd/log" --pid-file "$scratch/speechd/pid" \
+        >"$scratch/speechd/out.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [ -S "$scratch/speechd/socket" ] && break
+        sleep 0.1
+    done
+    [ -S "$scratch/speechd/socket" ] || {
+        echo "the speech server did not start:" >&2
+        cat "$scratch/speechd/out.log" >&2
+        exit 1
     }
-    orca --replace --user-prefs "$scratch/orca" --debug-file="$scratch/orca.debug" \
-        >"$scratch/orca.log" 2>&1 &
+    # Orca writes its debug output through a terminal, which Python writes a
+    # line at a time (to a file, it would hold back the last few kilobytes);
+    # script (bsdutils) copies the terminal to the file as it comes.
+    script --quiet --flush --command "orca --replace --user-prefs '$scratch/orca' \
+        --debug-file=/dev/tty" "$scratch/orca.debug" </dev/null >"$scratch/orca.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 300); do
         grep -q "SPEECH OUTPUT: 'Screen reader on." "$scratch/orca.debug" 2>/dev/null && break
         sleep 0.1
     done
+    grep -q "SPEECH OUTPUT: 'Screen reader on." "$scratch/orca.debug" 2>/dev/null || {
+        echo "Orca did not start:" >&2
+        tail -n 20 "$scratch/orca.log" >&2
+        exit 1
+    }
+    export ORCA_DEBUG=$scratch/orca.debug
 fi
 
 started=$(date +%s.%N)
@@ -163,8 +227,12 @@ ABACURO_PID=$game_pid "$python" "$client" || status=$?
 finished=$(date +%s.%N)
 echo "AT-SPI client ran for $(awk -v a="$started" -v b="$finished" 'BEGIN { printf "%.1f", b - a }') s"
 
+if [ -n "${ORCA_DEBUG_COPY:-}" ] && [ -n "$with_orca" ]; then
+    cp "$scratch/orca.debug" "$ORCA_DEBUG_COPY"
+    cp "$scratch/speechd/log/speech-dispatcher.log" "$ORCA_DEBUG_COPY.speechd" 2>/dev/null || true
+fi
 if [ -n "${ORCA_LOG:-}" ]; then
-    sleep 2 # the last events reach Orca
+    sleep 1 # the last events reach Orca
     grep -o "SPEECH OUTPUT: .*" "$scratch/orca.debug" >"$ORCA_LOG" || true
 fi
 if ! kill -0 "$game_pid" 2>/dev/null; then
