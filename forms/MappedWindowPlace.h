@@ -25,8 +25,7 @@ public:
     // Installs the filter on the application, once however often it is called.
     static void install();
 
-    bool nativeEventFilter(const QByteArray &eventType, void *message,
-                           qintptr *result) override;
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     MappedWindowPlace() = default;
