@@ -8,12 +8,15 @@
 #include "HistoryStore.h"
 #include "PrivateUserFolders.h"
 #include "ProgressWindow.h"
+#include "ProgressWords.h"
 #include "Translations.h"
 #include "frmReport.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -78,6 +81,7 @@ private Q_SLOTS:
 
     void theReopenedSessionIsTheReportTheGameShowed_data();
     void theReopenedSessionIsTheReportTheGameShowed();
+    void theProgressWindowCountsThePlayedFactsAsTheChildMetThem();
 
 private:
     // Plays keys on the window, one act of the child each, a few milliseconds apart:
@@ -238,6 +242,62 @@ void ReopenedReportTest::theReopenedSessionIsTheReportTheGameShowed() {
     }
     QCOMPARE(progress.findChild<QLabel *>(QStringLiteral("lblProblems"))->text(),
              QString::number(allDone));
+}
+
+// Played on the real window: an Enter before Go (the 0 x 0 the game judges), a problem
+// solved without a try, and an Enter with nothing typed before the right answer.
+void ReopenedReportTest::theProgressWindowCountsThePlayedFactsAsTheChildMetThem() {
+    DrillRanges &ranges = window->ranges();
+    ranges.addLow = 1;
+    ranges.addHigh = 4;
+    play("xTE+G");
+    const DrillSession &s = window->engine().session();
+    const std::int16_t solved1 = s.num1;
+    const std::int16_t solved2 = s.num2;
+    // The next problem lies apart from the one solved.
+    ranges.addLow = 5;
+    ranges.addHigh = 9;
+    play("S");
+    const std::int16_t answered1 = s.num1;
+    const std::int16_t answered2 = s.num2;
+    play("TEA");
+    QVERIFY(window->journalWriter().flush(10000));
+    QCOMPARE(window->journalWriter().status(), JournalStatus::Ok);
+
+    HistoryStore store(HistoryStore::defaultFilePath());
+    ProgressWindow progress(store);
+    progress.setPeriod(ProgressPeriod::Everything);
+    const ProgressSummary &figures = progress.summary();
+
+    // Only the two problems drawn on Go and by the Solve are facts; the 0 x 0 is none.
+    // Both Enters came with nothing typed, the one before Go too.
+    QCOMPARE(figures.emptyEnters, 2);
+    for (const ProgressSummary::OperationFigures &op : figures.operations) {
+        QCOMPARE(op.judged, op.op == OpType::Add ? 1 : 0);
+        QCOMPARE(op.correct, op.op == OpType::Add ? 1 : 0);
+    }
+    QCOMPARE(figures.toPractise.size(), std::size_t{1});
+    const ProblemToPractise &practise = figures.toPractise.front();
+    QCOMPARE(practise.op, OpType::Add);
+    QCOMPARE(std::pair(practise.num1, practise.num2), std::pair(solved1, solved2));
+    QCOMPARE(practise.solved, 1);
+    QCOMPARE(practise.words(), QCoreApplication::translate("Progress", "%1: solved with help")
+                                   .arg(ProgressWords::problem(OpType::Add, solved1, solved2)));
+
+    // The addition table holds both facts, the solved one not fluent; there is no
+    // multiplication table, as no multiplication was practised.
+    QCOMPARE(figures.grids.size(), std::size_t{1});
+    const FactGrid &grid = figures.grids.front();
+    QCOMPARE(grid.op, OpType::Add);
+    QCOMPARE(grid.at(solved1, solved2), Fluency::Wrong);
+    QCOMPARE(grid.at(answered1, answered2), Fluency::Fluent);
+
+    // The parent reads how many Enters came with nothing typed.
+    const QLabel *operations = progress.findChild<QLabel *>(QStringLiteral("lblOperations"));
+    QVERIFY(operations != nullptr);
+    const QString emptyEnters =
+        QCoreApplication::translate("ProgressWindow", "%1 times Enter with no answer").arg(2);
+    QVERIFY2(operations->text().contains(emptyEnters), qPrintable(operations->text()));
 }
 
 int main(int argc, char *argv[]) {
