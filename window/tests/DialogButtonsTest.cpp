@@ -7,6 +7,7 @@
 #include "PrivateUserFolders.h"
 #include "TestText.h"
 #include "Translations.h"
+#include "WhenModal.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
 
@@ -237,17 +238,6 @@ private:
         QTest::keyClicks(picMain, QStringLiteral("99"));
         QTest::keyClick(picMain, Qt::Key_Return);
         QVERIFY(!window->engine().session().drillLog.empty());
-    }
-    // Runs the action on the next modal window once it is open.
-    static void whenModal(const std::function<void(QWidget *)> &action) {
-        QTimer::singleShot(0, [action] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) {
-                whenModal(action);
-                return;
-            }
-            action(modal);
-        });
     }
 
     QString configHome;

@@ -8,6 +8,7 @@
 #include "MessageBoxAnswerer.h"
 #include "PrivateUserFolders.h"
 #include "ProgressWindow.h"
+#include "WhenModal.h"
 
 #include <functional>
 #include <memory>
@@ -82,18 +83,6 @@ private:
     const QString name = QStringLiteral("lock");
     bool held = false;
 };
-
-// Runs the action on the next modal window once it is open.
-void whenModal(const std::function<void(QWidget *)> &action) {
-    QTimer::singleShot(0, [action] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            whenModal(action);
-            return;
-        }
-        action(modal);
-    });
-}
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "ProgressWindow.h"
 #include "ProgressWords.h"
 #include "Translations.h"
+#include "WhenModal.h"
 #include "frmReport.h"
 
 #include <cstddef>
@@ -33,18 +34,6 @@
 using DrillWindowDriver::type;
 
 namespace {
-
-// Runs the action on the next modal window once it is open.
-void whenModal(const std::function<void(QWidget *)> &action) {
-    QTimer::singleShot(0, [action] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            whenModal(action);
-            return;
-        }
-        action(modal);
-    });
-}
 
 // The text of the viewer that `open` opens, which is then closed.
 QString viewerText(const std::function<void()> &open) {
