@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStorageInfo>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -236,6 +237,7 @@ ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
     createControls();
     layOutControls();
     connectControls();
+    orderFocus();
     refresh();
     tmrRefresh->start(refreshMs);
 }
@@ -315,14 +317,25 @@ QWidget *ProgressWindow::summaryPage() {
     lblDrillTime = new QLabel(page);
     lblOperations = new QLabel(page);
     lblOperations->setTextFormat(Qt::PlainText);
+    lblDaysCaption = new QLabel(tr("Days practised:"), page);
+    lblProblemsCaption = new QLabel(tr("Problems done (answered right, solved or skipped):"), page);
+    lblDrillTimeCaption = new QLabel(tr("Drill time:"), page);
     auto *figuresLayout = new QGridLayout;
-    figuresLayout->addWidget(new QLabel(tr("Days practised:"), page), 0, 0);
-    figuresLayout->addWidget(lblDays, 0, 1);
-    figuresLayout->addWidget(
-        new QLabel(tr("Problems done (answered right, solved or skipped):"), page), 1, 0);
-    figuresLayout->addWidget(lblProblems, 1, 1);
-    figuresLayout->addWidget(new QLabel(tr("Drill time:"), page), 2, 0);
-    figuresLayout->addWidget(lblDrillTime, 2, 1);
+    const std::pair<QLabel *, QLabel *> rows[] = {{lblDaysCaption, lblDays},
+                                                  {lblProblemsCaption, lblProblems},
+                                                  {lblDrillTimeCaption, lblDrillTime}};
+    int row = 0;
+    for (const auto &[caption, figure] : rows) {
+        caption->setBuddy(figure);
+        figuresLayout->addWidget(caption, row, 0);
+        figuresLayout->addWidget(figure, row, 1);
+        ++row;
+    }
+    // Each figure is reached by Tab, so that a screen reader reads it with its caption.
+    for (QLabel *figure : {lblDays, lblProblems, lblDrillTime, lblOperations}) {
+        figure->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        figure->setFocusPolicy(Qt::StrongFocus);
+    }
     figuresLayout->addWidget(lblOperations, 0, 2, 3, 1, Qt::AlignTop);
     figuresLayout->setColumnMinimumWidth(1, 80);
     figuresLayout->setColumnStretch(2, 1);
@@ -417,13 +430,28 @@ void ProgressWindow::layOutControls() {
     layout->addLayout(problemRow);
     layout->addWidget(pages, 1);
 
-    setTabOrder(cboPeriod, cmdRefresh);
-    setTabOrder(cmdRefresh, cmdExport);
-    setTabOrder(cmdExport, chkEnabled);
-    setTabOrder(chkEnabled, cmdErase);
-    setTabOrder(cmdErase, cmdLookAside);
-    setTabOrder(cmdLookAside, tabs);
     resize(980, 680);
+}
+
+void ProgressWindow::orderFocus() {
+    // The pages' controls follow the tab bar, page by page (Tab skips the hidden
+    // pages), the charts and grids where they stand, though they are made anew.
+    QList<QWidget *> order = {cboPeriod,   cmdRefresh,   cmdExport,      chkEnabled,
+                              cmdErase,    cmdLookAside, tabs->tabBar(), lblDays,
+                              lblProblems, lblDrillTime, lblOperations};
+    for (int i = 0; i < chartRow->count(); ++i) {
+        if (QWidget *chart = chartRow->itemAt(i)->widget()) {
+            order << chart;
+        }
+    }
+    order << lstPractise << spnThreshold;
+    for (FactGridView *grid : lblNoGrid->parentWidget()->findChildren<FactGridView *>()) {
+        order << grid;
+    }
+    order << tvwSessions << cmdOpenReport;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void ProgressWindow::connectControls() {
@@ -503,6 +531,7 @@ void ProgressWindow::refresh() {
     showPractise();
     showGrids();
     nameForScreenReaders(this);
+    orderFocus();
 }
 
 void ProgressWindow::showStoreStatus() {
@@ -554,9 +583,9 @@ void ProgressWindow::showStoreStatus() {
 }
 
 void ProgressWindow::showFigures() {
-    lblDays->setText(QString::number(figures.daysPractised));
-    lblProblems->setText(QString::number(figures.problemsDone));
-    lblDrillTime->setText(durationText(figures.drillSeconds));
+    showFigure(lblDaysCaption, lblDays, QString::number(figures.daysPractised));
+    showFigure(lblProblemsCaption, lblProblems, QString::number(figures.problemsDone));
+    showFigure(lblDrillTimeCaption, lblDrillTime, durationText(figures.drillSeconds));
     QStringList lines;
     for (const auto &op : figures.operations) {
         if (op.judged == 0) {
@@ -579,6 +608,13 @@ void ProgressWindow::showFigures() {
         lines << tr("%1 times Enter with no answer").arg(figures.emptyEnters);
     }
     lblOperations->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ProgressWindow::showFigure(const QLabel *caption, QLabel *figure, const QString &text) {
+    figure->setText(text);
+    //: A figure of the summary as a screen reader reads it: its caption, then the
+    //: figure ("Days practised: 12").
+    figure->setAccessibleName(tr("%1 %2").arg(caption->text(), text));
 }
 
 void ProgressWindow::showCharts() {

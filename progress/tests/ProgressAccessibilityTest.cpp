@@ -9,15 +9,23 @@
 #include "ProgressWindow.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtCharts/QChartView>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class ProgressAccessibilityTest : public QObject {
     Q_OBJECT
@@ -40,6 +48,24 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // The names a screen reader reads as Tab goes through the page of tab index,
+    // from the tab bar until the focus leaves the page.
+    QStringList namesOnTabPath(int index) {
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        tabs->setCurrentIndex(index);
+        tabs->tabBar()->setFocus(Qt::TabFocusReason);
+        QStringList names;
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            if (focus == nullptr || !tabs->currentWidget()->isAncestorOf(focus)) {
+                break;
+            }
+            names << nameOf(focus);
+        }
+        return names;
     }
 
 private Q_SLOTS:
@@ -132,6 +158,101 @@ private Q_SLOTS:
         QTest::keyClick(refresh, Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(refresh, Qt::Key_Space);
         QCOMPARE(pressed.count(), 3);
+    }
+
+    // Each figure of the summary is on the Tab path, named by its caption.
+    void theSummarysFiguresAreReachedByTabWithTheirCaptions() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const ProgressSummary &figures = window->summary();
+        const QStringList names = namesOnTabPath(0);
+        const QStringList expected = {
+            QStringLiteral("Days practised: %1").arg(figures.daysPractised),
+            QStringLiteral("Problems done (answered right, solved or skipped): %1")
+                .arg(figures.problemsDone),
+            QStringLiteral("Drill time: ") + durationText(figures.drillSeconds)};
+        for (const QString &name : expected) {
+            QVERIFY2(names.contains(name), qPrintable(names.join(QStringLiteral(" | "))));
+        }
+        // The lines of each operation, read as they are written.
+        auto *operations = window->findChild<QLabel *>(QStringLiteral("lblOperations"));
+        QVERIFY(names.contains(operations->text()));
+        QVERIFY(operations->text().contains(QStringLiteral("Multiplication: ")));
+    }
+
+    // The period chosen is the combo box's name (Qt tells a screen reader of each new
+    // one, as the name changes), labelled by its caption.
+    void aNewPeriodIsTheCombosNameBesideItsCaption() {
+        auto *combo = window->findChild<QComboBox *>(QStringLiteral("cboPeriod"));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(combo);
+        const auto labels = face->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Period:"));
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(window->period(), ProgressPeriod::Everything);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Everything"));
+        window->setPeriod(defaultPeriod);
+    }
+
+    // Each fact grid is a table of 12 by 12 facts, each cell read with its fact and how
+    // well it is known, under the numbers 1 to 12 as row and column headers; the arrow
+    // keys move its current cell.
+    void factGridsAreTablesOfNamedFacts() {
+        FactGridView *times = nullptr;
+        for (FactGridView *view : window->findChildren<FactGridView *>()) {
+            if (view->grid().op == OpType::Multi) {
+                times = view;
+            }
+        }
+        QVERIFY(times != nullptr);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(times);
+        QCOMPARE(face->role(), QAccessible::Table);
+        QAccessibleTableInterface *table = face->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 12);
+        QCOMPARE(table->columnCount(), 12);
+        // 8 x 7 is answered wrong often in the journal; 12 x 11 never met.
+        QAccessibleInterface *cell = table->cellAt(7, 6);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name),
+                 QStringLiteral("8 times 7: Wrong or solved with help"));
+        QCOMPARE(table->cellAt(11, 10)->text(QAccessible::Name),
+                 QStringLiteral("12 times 11: Not yet met"));
+        QAccessibleTableCellInterface *place = cell->tableCellInterface();
+        QCOMPARE(place->rowIndex(), 7);
+        QCOMPARE(place->columnIndex(), 6);
+        QCOMPARE(place->rowHeaderCells().size(), 1);
+        QCOMPARE(place->rowHeaderCells().front()->text(QAccessible::Name), QStringLiteral("8"));
+        QCOMPARE(place->rowHeaderCells().front()->role(), QAccessible::RowHeader);
+        QCOMPARE(place->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("7"));
+        QCOMPARE(place->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
+        // The cell is a child of the table, found again as the same one, and where it
+        // is drawn.
+        QCOMPARE(cell->parent(), face);
+        QCOMPARE(face->child(face->indexOfChild(cell)), cell);
+        QCOMPARE(face->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+        QCOMPARE(cell->rect().size(), times->cellRect(8, 7).size());
+
+        // Tab reaches the grids on the Facts page; the arrows walk to 8 x 7.
+        const QStringList names = namesOnTabPath(2);
+        QVERIFY2(names.contains(QStringLiteral("Addition facts")) &&
+                     names.contains(QStringLiteral("Multiplication facts")),
+                 qPrintable(names.join(QStringLiteral(" | "))));
+        times->setFocus(Qt::TabFocusReason);
+        QVERIFY(table->cellAt(0, 0)->state().focused);
+        QTest::keyClick(times, Qt::Key_Up); // stays in the grid
+        for (const auto &[key, count] : {std::pair{Qt::Key_Down, 7}, std::pair{Qt::Key_Right, 6}}) {
+            for (int i = 0; i < count; ++i) {
+                QTest::keyClick(times, key);
+            }
+        }
+        QVERIFY(cell->state().focused);
+        QVERIFY(!table->cellAt(0, 0)->state().focused);
+        QCOMPARE(table->selectedCells(), QList<QAccessibleInterface *>{cell});
+        QTest::keyClick(times, Qt::Key_End);
+        QCOMPARE(table->selectedCells().front()->text(QAccessible::Name).left(11),
+                 QStringLiteral("8 times 12:"));
     }
 
     void aRefreshNamesTheNewChartsAgain() {
