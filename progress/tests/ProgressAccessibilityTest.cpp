@@ -255,6 +255,33 @@ private Q_SLOTS:
                  QStringLiteral("8 times 12:"));
     }
 
+    // The sessions list reads its column headers, and Tab from the tab bar lands on
+    // its current session, the newest, selected.
+    void theSessionsListHasHeadersAndACurrentSession() {
+        auto *sessions = window->findChild<QTreeWidget *>(QStringLiteral("tvwSessions"));
+        QCOMPARE(namesOnTabPath(3).value(0), QStringLiteral("Sessions"));
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        tabs->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), sessions);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(sessions);
+        QAccessibleTableInterface *table = face->tableInterface();
+        QVERIFY(table != nullptr);
+        QStringList headers;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const auto cells = table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(cells.size(), 1);
+            headers << cells.front()->text(QAccessible::Name);
+        }
+        QCOMPARE(headers, QStringList({QStringLiteral("Started"), QStringLiteral("Problems done"),
+                                       QStringLiteral("Answers"), QStringLiteral("Right"),
+                                       QStringLiteral("Wrong"), QStringLiteral("Solved")}));
+        QAccessibleInterface *first = table->cellAt(0, 0);
+        QVERIFY(first->state().selected);
+        QVERIFY(first->state().focused);
+        QCOMPARE(first->text(QAccessible::Name), sessions->topLevelItem(0)->text(0));
+    }
+
     void aRefreshNamesTheNewChartsAgain() {
         window->refresh();
         QVERIFY(chart(QStringLiteral("Problems done chart")) != nullptr);
