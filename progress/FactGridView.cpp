@@ -1,8 +1,8 @@
 #include "FactGridView.h"
 
 #include "DrillSpeech.h"
-#include "FactGridAccessible.h"
 #include "ProgressWords.h"
+#include "WordTableAccessible.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -12,7 +12,7 @@
 
 FactGridView::FactGridView(QWidget *parent) : QWidget(parent) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(FactGridAccessible::factory);
+        QAccessible::installFactory(WordTableAccessible::factory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -34,7 +34,7 @@ QRect FactGridView::cellRect(int a, int b) const {
     return QRect(b * c, a * c, c - 1, c - 1);
 }
 
-QString FactGridView::cellWords(int a, int b) const {
+QString FactGridView::factWords(int a, int b) const {
     //: A cell of a fact table as a screen reader reads it: the fact, then how well
     //: it is known ("7 times 8: Correct and quick").
     return tr("%1: %2").arg(DrillSpeech::expression(a, facts.op, b), fluencyName(facts.at(a, b)));
@@ -96,22 +96,16 @@ void FactGridView::keyPressEvent(QKeyEvent *event) {
     }
     current = {std::clamp(a, 1, FactGrid::size), std::clamp(b, 1, FactGrid::size)};
     update();
-    announceCurrent();
+    WordTableAccessible::announceCurrent(this, *this);
 }
 
 void FactGridView::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
     update();
-    announceCurrent();
+    WordTableAccessible::announceCurrent(this, *this);
 }
 
 void FactGridView::focusOutEvent(QFocusEvent *event) {
     QWidget::focusOutEvent(event);
     update();
-}
-
-void FactGridView::announceCurrent() {
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(FactGridAccessible::cellIndex(currentA() - 1, currentB() - 1));
-    QAccessible::updateAccessibility(&event);
 }

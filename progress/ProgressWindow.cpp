@@ -1,5 +1,6 @@
 #include "ProgressWindow.h"
 
+#include "DayChartView.h"
 #include "FactGridView.h"
 #include "FocusedButtonKeys.h"
 #include "HistoryStore.h"
@@ -96,7 +97,7 @@ std::vector<qreal> dayPlaces(const std::vector<ProgressSummary::DayFigures> &day
 }
 
 // A chart of one figure per day practised, in the game's colours.
-QChartView *
+DayChartView *
 dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &days,
          const std::vector<qreal> &places,
          const std::function<std::optional<double>(const ProgressSummary::DayFigures &)> &value,
@@ -157,10 +158,8 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     chart->addAxis(axisY, Qt::AlignLeft);
     line->attachAxis(axisX);
     line->attachAxis(axisY);
-    auto *view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
+    auto *view = new DayChartView(chart, points);
     view->setMinimumSize(260, 200);
-    view->setFocusPolicy(Qt::NoFocus);
     return view;
 }
 
@@ -176,23 +175,9 @@ void clearLayout(QLayout *layout) {
 // each fact grid by its operation, with how many facts are known how well
 // (a + b and b + a are one fact).
 void nameForScreenReaders(const QWidget *window) {
-    for (QChartView *view : window->findChildren<QChartView *>()) {
-        QStringList points;
-        for (QAbstractSeries *series : view->chart()->series()) {
-            if (auto *line = qobject_cast<QXYSeries *>(series)) {
-                for (const QPointF &point : line->points()) {
-                    const QDate day =
-                        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(point.x())).date();
-                    //: A day a screen reader reads out, as QDate::toString reads the
-                    //: pattern: "4 December".
-                    points << QStringLiteral("%1: %2").arg(
-                        ProgressWords::locale().toString(day, ProgressWindow::tr("d MMMM")),
-                        ProgressWords::locale().toString(point.y(), 'g', 4));
-                }
-            }
-        }
+    for (DayChartView *view : window->findChildren<DayChartView *>()) {
         view->setAccessibleName(ProgressWindow::tr("%1 chart").arg(view->chart()->title()));
-        view->setAccessibleDescription(points.join(QStringLiteral("; ")));
+        view->setAccessibleDescription(view->allDaysWords());
     }
     for (FactGridView *view : window->findChildren<FactGridView *>()) {
         QStringList counts;

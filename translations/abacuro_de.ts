@@ -82,6 +82,14 @@
     </message>
 </context>
 <context>
+    <name>DayChartView</name>
+    <message>
+        <source>Day</source>
+        <extracomment>The header of a chart&apos;s column of days, as a screen reader reads the chart as a table.</extracomment>
+        <translation>Tag</translation>
+    </message>
+</context>
+<context>
     <name>DrillNarrator</name>
     <message>
         <source>%1 for %2</source>
@@ -333,8 +341,8 @@
 <context>
     <name>FactGridView</name>
     <message>
-        <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <source>%1: %2</source>
+        <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -865,8 +873,8 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
         <translation>Auf der Festplatte mit dem Übungsverlauf sind nur noch %1 frei, daher werden neue Antworten vielleicht nicht festgehalten. Schaffen Sie dort Platz: Ein laufendes Abacuro schreibt die Antworten, die es zurückgehalten hat, sobald wieder Platz ist.</translation>
     </message>
     <message>
-        <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
         <source>%1 %2</source>
+        <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

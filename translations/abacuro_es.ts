@@ -82,6 +82,14 @@
     </message>
 </context>
 <context>
+    <name>DayChartView</name>
+    <message>
+        <source>Day</source>
+        <extracomment>The header of a chart&apos;s column of days, as a screen reader reads the chart as a table.</extracomment>
+        <translation>Día</translation>
+    </message>
+</context>
+<context>
     <name>DrillNarrator</name>
     <message>
         <source>%1 for %2</source>
@@ -333,8 +341,8 @@
 <context>
     <name>FactGridView</name>
     <message>
-        <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <source>%1: %2</source>
+        <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -865,8 +873,8 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
         <translation>En el disco que contiene el historial de práctica solo quedan %1 libres, así que puede que las respuestas nuevas no se guarden. Libere espacio en él: si Abacuro está abierto, guarda las respuestas que ha dejado en espera en cuanto haya sitio.</translation>
     </message>
     <message>
-        <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
         <source>%1 %2</source>
+        <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

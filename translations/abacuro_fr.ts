@@ -82,6 +82,14 @@
     </message>
 </context>
 <context>
+    <name>DayChartView</name>
+    <message>
+        <source>Day</source>
+        <extracomment>The header of a chart&apos;s column of days, as a screen reader reads the chart as a table.</extracomment>
+        <translation>Jour</translation>
+    </message>
+</context>
+<context>
     <name>DrillNarrator</name>
     <message>
         <source>%1 for %2</source>
@@ -333,9 +341,9 @@
 <context>
     <name>FactGridView</name>
     <message>
-        <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -865,8 +873,8 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
         <translation>Le disque qui contient l&apos;historique des exercices n&apos;a plus que %1 de libre, donc les nouvelles réponses risquent de ne pas être enregistrées. Libérez-y de la place&#xa0;: Abacuro, s&apos;il est ouvert, enregistre les réponses qu&apos;il a gardées en attente dès qu&apos;il y a de la place.</translation>
     </message>
     <message>
-        <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
         <source>%1 %2</source>
+        <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

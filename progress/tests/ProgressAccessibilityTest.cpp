@@ -110,6 +110,47 @@ private Q_SLOTS:
         QCOMPARE(descriptionOf(view), expected.join(QStringLiteral("; ")));
     }
 
+    // Each chart is on the Tab path, and a table of its days and figures: the arrows
+    // walk from day to day, each read with its figure.
+    void chartsAreTablesOfTheirDays() {
+        const QStringList names = namesOnTabPath(0);
+        for (const char *title : {"Problems done", "Right answers (%)", "Median answer time (s)"}) {
+            const QString name = QLatin1String(title) + QStringLiteral(" chart");
+            QVERIFY2(names.contains(name), qPrintable(names.join(QStringLiteral(" | "))));
+            QWidget *view = chart(name);
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(view);
+            QCOMPARE(face->role(), QAccessible::Table);
+            QAccessibleTableInterface *table = face->tableInterface();
+            QVERIFY(table != nullptr);
+            QCOMPARE(table->columnCount(), 2);
+            // A row for each "day: figure" of the description, in the same words.
+            const QStringList days = descriptionOf(view).split(QStringLiteral("; "));
+            QCOMPARE(table->rowCount(), days.size());
+            const auto headers = [table](int column) {
+                return table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+            };
+            QCOMPARE(headers(0).front()->text(QAccessible::Name), QStringLiteral("Day"));
+            QCOMPARE(headers(1).front()->text(QAccessible::Name), QLatin1String(title));
+            QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
+                     days.front().section(QLatin1Char(':'), 0, 0));
+            QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), days.front());
+
+            view->setFocus(Qt::TabFocusReason);
+            QVERIFY(table->cellAt(0, 1)->state().focused);
+            QTest::keyClick(view, Qt::Key_Left); // stays on the first day
+            QTest::keyClick(view, Qt::Key_Right);
+            QCOMPARE(table->selectedCells().front()->text(QAccessible::Name), days.value(1));
+            QVERIFY(table->cellAt(1, 1)->state().focused);
+            QTest::keyClick(view, Qt::Key_End);
+            QCOMPARE(table->selectedCells().front()->text(QAccessible::Name), days.back());
+            QTest::keyClick(view, Qt::Key_Right); // stays on the last day
+            QCOMPARE(table->selectedCells().front()->text(QAccessible::Name), days.back());
+            // The cell stands where the day's point is drawn, inside the chart.
+            const QRect area = table->selectedCells().front()->rect();
+            QVERIFY(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(area));
+        }
+    }
+
     void factGridsAreNamedAndCountTheirFacts() {
         QStringList names;
         for (FactGridView *view : window->findChildren<FactGridView *>()) {

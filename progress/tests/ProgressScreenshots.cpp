@@ -2,6 +2,7 @@
 // weeks of practice, with a journal that cannot be used, and beside one that a game set
 // aside.
 // Usage: progress_screenshots OUTPUT_FOLDER
+#include "DayChartView.h"
 #include "FactGridView.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
@@ -81,11 +82,17 @@ int main(int argc, char **argv) {
                       written;
         }
         // The marks of the focus, where keys alone are used: a figure of the summary,
-        // and the multiplication grid's current cell moved to 8 x 7.
+        // a chart's second day, and the multiplication grid's current cell moved to 8 x 7.
         window.activateWindow();
         tabs->setCurrentIndex(0);
         window.findChild<QLabel *>(QStringLiteral("lblDays"))->setFocus(Qt::TabFocusReason);
         written = save(window, folder, QStringLiteral("progress-summary-focus")) && written;
+        if (auto *chart = window.findChild<DayChartView *>()) {
+            chart->setFocus(Qt::TabFocusReason);
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(chart, &right);
+            written = save(window, folder, QStringLiteral("progress-chart-focus")) && written;
+        }
         tabs->setCurrentIndex(2);
         for (FactGridView *grid : window.findChildren<FactGridView *>()) {
             if (grid->grid().op == OpType::Multi) {

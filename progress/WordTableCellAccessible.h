@@ -2,15 +2,16 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QWidget>
 
-class FactGridView;
+class WordTable;
 
-// One cell of a fact grid for screen readers, or one of its header cells (the numbers
-// 1 to 12 above and beside the facts). Row and column are 0-based; a header has -1 as
-// the row (a column header) or the column (a row header).
-class FactCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One cell of a WordTable for screen readers, or one of its header cells. Row and
+// column are 0-based; a header has -1 as the row (a column header) or the column (a row
+// header).
+class WordTableCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    FactCellAccessible(FactGridView *view, int row, int column);
+    WordTableCellAccessible(QWidget *widget, const WordTable *table, int row, int column);
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
@@ -39,7 +40,8 @@ public:
 private:
     bool isHeader() const { return row < 0 || column < 0; }
 
-    QPointer<FactGridView> view;
+    QPointer<QWidget> widget;
+    const WordTable *words;
     int row;
     int column;
 };

@@ -5,24 +5,24 @@
 
 #include <map>
 
-class FactGridView;
+class WordTable;
 
-// A fact grid as a screen reader reads it: a table of 12 rows and 12 columns, each cell
-// named by its fact and how well it is known ("7 times 8: Correct and quick"), with the
-// numbers 1 to 12 as row and column headers. Cells and headers are made when first asked
-// for and kept while the grid lives.
-class FactGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// A widget that draws a table, as a screen reader reads it: a table of its cells named
+// in words, with its row and column headers (WordTable says what they are). The cells
+// and headers are made when first asked for and kept while the widget lives.
+class WordTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit FactGridAccessible(FactGridView *view);
-    ~FactGridAccessible() override;
+    // widget is also the WordTable table.
+    WordTableAccessible(QWidget *widget, WordTable *table);
+    ~WordTableAccessible() override;
 
-    // The interface for the widget a factory is asked about, when it is a fact grid.
+    // The interface for the widget a factory is asked about, when it is a WordTable.
     static QAccessibleInterface *factory(const QString &className, QObject *object);
 
-    // Children: the 144 cells row by row, then the 12 column headers, then the 12 row
-    // headers. Row and column are 0-based here, as the interface counts.
-    static int cellIndex(int row, int column);
-    QAccessibleInterface *headerCell(Qt::Orientation orientation, int index) const;
+    // Children: the cells row by row, then the column headers, then the row headers.
+    int cellIndex(int row, int column) const;
+    QAccessibleInterface *columnHeader(int column) const;
+    QAccessibleInterface *rowHeader(int row) const;
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     int childCount() const override;
@@ -33,7 +33,7 @@ public:
     QAccessibleInterface *caption() const override { return nullptr; }
     QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override;
-    int selectedCellCount() const override { return 1; }
+    int selectedCellCount() const override;
     QList<QAccessibleInterface *> selectedCells() const override;
     QString columnDescription(int column) const override;
     QString rowDescription(int row) const override;
@@ -51,10 +51,13 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
-    FactGridView *view() const;
+    // Tells a screen reader which cell of widget, a WordTable, is current.
+    static void announceCurrent(QWidget *widget, const WordTable &table);
 
 private:
+    int cells() const;
     QAccessibleInterface *made(int index) const;
 
+    WordTable *words;
     mutable std::map<int, QAccessible::Id> children;
 };
