@@ -268,6 +268,19 @@ void ProgressWindow::createControls() {
     tabs->addTab(practisePage(), tr("&To practise"));
     tabs->addTab(factsPage(), tr("&Facts"));
     tabs->addTab(sessionsPage(), tr("Sess&ions"));
+    // The containers a screen reader passes on the way to a control are named, not
+    // read as a bare "filler" or "layered pane": the window's pages by its title, the
+    // tabs and their stack as the pages, each page by its tab.
+    pages->setAccessibleName(lblTitle->text());
+    //: What a screen reader calls the tabbed pages of the progress window.
+    const QString tabbedPages = tr("Pages");
+    tabs->setAccessibleName(tabbedPages);
+    if (auto *stack = tabs->findChild<QStackedWidget *>()) {
+        stack->setAccessibleName(tabbedPages);
+    }
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->widget(i)->setAccessibleName(tabs->tabText(i).remove(QLatin1Char('&')));
+    }
     pages->addWidget(lblEmpty);
     pages->addWidget(tabs);
 
@@ -635,6 +648,7 @@ void ProgressWindow::showGrids() {
     clearLayout(gridRow);
     for (const FactGrid &grid : figures.grids) {
         auto *column = new QWidget;
+        column->setAccessibleName(operationName(grid.op));
         auto *layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 16, 0);
         layout->addWidget(new QLabel(operationName(grid.op), column));

@@ -877,6 +877,11 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
         <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>What a screen reader calls the tabbed pages of the progress window.</extracomment>
+        <translation>Páginas</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -877,6 +877,11 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
         <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>What a screen reader calls the tabbed pages of the progress window.</extracomment>
+        <translation>Onglets</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

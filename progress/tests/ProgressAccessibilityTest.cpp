@@ -323,6 +323,43 @@ private Q_SLOTS:
         QCOMPARE(first->text(QAccessible::Name), sessions->topLevelItem(0)->text(0));
     }
 
+    // Every control that Tab reaches, on every page, is named, and so is each plain
+    // container around it that a screen reader reads out on the way (a filler or a
+    // layered pane to AT-SPI).
+    void nothingUnnamedOnTheFocusPath() {
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        QStringList unnamed;
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            QWidget *focus = tabs->tabBar();
+            for (int step = 0; step < 60 && focus != nullptr; ++step) {
+                for (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(focus);
+                     face != nullptr && face->role() != QAccessible::Window;
+                     face = face->parent()) {
+                    const QAccessible::Role role = face->role();
+                    const bool container = role == QAccessible::Client ||
+                                           role == QAccessible::LayeredPane ||
+                                           role == QAccessible::Pane;
+                    if ((container || face->object() == focus) &&
+                        face->text(QAccessible::Name).isEmpty()) {
+                        QString what;
+                        QDebug(&what) << face->object() << role;
+                        if (!unnamed.contains(what)) {
+                            unnamed << what;
+                        }
+                    }
+                }
+                QTest::keyClick(focus, Qt::Key_Tab);
+                focus = QApplication::focusWidget();
+                if (focus == tabs->tabBar()) {
+                    break;
+                }
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("\n"))));
+    }
+
     void aRefreshNamesTheNewChartsAgain() {
         window->refresh();
         QVERIFY(chart(QStringLiteral("Problems done chart")) != nullptr);
