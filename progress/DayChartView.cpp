@@ -99,7 +99,15 @@ void DayChartView::keyPressEvent(QKeyEvent *event) {
 void DayChartView::focusInEvent(QFocusEvent *event) {
     QChartView::focusInEvent(event);
     viewport()->update();
-    WordTableAccessible::announceCurrent(this, *this);
+    // After the widget's own focus is told, which follows this event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                WordTableAccessible::announceCurrent(this, *this);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void DayChartView::focusOutEvent(QFocusEvent *event) {

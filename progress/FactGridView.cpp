@@ -102,7 +102,15 @@ void FactGridView::keyPressEvent(QKeyEvent *event) {
 void FactGridView::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
     update();
-    WordTableAccessible::announceCurrent(this, *this);
+    // After the widget's own focus is told, which follows this event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                WordTableAccessible::announceCurrent(this, *this);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void FactGridView::focusOutEvent(QFocusEvent *event) {

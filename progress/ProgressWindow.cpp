@@ -469,8 +469,35 @@ void ProgressWindow::connectControls() {
     // Enter presses the focused button, as Space does (the escape shortcut
     // below still closes the window).
     FocusedButtonKeys::install(this);
+    tvwSessions->installEventFilter(this);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+bool ProgressWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == tvwSessions && event->type() == QEvent::FocusIn) {
+        // The list tells a screen reader of itself, not of the session it shows as
+        // current: that one is told after it.
+        QMetaObject::invokeMethod(this, &ProgressWindow::announceCurrentSession,
+                                  Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProgressWindow::announceCurrentSession() {
+    const QModelIndex current = tvwSessions->currentIndex();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tvwSessions);
+    if (!tvwSessions->hasFocus() || !current.isValid() || list == nullptr ||
+        list->tableInterface() == nullptr) {
+        return;
+    }
+    QAccessibleInterface *cell = list->tableInterface()->cellAt(current.row(), 0);
+    if (cell == nullptr) {
+        return;
+    }
+    QAccessibleEvent focus(tvwSessions, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ProgressWindow::setPeriod(ProgressPeriod period) {
