@@ -48,14 +48,12 @@ QString DayChartView::allDaysWords() const {
     return words.join(QStringLiteral("; "));
 }
 
-QString DayChartView::cellWords(int row, int column) const {
-    return column == 0 ? dayName(row) : dayWords(row);
+QString DayChartView::cellWords(int row, int) const {
+    return dayWords(row);
 }
 
-QString DayChartView::columnHeaderWords(int column) const {
-    //: The header of a chart's column of days, as a screen reader reads the chart as a
-    //: table.
-    return column == 0 ? tr("Day") : chart()->title();
+QString DayChartView::columnHeaderWords(int) const {
+    return chart()->title();
 }
 
 QRect DayChartView::cellArea(int row, int column) const {

@@ -8,8 +8,9 @@
 
 // A chart of one figure per day that can be read without seeing it: with the focus,
 // the arrow keys move from day to day, the day shown by a ring around its point, and a
-// screen reader reads it as a table of two columns, the day and the figure, a row for
-// each day with a figure.
+// screen reader reads it as a table of one column under the chart's title, a row for
+// each day with a figure, read as "4 December: 11" (a row of a day and a figure in two
+// cells is read as two, the day left out when the row number stays).
 class DayChartView : public QChartView, public WordTable {
     Q_OBJECT
 
@@ -24,15 +25,14 @@ public:
     QString allDaysWords() const;
 
     int tableRows() const override { return static_cast<int>(days.size()); }
-    int tableColumns() const override { return 2; }
+    int tableColumns() const override { return 1; }
     QString cellWords(int row, int column) const override;
     QString columnHeaderWords(int column) const override;
     bool hasRowHeaders() const override { return false; }
     QString rowHeaderWords(int) const override { return QString(); }
     QRect cellArea(int row, int column) const override;
     int currentRow() const override { return current; }
-    // The figure's column: it is read with its day.
-    int currentColumn() const override { return 1; }
+    int currentColumn() const override { return 0; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -11,6 +11,7 @@
 #include "Translations.h"
 #include "frmReport.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineSeries>
@@ -242,6 +244,15 @@ void ProgressWindow::createControls() {
     }
     cboPeriod->setCurrentIndex(cboPeriod->findData(static_cast<int>(defaultPeriod)));
     lblPeriod->setBuddy(cboPeriod);
+    // A screen reader reads a closed combo box's new value from its list's selected
+    // item (Orca 43 passes over the change of its name), which Qt selects only while
+    // the list is open.
+    const auto selectInList = [this](int index) {
+        cboPeriod->view()->selectionModel()->setCurrentIndex(cboPeriod->model()->index(index, 0),
+                                                             QItemSelectionModel::ClearAndSelect);
+    };
+    selectInList(cboPeriod->currentIndex());
+    connect(cboPeriod, &QComboBox::currentIndexChanged, this, selectInList);
 
     cmdRefresh = new QPushButton(tr("&Refresh"), this);
     cmdExport = new QPushButton(tr("E&xport…"), this);
@@ -315,13 +326,15 @@ QWidget *ProgressWindow::summaryPage() {
     lblDrillTime = new QLabel(page);
     lblOperations = new QLabel(page);
     lblOperations->setTextFormat(Qt::PlainText);
-    lblDaysCaption = new QLabel(tr("Days practised:"), page);
-    lblProblemsCaption = new QLabel(tr("Problems done (answered right, solved or skipped):"), page);
-    lblDrillTimeCaption = new QLabel(tr("Drill time:"), page);
+    // Each caption is its figure's buddy, by which a screen reader reads the figure:
+    // "Days practised: 12 label".
+    auto *daysCaption = new QLabel(tr("Days practised:"), page);
+    auto *problemsCaption =
+        new QLabel(tr("Problems done (answered right, solved or skipped):"), page);
+    auto *drillTimeCaption = new QLabel(tr("Drill time:"), page);
     auto *figuresLayout = new QGridLayout;
-    const std::pair<QLabel *, QLabel *> rows[] = {{lblDaysCaption, lblDays},
-                                                  {lblProblemsCaption, lblProblems},
-                                                  {lblDrillTimeCaption, lblDrillTime}};
+    const std::pair<QLabel *, QLabel *> rows[] = {
+        {daysCaption, lblDays}, {problemsCaption, lblProblems}, {drillTimeCaption, lblDrillTime}};
     int row = 0;
     for (const auto &[caption, figure] : rows) {
         caption->setBuddy(figure);
@@ -608,9 +621,9 @@ void ProgressWindow::showStoreStatus() {
 }
 
 void ProgressWindow::showFigures() {
-    showFigure(lblDaysCaption, lblDays, QString::number(figures.daysPractised));
-    showFigure(lblProblemsCaption, lblProblems, QString::number(figures.problemsDone));
-    showFigure(lblDrillTimeCaption, lblDrillTime, durationText(figures.drillSeconds));
+    lblDays->setText(QString::number(figures.daysPractised));
+    lblProblems->setText(QString::number(figures.problemsDone));
+    lblDrillTime->setText(durationText(figures.drillSeconds));
     QStringList lines;
     for (const auto &op : figures.operations) {
         if (op.judged == 0) {
@@ -633,13 +646,6 @@ void ProgressWindow::showFigures() {
         lines << tr("%1 times Enter with no answer").arg(figures.emptyEnters);
     }
     lblOperations->setText(lines.join(QLatin1Char('\n')));
-}
-
-void ProgressWindow::showFigure(const QLabel *caption, QLabel *figure, const QString &text) {
-    figure->setText(text);
-    //: A figure of the summary as a screen reader reads it: its caption, then the
-    //: figure ("Days practised: 12").
-    figure->setAccessibleName(tr("%1 %2").arg(caption->text(), text));
 }
 
 void ProgressWindow::showCharts() {

@@ -82,8 +82,6 @@ private:
     // Keeps why a change of the parent's was not saved on show, over the reads after it.
     void noteChange(HistoryStore::Status status);
     void showFigures();
-    // Shows text as figure and names it for screen readers by its caption.
-    static void showFigure(const QLabel *caption, QLabel *figure, const QString &text);
     void showCharts();
     void showPractise();
     void showGrids();
@@ -127,11 +125,8 @@ private:
     QStackedWidget *pages = nullptr;
     QLabel *lblEmpty = nullptr;
     QTabWidget *tabs = nullptr;
-    QLabel *lblDaysCaption = nullptr;
     QLabel *lblDays = nullptr;
-    QLabel *lblProblemsCaption = nullptr;
     QLabel *lblProblems = nullptr;
-    QLabel *lblDrillTimeCaption = nullptr;
     QLabel *lblDrillTime = nullptr;
     QLabel *lblOperations = nullptr;
     QHBoxLayout *chartRow = nullptr;

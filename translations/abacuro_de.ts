@@ -82,14 +82,6 @@
     </message>
 </context>
 <context>
-    <name>DayChartView</name>
-    <message>
-        <source>Day</source>
-        <extracomment>The header of a chart&apos;s column of days, as a screen reader reads the chart as a table.</extracomment>
-        <translation>Tag</translation>
-    </message>
-</context>
-<context>
     <name>DrillNarrator</name>
     <message>
         <source>%1 for %2</source>
@@ -871,11 +863,6 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     <message>
         <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
         <translation>Auf der Festplatte mit dem Übungsverlauf sind nur noch %1 frei, daher werden neue Antworten vielleicht nicht festgehalten. Schaffen Sie dort Platz: Ein laufendes Abacuro schreibt die Antworten, die es zurückgehalten hat, sobald wieder Platz ist.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Pages</source>

@@ -82,14 +82,6 @@
     </message>
 </context>
 <context>
-    <name>DayChartView</name>
-    <message>
-        <source>Day</source>
-        <extracomment>The header of a chart&apos;s column of days, as a screen reader reads the chart as a table.</extracomment>
-        <translation>Día</translation>
-    </message>
-</context>
-<context>
     <name>DrillNarrator</name>
     <message>
         <source>%1 for %2</source>
@@ -871,11 +863,6 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     <message>
         <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
         <translation>En el disco que contiene el historial de práctica solo quedan %1 libres, así que puede que las respuestas nuevas no se guarden. Libere espacio en él: si Abacuro está abierto, guarda las respuestas que ha dejado en espera en cuanto haya sitio.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Pages</source>

@@ -82,14 +82,6 @@
     </message>
 </context>
 <context>
-    <name>DayChartView</name>
-    <message>
-        <source>Day</source>
-        <extracomment>The header of a chart&apos;s column of days, as a screen reader reads the chart as a table.</extracomment>
-        <translation>Jour</translation>
-    </message>
-</context>
-<context>
     <name>DrillNarrator</name>
     <message>
         <source>%1 for %2</source>
@@ -871,11 +863,6 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     <message>
         <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
         <translation>Le disque qui contient l&apos;historique des exercices n&apos;a plus que %1 de libre, donc les nouvelles réponses risquent de ne pas être enregistrées. Libérez-y de la place&#xa0;: Abacuro, s&apos;il est ouvert, enregistre les réponses qu&apos;il a gardées en attente dès qu&apos;il y a de la place.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A figure of the summary as a screen reader reads it: its caption, then the figure (&quot;Days practised: 12&quot;).</extracomment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Pages</source>

@@ -50,7 +50,18 @@ private:
         return nullptr;
     }
 
-    // The names a screen reader reads as Tab goes through the page of tab index,
+    // A control as a screen reader reads it: the captions that label it, then its name.
+    QString readAs(QWidget *widget) const {
+        QStringList words;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        for (const auto &[label, relation] : face->relations(QAccessible::Label)) {
+            words << label->text(QAccessible::Name);
+        }
+        words << face->text(QAccessible::Name);
+        return words.join(QLatin1Char(' '));
+    }
+
+    // What a screen reader reads as Tab goes through the page of tab index,
     // from the tab bar until the focus leaves the page.
     QStringList namesOnTabPath(int index) {
         auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
@@ -63,7 +74,7 @@ private:
             if (focus == nullptr || !tabs->currentWidget()->isAncestorOf(focus)) {
                 break;
             }
-            names << nameOf(focus);
+            names << readAs(focus);
         }
         return names;
     }
@@ -122,29 +133,29 @@ private Q_SLOTS:
             QCOMPARE(face->role(), QAccessible::Table);
             QAccessibleTableInterface *table = face->tableInterface();
             QVERIFY(table != nullptr);
-            QCOMPARE(table->columnCount(), 2);
-            // A row for each "day: figure" of the description, in the same words.
+            QCOMPARE(table->columnCount(), 1);
+            // A row for each "day: figure" of the description, in the same words, under
+            // the chart's title.
             const QStringList days = descriptionOf(view).split(QStringLiteral("; "));
             QCOMPARE(table->rowCount(), days.size());
-            const auto headers = [table](int column) {
-                return table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+            const auto headers = table->cellAt(0, 0)->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.front()->text(QAccessible::Name), QLatin1String(title));
+            const auto row = [](QAccessibleInterface *cell) {
+                return cell->text(QAccessible::Name);
             };
-            QCOMPARE(headers(0).front()->text(QAccessible::Name), QStringLiteral("Day"));
-            QCOMPARE(headers(1).front()->text(QAccessible::Name), QLatin1String(title));
-            QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
-                     days.front().section(QLatin1Char(':'), 0, 0));
-            QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), days.front());
+            QCOMPARE(row(table->cellAt(0, 0)), days.front());
 
             view->setFocus(Qt::TabFocusReason);
-            QVERIFY(table->cellAt(0, 1)->state().focused);
+            QVERIFY(table->cellAt(0, 0)->state().focused);
             QTest::keyClick(view, Qt::Key_Left); // stays on the first day
             QTest::keyClick(view, Qt::Key_Right);
-            QCOMPARE(table->selectedCells().front()->text(QAccessible::Name), days.value(1));
-            QVERIFY(table->cellAt(1, 1)->state().focused);
+            QCOMPARE(row(table->selectedCells().front()), days.value(1));
+            QVERIFY(table->cellAt(1, 0)->state().focused);
             QTest::keyClick(view, Qt::Key_End);
-            QCOMPARE(table->selectedCells().front()->text(QAccessible::Name), days.back());
+            QCOMPARE(row(table->selectedCells().front()), days.back());
             QTest::keyClick(view, Qt::Key_Right); // stays on the last day
-            QCOMPARE(table->selectedCells().front()->text(QAccessible::Name), days.back());
+            QCOMPARE(row(table->selectedCells().front()), days.back());
             // The cell stands where the day's point is drawn, inside the chart.
             const QRect area = table->selectedCells().front()->rect();
             QVERIFY(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).contains(area));
@@ -233,6 +244,12 @@ private Q_SLOTS:
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(window->period(), ProgressPeriod::Everything);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Everything"));
+        // And the selected item of its list, where a screen reader looks for the value.
+        QAccessibleInterface *list = face->child(0);
+        QVERIFY(list != nullptr && list->tableInterface() != nullptr);
+        const QList<QAccessibleInterface *> selected = list->tableInterface()->selectedCells();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front()->text(QAccessible::Name), QStringLiteral("Everything"));
         window->setPeriod(defaultPeriod);
     }
 

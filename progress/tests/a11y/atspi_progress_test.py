@@ -9,6 +9,7 @@ change, the sessions list, and no nameless container on the way.
 """
 
 import os
+import re
 import sys
 import time
 
@@ -50,6 +51,16 @@ def focused_after(*key_names):
     return focused[-1]
 
 
+def read_as(accessible):
+    """What a screen reader reads of a control: the captions that label it, then
+    its name."""
+    words = []
+    for relation in accessible.get_relation_set():
+        if relation.get_relation_type() == bus.Atspi.RelationType.LABELLED_BY:
+            words += [name_of(relation.get_target(i)) for i in range(relation.get_n_targets())]
+    return " ".join(words + [name_of(accessible)])
+
+
 def find(name, role):
     for accessible in descendants(state["window"]):
         if name_of(accessible) == name and role_of(accessible) == role:
@@ -86,7 +97,7 @@ def summary_by_tab():
         # A table tells of its current cell after itself: the table is what Tab reached.
         if role_of(focus) == "table cell":
             reached.append(("table", name_of(focus.get_parent())))
-        reached.append((role_of(focus), name_of(focus)))
+        reached.append((role_of(focus), read_as(focus)))
         path = focus
         while path is not None and path != state["window"]:
             check(role_of(path) not in CONTAINERS or name_of(path),
@@ -107,11 +118,11 @@ def summary_by_tab():
 def chart_table():
     chart = find("Problems done chart", "table")
     table = chart.get_table_iface()
-    check(table.get_n_columns() == 2, f"{table.get_n_columns()} columns")
+    check(table.get_n_columns() == 1, f"{table.get_n_columns()} columns")
     check(table.get_n_rows() >= 10, f"{table.get_n_rows()} rows")
-    check(name_of(table.get_column_header(0)) == "Day", "the first column's header")
-    check(name_of(table.get_column_header(1)) == "Problems done", "the second column's header")
-    second = name_of(table.get_accessible_at(1, 1))
+    check(name_of(table.get_column_header(0)) == "Problems done", "the column's header")
+    second = name_of(table.get_accessible_at(1, 0))
+    check(re.fullmatch(r"\d+ \w+: \d+", second), f"the second day reads {second!r}")
     chart.get_component_iface().grab_focus()
     bus.pump(0.3)
     focus = focused_after("Right")
@@ -143,6 +154,7 @@ def period_change():
     bus.keys("Down")
     bus.await_event("object:property-change:accessible-name", combo, since=since)
     check(name_of(combo) == "Everything", f"the combo box now reads {name_of(combo)!r}")
+    bus.pump(1.0)  # a screen reader's time to read it
     bus.keys("Up")
     bus.pump(0.3)
 
