@@ -329,6 +329,8 @@ private Q_SLOTS:
         for (int column = 0; column < table->columnCount(); ++column) {
             const auto cells = table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
             QCOMPARE(cells.size(), 1);
+            // Qt makes the header cell anew for the caller, who keeps it: in the cache.
+            QAccessible::registerAccessibleInterface(cells.front());
             headers << cells.front()->text(QAccessible::Name);
         }
         QCOMPARE(headers, QStringList({QStringLiteral("Started"), QStringLiteral("Problems done"),
