@@ -1,11 +1,23 @@
 #include "FactGridView.h"
 
+#include "DrillSpeech.h"
 #include "ProgressWords.h"
+#include "WordTableAccessible.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 FactGridView::FactGridView(QWidget *parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(WordTableAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void FactGridView::setGrid(const FactGrid &grid) {
@@ -20,6 +32,12 @@ int FactGridView::cellSize() const {
 QRect FactGridView::cellRect(int a, int b) const {
     const int c = cellSize();
     return QRect(b * c, a * c, c - 1, c - 1);
+}
+
+QString FactGridView::factWords(int a, int b) const {
+    //: A cell of a fact table as a screen reader reads it: the fact, then how well
+    //: it is known ("7 times 8: Correct and quick").
+    return tr("%1: %2").arg(DrillSpeech::expression(a, facts.op, b), fluencyName(facts.at(a, b)));
 }
 
 QSize FactGridView::sizeHint() const {
@@ -42,4 +60,60 @@ void FactGridView::paintEvent(QPaintEvent *) {
             painter.fillRect(cellRect(a, b), fluencyColour(facts.at(a, b)));
         }
     }
+    if (hasFocus()) {
+        // The current cell framed in the game's navy, inside the cell.
+        painter.setPen(QPen(QColor(0, 0, 128), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cellRect(currentA(), currentB()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void FactGridView::keyPressEvent(QKeyEvent *event) {
+    int a = current.first;
+    int b = current.second;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        --a;
+        break;
+    case Qt::Key_Down:
+        ++a;
+        break;
+    case Qt::Key_Left:
+        --b;
+        break;
+    case Qt::Key_Right:
+        ++b;
+        break;
+    case Qt::Key_Home:
+        b = 1;
+        break;
+    case Qt::Key_End:
+        b = FactGrid::size;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    current = {std::clamp(a, 1, FactGrid::size), std::clamp(b, 1, FactGrid::size)};
+    update();
+    WordTableAccessible::announceCurrent(this, *this);
+}
+
+void FactGridView::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    update();
+    // After the widget's own focus is told, which follows this event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                WordTableAccessible::announceCurrent(this, *this);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void FactGridView::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update();
 }

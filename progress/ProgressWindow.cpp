@@ -1,5 +1,6 @@
 #include "ProgressWindow.h"
 
+#include "DayChartView.h"
 #include "FactGridView.h"
 #include "FocusedButtonKeys.h"
 #include "HistoryStore.h"
@@ -10,6 +11,7 @@
 #include "Translations.h"
 #include "frmReport.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineSeries>
@@ -33,6 +36,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStorageInfo>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -95,7 +99,7 @@ std::vector<qreal> dayPlaces(const std::vector<ProgressSummary::DayFigures> &day
 }
 
 // A chart of one figure per day practised, in the game's colours.
-QChartView *
+DayChartView *
 dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &days,
          const std::vector<qreal> &places,
          const std::function<std::optional<double>(const ProgressSummary::DayFigures &)> &value,
@@ -156,10 +160,8 @@ dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &d
     chart->addAxis(axisY, Qt::AlignLeft);
     line->attachAxis(axisX);
     line->attachAxis(axisY);
-    auto *view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
+    auto *view = new DayChartView(chart, points);
     view->setMinimumSize(260, 200);
-    view->setFocusPolicy(Qt::NoFocus);
     return view;
 }
 
@@ -175,23 +177,9 @@ void clearLayout(QLayout *layout) {
 // each fact grid by its operation, with how many facts are known how well
 // (a + b and b + a are one fact).
 void nameForScreenReaders(const QWidget *window) {
-    for (QChartView *view : window->findChildren<QChartView *>()) {
-        QStringList points;
-        for (QAbstractSeries *series : view->chart()->series()) {
-            if (auto *line = qobject_cast<QXYSeries *>(series)) {
-                for (const QPointF &point : line->points()) {
-                    const QDate day =
-                        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(point.x())).date();
-                    //: A day a screen reader reads out, as QDate::toString reads the
-                    //: pattern: "4 December".
-                    points << QStringLiteral("%1: %2").arg(
-                        ProgressWords::locale().toString(day, ProgressWindow::tr("d MMMM")),
-                        ProgressWords::locale().toString(point.y(), 'g', 4));
-                }
-            }
-        }
+    for (DayChartView *view : window->findChildren<DayChartView *>()) {
         view->setAccessibleName(ProgressWindow::tr("%1 chart").arg(view->chart()->title()));
-        view->setAccessibleDescription(points.join(QStringLiteral("; ")));
+        view->setAccessibleDescription(view->allDaysWords());
     }
     for (FactGridView *view : window->findChildren<FactGridView *>()) {
         QStringList counts;
@@ -236,6 +224,7 @@ ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
     createControls();
     layOutControls();
     connectControls();
+    orderFocus();
     refresh();
     tmrRefresh->start(refreshMs);
 }
@@ -255,6 +244,15 @@ void ProgressWindow::createControls() {
     }
     cboPeriod->setCurrentIndex(cboPeriod->findData(static_cast<int>(defaultPeriod)));
     lblPeriod->setBuddy(cboPeriod);
+    // A screen reader reads a closed combo box's new value from its list's selected
+    // item (Orca 43 passes over the change of its name), which Qt selects only while
+    // the list is open.
+    const auto selectInList = [this](int index) {
+        cboPeriod->view()->selectionModel()->setCurrentIndex(cboPeriod->model()->index(index, 0),
+                                                             QItemSelectionModel::ClearAndSelect);
+    };
+    selectInList(cboPeriod->currentIndex());
+    connect(cboPeriod, &QComboBox::currentIndexChanged, this, selectInList);
 
     cmdRefresh = new QPushButton(tr("&Refresh"), this);
     cmdExport = new QPushButton(tr("E&xport…"), this);
@@ -281,6 +279,19 @@ void ProgressWindow::createControls() {
     tabs->addTab(practisePage(), tr("&To practise"));
     tabs->addTab(factsPage(), tr("&Facts"));
     tabs->addTab(sessionsPage(), tr("Sess&ions"));
+    // The containers a screen reader passes on the way to a control are named, not
+    // read as a bare "filler" or "layered pane": the window's pages by its title, the
+    // tabs and their stack as the pages, each page by its tab.
+    pages->setAccessibleName(lblTitle->text());
+    //: What a screen reader calls the tabbed pages of the progress window.
+    const QString tabbedPages = tr("Pages");
+    tabs->setAccessibleName(tabbedPages);
+    if (auto *stack = tabs->findChild<QStackedWidget *>()) {
+        stack->setAccessibleName(tabbedPages);
+    }
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->widget(i)->setAccessibleName(tabs->tabText(i).remove(QLatin1Char('&')));
+    }
     pages->addWidget(lblEmpty);
     pages->addWidget(tabs);
 
@@ -315,14 +326,27 @@ QWidget *ProgressWindow::summaryPage() {
     lblDrillTime = new QLabel(page);
     lblOperations = new QLabel(page);
     lblOperations->setTextFormat(Qt::PlainText);
+    // Each caption is its figure's buddy, by which a screen reader reads the figure:
+    // "Days practised: 12 label".
+    auto *daysCaption = new QLabel(tr("Days practised:"), page);
+    auto *problemsCaption =
+        new QLabel(tr("Problems done (answered right, solved or skipped):"), page);
+    auto *drillTimeCaption = new QLabel(tr("Drill time:"), page);
     auto *figuresLayout = new QGridLayout;
-    figuresLayout->addWidget(new QLabel(tr("Days practised:"), page), 0, 0);
-    figuresLayout->addWidget(lblDays, 0, 1);
-    figuresLayout->addWidget(
-        new QLabel(tr("Problems done (answered right, solved or skipped):"), page), 1, 0);
-    figuresLayout->addWidget(lblProblems, 1, 1);
-    figuresLayout->addWidget(new QLabel(tr("Drill time:"), page), 2, 0);
-    figuresLayout->addWidget(lblDrillTime, 2, 1);
+    const std::pair<QLabel *, QLabel *> rows[] = {
+        {daysCaption, lblDays}, {problemsCaption, lblProblems}, {drillTimeCaption, lblDrillTime}};
+    int row = 0;
+    for (const auto &[caption, figure] : rows) {
+        caption->setBuddy(figure);
+        figuresLayout->addWidget(caption, row, 0);
+        figuresLayout->addWidget(figure, row, 1);
+        ++row;
+    }
+    // Each figure is reached by Tab, so that a screen reader reads it with its caption.
+    for (QLabel *figure : {lblDays, lblProblems, lblDrillTime, lblOperations}) {
+        figure->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        figure->setFocusPolicy(Qt::StrongFocus);
+    }
     figuresLayout->addWidget(lblOperations, 0, 2, 3, 1, Qt::AlignTop);
     figuresLayout->setColumnMinimumWidth(1, 80);
     figuresLayout->setColumnStretch(2, 1);
@@ -417,13 +441,28 @@ void ProgressWindow::layOutControls() {
     layout->addLayout(problemRow);
     layout->addWidget(pages, 1);
 
-    setTabOrder(cboPeriod, cmdRefresh);
-    setTabOrder(cmdRefresh, cmdExport);
-    setTabOrder(cmdExport, chkEnabled);
-    setTabOrder(chkEnabled, cmdErase);
-    setTabOrder(cmdErase, cmdLookAside);
-    setTabOrder(cmdLookAside, tabs);
     resize(980, 680);
+}
+
+void ProgressWindow::orderFocus() {
+    // The pages' controls follow the tab bar, page by page (Tab skips the hidden
+    // pages), the charts and grids where they stand, though they are made anew.
+    QList<QWidget *> order = {cboPeriod,   cmdRefresh,   cmdExport,      chkEnabled,
+                              cmdErase,    cmdLookAside, tabs->tabBar(), lblDays,
+                              lblProblems, lblDrillTime, lblOperations};
+    for (int i = 0; i < chartRow->count(); ++i) {
+        if (QWidget *chart = chartRow->itemAt(i)->widget()) {
+            order << chart;
+        }
+    }
+    order << lstPractise << spnThreshold;
+    for (FactGridView *grid : lblNoGrid->parentWidget()->findChildren<FactGridView *>()) {
+        order << grid;
+    }
+    order << tvwSessions << cmdOpenReport;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void ProgressWindow::connectControls() {
@@ -443,8 +482,35 @@ void ProgressWindow::connectControls() {
     // Enter presses the focused button, as Space does (the escape shortcut
     // below still closes the window).
     FocusedButtonKeys::install(this);
+    tvwSessions->installEventFilter(this);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+bool ProgressWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == tvwSessions && event->type() == QEvent::FocusIn) {
+        // The list tells a screen reader of itself, not of the session it shows as
+        // current: that one is told after it.
+        QMetaObject::invokeMethod(this, &ProgressWindow::announceCurrentSession,
+                                  Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProgressWindow::announceCurrentSession() {
+    const QModelIndex current = tvwSessions->currentIndex();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tvwSessions);
+    if (!tvwSessions->hasFocus() || !current.isValid() || list == nullptr ||
+        list->tableInterface() == nullptr) {
+        return;
+    }
+    QAccessibleInterface *cell = list->tableInterface()->cellAt(current.row(), 0);
+    if (cell == nullptr) {
+        return;
+    }
+    QAccessibleEvent focus(tvwSessions, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ProgressWindow::setPeriod(ProgressPeriod period) {
@@ -503,6 +569,7 @@ void ProgressWindow::refresh() {
     showPractise();
     showGrids();
     nameForScreenReaders(this);
+    orderFocus();
 }
 
 void ProgressWindow::showStoreStatus() {
@@ -614,6 +681,7 @@ void ProgressWindow::showGrids() {
     clearLayout(gridRow);
     for (const FactGrid &grid : figures.grids) {
         auto *column = new QWidget;
+        column->setAccessibleName(operationName(grid.op));
         auto *layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 16, 0);
         layout->addWidget(new QLabel(operationName(grid.op), column));

@@ -48,6 +48,9 @@ public:
     // false after telling the parent what failed.
     bool exportTo(const QString &path);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public Q_SLOTS:
     // Reads the store again and shows what it holds.
     void refresh();
@@ -68,6 +71,8 @@ private:
     void createControls();
     void layOutControls();
     void connectControls();
+    // Tab goes through the bar, then the shown page's controls in reading order.
+    void orderFocus();
     QWidget *summaryPage();
     QWidget *practisePage();
     QWidget *factsPage();
@@ -82,6 +87,8 @@ private:
     void showGrids();
     void showSessions();
     std::int64_t selectedSession() const;
+    // Tells a screen reader which session is current, once the list has the focus.
+    void announceCurrentSession();
 
     // A cheap sign that the journal has changed: a new session, a new line in any session
     // (two games write two sessions at once), another threshold, or another day.

@@ -331,6 +331,14 @@
     </message>
 </context>
 <context>
+    <name>FactGridView</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>Abacuro  version 1.0  -  having fun with numbers!!</source>
@@ -855,6 +863,11 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     <message>
         <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
         <translation>Auf der Festplatte mit dem Übungsverlauf sind nur noch %1 frei, daher werden neue Antworten vielleicht nicht festgehalten. Schaffen Sie dort Platz: Ein laufendes Abacuro schreibt die Antworten, die es zurückgehalten hat, sobald wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>What a screen reader calls the tabbed pages of the progress window.</extracomment>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>

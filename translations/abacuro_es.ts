@@ -331,6 +331,14 @@
     </message>
 </context>
 <context>
+    <name>FactGridView</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>Abacuro  version 1.0  -  having fun with numbers!!</source>
@@ -855,6 +863,11 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     <message>
         <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
         <translation>En el disco que contiene el historial de práctica solo quedan %1 libres, así que puede que las respuestas nuevas no se guarden. Libere espacio en él: si Abacuro está abierto, guarda las respuestas que ha dejado en espera en cuanto haya sitio.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>What a screen reader calls the tabbed pages of the progress window.</extracomment>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>

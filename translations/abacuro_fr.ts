@@ -331,6 +331,14 @@
     </message>
 </context>
 <context>
+    <name>FactGridView</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>Abacuro  version 1.0  -  having fun with numbers!!</source>
@@ -855,6 +863,11 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     <message>
         <source>The disk that holds the practice journal has only %1 free, so new answers may not be written down. Free some space on it: a game that is running writes the answers it kept waiting as soon as there is room.</source>
         <translation>Le disque qui contient l&apos;historique des exercices n&apos;a plus que %1 de libre, donc les nouvelles réponses risquent de ne pas être enregistrées. Libérez-y de la place&#xa0;: Abacuro, s&apos;il est ouvert, enregistre les réponses qu&apos;il a gardées en attente dès qu&apos;il y a de la place.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>What a screen reader calls the tabbed pages of the progress window.</extracomment>
+        <translation>Onglets</translation>
     </message>
 </context>
 <context>

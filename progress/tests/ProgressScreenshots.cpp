@@ -2,17 +2,22 @@
 // weeks of practice, with a journal that cannot be used, and beside one that a game set
 // aside.
 // Usage: progress_screenshots OUTPUT_FOLDER
+#include "DayChartView.h"
+#include "FactGridView.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
 #include "ProgressWindow.h"
 #include "Translations.h"
 
 #include <cstdio>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -76,6 +81,32 @@ int main(int argc, char **argv) {
             written = save(window, folder, QStringLiteral("progress-") + QLatin1String(pages[i])) &&
                       written;
         }
+        // The marks of the focus, where keys alone are used: a figure of the summary,
+        // a chart's second day, and the multiplication grid's current cell moved to 8 x 7.
+        window.activateWindow();
+        tabs->setCurrentIndex(0);
+        window.findChild<QLabel *>(QStringLiteral("lblDays"))->setFocus(Qt::TabFocusReason);
+        written = save(window, folder, QStringLiteral("progress-summary-focus")) && written;
+        if (auto *chart = window.findChild<DayChartView *>()) {
+            chart->setFocus(Qt::TabFocusReason);
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(chart, &right);
+            written = save(window, folder, QStringLiteral("progress-chart-focus")) && written;
+        }
+        tabs->setCurrentIndex(2);
+        for (FactGridView *grid : window.findChildren<FactGridView *>()) {
+            if (grid->grid().op == OpType::Multi) {
+                grid->setFocus(Qt::TabFocusReason);
+                for (const auto &[key, count] :
+                     {std::pair{Qt::Key_Down, 7}, std::pair{Qt::Key_Right, 6}}) {
+                    for (int i = 0; i < count; ++i) {
+                        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                        QApplication::sendEvent(grid, &press);
+                    }
+                }
+            }
+        }
+        written = save(window, folder, QStringLiteral("progress-facts-focus")) && written;
     }
     {
         const QString path = dir.filePath(QStringLiteral("folder.sqlite"));
