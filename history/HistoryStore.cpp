@@ -325,48 +325,38 @@ QString HistoryStore::fittingProblem() const {
     switch (lastStatus) {
     case Status::SetAside:
         if (foreignAside) {
-            return QCoreApplication::translate(
-                       "HistoryStore",
-                       "The file %1 was not a practice journal but another program's. It was put "
-                       "aside as %2, unchanged, and a new, empty journal was started.")
+            return tr("The file %1 was not a practice journal but another program's. It was put "
+                      "aside as %2, unchanged, and a new, empty journal was started.")
                 .arg(name, QDir::toNativeSeparators(damagedPath));
         }
         break;
     case Status::ReadOnly:
         if (folderReadOnly) {
-            return QCoreApplication::translate(
-                       "HistoryStore",
-                       "The folder %1 that holds the practice journal may not be changed, so new "
-                       "answers are not written down. What the journal holds can still be read. "
-                       "To keep a history again, give your user account the right to write in "
-                       "that folder.")
+            return tr("The folder %1 that holds the practice journal may not be changed, so new "
+                      "answers are not written down. What the journal holds can still be read. "
+                      "To keep a history again, give your user account the right to write in "
+                      "that folder.")
                 .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
         }
         break;
     case Status::DiskFull:
         switch (doing) {
         case Action::Opening:
-            return QCoreApplication::translate(
-                       "HistoryStore",
-                       "The disk is full, so the practice journal %1 could not be made ready and "
-                       "nothing is written down. Free some space on the disk: a game that is "
-                       "running writes its answers as soon as there is room.")
+            return tr("The disk is full, so the practice journal %1 could not be made ready and "
+                      "nothing is written down. Free some space on the disk: a game that is "
+                      "running writes its answers as soon as there is room.")
                 .arg(name);
         case Action::Reading:
-            return QCoreApplication::translate(
-                       "HistoryStore",
-                       "The disk could not read all of the practice journal %1, so some answers "
-                       "may be missing here.")
+            return tr("The disk could not read all of the practice journal %1, so some answers "
+                      "may be missing here.")
                 .arg(name);
         case Action::Beginning:
-            return QCoreApplication::translate(
-                "HistoryStore", "The disk is full or refused to write, so a new session could "
-                                "not be begun in the practice journal.");
+            return tr("The disk is full or refused to write, so a new session could "
+                      "not be begun in the practice journal.");
         case Action::Changing:
-            return QCoreApplication::translate(
-                "HistoryStore", "The disk is full or refused to write, so the change was not "
-                                "saved in the practice journal. Free some space on the disk and "
-                                "try again.");
+            return tr("The disk is full or refused to write, so the change was not "
+                      "saved in the practice journal. Free some space on the disk and "
+                      "try again.");
         case Action::Writing:
             break;
         }
@@ -375,17 +365,14 @@ QString HistoryStore::fittingProblem() const {
         switch (doing) {
         case Action::Opening:
         case Action::Reading:
-            return QCoreApplication::translate(
-                "HistoryStore", "Another Abacuro kept the practice journal busy for too long, so "
-                                "it could not be read just now. Try again in a moment.");
+            return tr("Another Abacuro kept the practice journal busy for too long, so "
+                      "it could not be read just now. Try again in a moment.");
         case Action::Beginning:
-            return QCoreApplication::translate(
-                "HistoryStore", "Another Abacuro kept the practice journal busy for too long, so "
-                                "a new session could not be begun in it.");
+            return tr("Another Abacuro kept the practice journal busy for too long, so "
+                      "a new session could not be begun in it.");
         case Action::Changing:
-            return QCoreApplication::translate(
-                "HistoryStore", "Another Abacuro kept the practice journal busy for too long, so "
-                                "the change was not saved. Try again in a moment.");
+            return tr("Another Abacuro kept the practice journal busy for too long, so "
+                      "the change was not saved. Try again in a moment.");
         case Action::Writing:
             break;
         }
@@ -394,20 +381,16 @@ QString HistoryStore::fittingProblem() const {
         switch (doing) {
         case Action::Opening:
         case Action::Reading:
-            return QCoreApplication::translate(
-                       "HistoryStore",
-                       "Part of the practice journal %1 could not be read: the file may be "
-                       "damaged. Nothing in it was changed.")
+            return tr("Part of the practice journal %1 could not be read: the file may be "
+                      "damaged. Nothing in it was changed.")
                 .arg(name);
         case Action::Beginning:
-            return QCoreApplication::translate(
-                       "HistoryStore", "Something went wrong with the practice journal %1, so a "
-                                       "new session could not be begun in it.")
+            return tr("Something went wrong with the practice journal %1, so a "
+                      "new session could not be begun in it.")
                 .arg(name);
         case Action::Changing:
-            return QCoreApplication::translate(
-                       "HistoryStore", "Something went wrong with the practice journal %1, so "
-                                       "the change was not saved.")
+            return tr("Something went wrong with the practice journal %1, so "
+                      "the change was not saved.")
                 .arg(name);
         case Action::Writing:
             break;
@@ -469,9 +452,9 @@ void HistoryStore::open() {
         openStatus = lastStatus == Status::DiskFull ? Status::DiskFull : Status::CannotOpen;
     } else {
         openStatus = Status::Ok;
-        readOnly = toReadOnly || !mayWrite();
         const bool fileWritable = QFileInfo(path).isWritable();
         const bool folderWritable = QFileInfo(QFileInfo(path).path()).isWritable();
+        readOnly = toReadOnly || !mayWrite(fileWritable, folderWritable);
         folderReadOnly = readOnly && !toReadOnly && !folderWritable;
         // Where SQLite could not make its side files, or would make them as read-only
         // as the file, a file with nothing in its log is read as it lies.
@@ -595,15 +578,15 @@ bool HistoryStore::holdsJournal(int version) {
     return false;
 }
 
-// Whether this program may change the file: the file writable, and SQLite's side files
+// Whether this program may change the file, given whether the file and its folder are
+// writable: the file writable, and SQLite's side files
 // (the log and its index) writable, or where missing, makeable in the folder. Side files
 // of the owner's that a read-only connection left as read-only as the file was are given
 // their write permission back: SQLite makes them with the file's permissions.
-bool HistoryStore::mayWrite() const {
-    if (!QFileInfo(path).isWritable()) {
+bool HistoryStore::mayWrite(bool fileWritable, bool folderWritable) const {
+    if (!fileWritable) {
         return false;
     }
-    const bool folderWritable = QFileInfo(QFileInfo(path).path()).isWritable();
     for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         const QFileInfo side(path + suffix);
         if (!side.exists()) {
@@ -980,7 +963,7 @@ std::vector<HistoryStore::DoneOnDay> HistoryStore::problemsDone(const QDateTime 
                                          QLatin1String(finishesOneBeforeSql),
                                      values, &problemOf);
         for (const DrawnProblem &problem : drawn) {
-            const std::int64_t day = writtenDay(problem);
+            const std::int64_t day = writtenDay(problem.at);
             if (onlyDay == 0 || day == onlyDay) {
                 ++byDay[day];
             }
@@ -1389,16 +1372,15 @@ HistoryStore::Extent HistoryStore::extent() {
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM sessions), (SELECT max(id) FROM "
-                                   "sessions), EXISTS (SELECT 1 FROM answers), (SELECT max(id) "
-                                   "FROM answers)")) ||
+                                   "sessions), (SELECT max(id) FROM answers)")) ||
         !query.next()) {
         fail(query);
         return found;
     }
     found.sessions = static_cast<std::size_t>(query.value(0).toLongLong());
     found.latestSession = query.value(1).toLongLong();
-    found.anyEntries = query.value(2).toBool();
-    found.lastEntry = query.value(3).toLongLong();
+    found.lastEntry = query.value(2).toLongLong();
+    found.anyEntries = found.lastEntry != 0;
     query.finish();
     query.prepare(QStringLiteral("SELECT count(*) FROM answers WHERE session = ?"));
     query.addBindValue(static_cast<qint64>(found.latestSession));
@@ -1609,11 +1591,9 @@ HistoryStore::Export HistoryStore::exportRows(QIODevice &out) {
     } else if (connected && done.rows > 0) {
         done.result = Export::Result::Partial;
         done.problem =
-            QCoreApplication::translate(
-                "HistoryStore",
-                "The export is not complete: the practice journal %1 could not be read past its "
-                "answer of %2; the file may be damaged. The answers up to then are in the "
-                "export. Rows written: %3.")
+            tr("The export is not complete: the practice journal %1 could not be read past its "
+               "answer of %2; the file may be damaged. The answers up to then are in the "
+               "export. Rows written: %3.")
                 .arg(QDir::toNativeSeparators(path),
                      QLocale().toString(lastAt, QLocale::ShortFormat))
                 .arg(done.rows);

@@ -168,7 +168,7 @@ private:
     bool openConnection(bool readOnly);
     void closeConnection();
     bool prepareFile();
-    bool mayWrite() const;
+    bool mayWrite(bool fileWritable, bool folderWritable) const;
     bool hasDatabaseShape() const;
     bool holdsJournal(int version);
     bool setDamagedFileAside();

@@ -54,8 +54,7 @@ int digestOpIndex(OpType op) {
 
 template <typename Entry> EntryFacts factsAsWritten(const Entry &entry) {
     EntryFacts facts = factsOf(JournalEntry(entry));
-    // The local date of the written text, which keeps no seconds of an offset.
-    facts.localDay = timeOf(isoWithOffset(entry.at, true)).date().toJulianDay();
+    facts.localDay = writtenDay(entry.at);
     facts.op = operationOfCode(operationCode(entry.op));
     return facts;
 }
@@ -183,9 +182,8 @@ DrawnProblem problemOf(const QSqlQuery &query) {
             .clock = query.value(6).toString()};
 }
 
-std::int64_t writtenDay(const DrawnProblem &problem) {
-    // The local date of the written text, as for an answer's facts.
-    return timeOf(isoWithOffset(problem.at, true)).date().toJulianDay();
+std::int64_t writtenDay(const QDateTime &at) {
+    return timeOf(isoWithOffset(at, true)).date().toJulianDay();
 }
 
 QString insertAnswerSql() {

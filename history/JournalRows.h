@@ -74,10 +74,11 @@ void bindDigest(QSqlQuery &query, std::int64_t answerId, const EntryFacts &facts
 // session is the row's.
 void appendDigest(QByteArray &data, std::int64_t answerId, const EntryFacts &facts);
 
-// The local day of a problem as its written time reads: the day of the row of the
-// problems' digest, which the file keeps itself (HistoryStore's schema) for each
-// session and local day, with the problems done on it.
-std::int64_t writtenDay(const DrawnProblem &problem);
+// The Julian day of a record's local date as its written time reads (isoWithOffset,
+// which keeps no seconds of an offset): an answer's in its digest, a problem's in the
+// row of the problems' digest, which the file keeps itself (HistoryStore's schema) for
+// each session and local day, with the problems done on it.
+std::int64_t writtenDay(const QDateTime &at);
 // DrawnProblem::finishesOneBefore in SQL, on a row of the problems table.
 inline constexpr char finishesOneBeforeSql[] = "prob_count > 1";
 

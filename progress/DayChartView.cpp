@@ -14,11 +14,7 @@
 
 DayChartView::DayChartView(QChart *chart, const QList<QPointF> &points)
     : QChartView(chart), days(points) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(WordTableAccessible::factory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    WordTableAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setRenderHint(QPainter::Antialiasing);
 }
@@ -97,15 +93,7 @@ void DayChartView::keyPressEvent(QKeyEvent *event) {
 void DayChartView::focusInEvent(QFocusEvent *event) {
     QChartView::focusInEvent(event);
     viewport()->update();
-    // After the widget's own focus is told, which follows this event.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus()) {
-                WordTableAccessible::announceCurrent(this, *this);
-            }
-        },
-        Qt::QueuedConnection);
+    WordTableAccessible::announceCurrentOnFocus(this, *this);
 }
 
 void DayChartView::focusOutEvent(QFocusEvent *event) {

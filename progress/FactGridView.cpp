@@ -11,11 +11,7 @@
 #include <algorithm>
 
 FactGridView::FactGridView(QWidget *parent) : QWidget(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(WordTableAccessible::factory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    WordTableAccessible::install();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -102,15 +98,7 @@ void FactGridView::keyPressEvent(QKeyEvent *event) {
 void FactGridView::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
     update();
-    // After the widget's own focus is told, which follows this event.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus()) {
-                WordTableAccessible::announceCurrent(this, *this);
-            }
-        },
-        Qt::QueuedConnection);
+    WordTableAccessible::announceCurrentOnFocus(this, *this);
 }
 
 void FactGridView::focusOutEvent(QFocusEvent *event) {

@@ -22,6 +22,14 @@ QAccessibleInterface *WordTableAccessible::factory(const QString &, QObject *obj
     return nullptr;
 }
 
+void WordTableAccessible::install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 void WordTableAccessible::announceCurrent(QWidget *widget, const WordTable &table) {
     if (table.tableRows() == 0) {
         return;
@@ -29,6 +37,17 @@ void WordTableAccessible::announceCurrent(QWidget *widget, const WordTable &tabl
     QAccessibleEvent event(widget, QAccessible::Focus);
     event.setChild(table.currentRow() * table.tableColumns() + table.currentColumn());
     QAccessible::updateAccessibility(&event);
+}
+
+void WordTableAccessible::announceCurrentOnFocus(QWidget *widget, const WordTable &table) {
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, &table] {
+            if (widget->hasFocus()) {
+                announceCurrent(widget, table);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 int WordTableAccessible::cells() const {

@@ -18,6 +18,8 @@ public:
 
     // The interface for the widget a factory is asked about, when it is a WordTable.
     static QAccessibleInterface *factory(const QString &className, QObject *object);
+    // Installs the factory, once however often it is called: by each WordTable made.
+    static void install();
 
     // Children: the cells row by row, then the column headers, then the row headers.
     int cellIndex(int row, int column) const;
@@ -53,6 +55,9 @@ public:
 
     // Tells a screen reader which cell of widget, a WordTable, is current.
     static void announceCurrent(QWidget *widget, const WordTable &table);
+    // The same once the widget, which has just taken the focus, has been told as
+    // focused itself (that follows the focus event), if it still has the focus.
+    static void announceCurrentOnFocus(QWidget *widget, const WordTable &table);
 
 private:
     int cells() const;

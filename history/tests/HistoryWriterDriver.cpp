@@ -84,8 +84,9 @@ QByteArray contents(const QString &file) {
                : QByteArray();
 }
 
-int readOnly(const QString &folder) {
-    const QString file = folder + QStringLiteral("/history.sqlite");
+// A journal at file of one session with count answers, then made read-only to its
+// owner; non-zero after saying why it could not be.
+int keepAnswersReadOnly(const QString &file, int count) {
     {
         HistoryStore store(file);
         const auto session = store.beginSession(
@@ -93,12 +94,20 @@ int readOnly(const QString &folder) {
         if (!session) {
             return fail(qPrintable(store.problem()));
         }
-        for (int n = 0; n < 3; ++n) {
+        for (int n = 0; n < count; ++n) {
             store.recordAnswer(JournalSamples::answer(*session, n));
         }
     }
     if (!QFile::setPermissions(file, QFileDevice::ReadOwner)) {
         return fail("could not take away the write permission");
+    }
+    return 0;
+}
+
+int readOnly(const QString &folder) {
+    const QString file = folder + QStringLiteral("/history.sqlite");
+    if (const int failed = keepAnswersReadOnly(file, 3); failed != 0) {
+        return failed;
     }
     const QByteArray before = contents(file);
     HistoryStore store(file);
@@ -143,19 +152,8 @@ QStringList unwritableSideFiles(const QString &folder) {
 
 int sideFiles(const QString &folder) {
     const QString file = folder + QStringLiteral("/history.sqlite");
-    {
-        HistoryStore store(file);
-        const auto session = store.beginSession(
-            JournalSamples::morning(), SessionCause::ProgramStart, DrillRanges::defaults());
-        if (!session) {
-            return fail(qPrintable(store.problem()));
-        }
-        for (int n = 0; n < 42; ++n) {
-            store.recordAnswer(JournalSamples::answer(*session, n));
-        }
-    }
-    if (!QFile::setPermissions(file, QFileDevice::ReadOwner)) {
-        return fail("could not take away the write permission");
+    if (const int failed = keepAnswersReadOnly(file, 42); failed != 0) {
+        return failed;
     }
     {
         HistoryStore store(file);
