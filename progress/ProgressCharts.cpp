@@ -36,7 +36,8 @@ std::vector<DayChartView *>
 ProgressCharts::ofDays(const std::vector<ProgressSummary::DayFigures> &days) {
     using Day = ProgressSummary::DayFigures;
     const std::vector<qreal> places = dayPlaces(days);
-    std::vector<DayChartView *> charts = {
+    // A braced list is made in its order, left to right.
+    return {
         dayChart(tr("Problems done"), days, places,
                  [](const Day &d) -> std::optional<double> { return d.problemsDone; }),
         dayChart(
@@ -48,7 +49,6 @@ ProgressCharts::ofDays(const std::vector<ProgressSummary::DayFigures> &days) {
                      }
                      return static_cast<double>(*d.medianCorrectMs) / 1000.0;
                  })};
-    return charts;
 }
 
 FactGridView *ProgressCharts::ofFacts(const FactGrid &grid, QWidget *parent) {
