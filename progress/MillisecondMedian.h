@@ -6,7 +6,7 @@
 #include <vector>
 
 // The median of many answer times without keeping each: the times are counted by the
-// millisecond, and the few beyond the counted range (below 0 or from 65.536 s on) are
+// millisecond, and the few beyond the counted range (below 0 or from 65536 ms on) are
 // kept as they are, so that every median is exact.
 class MillisecondMedian {
 public:
