@@ -182,6 +182,32 @@ DrawnProblem problemOf(const QSqlQuery &query) {
             .clock = query.value(6).toString()};
 }
 
+QString factColumns() {
+    return QStringLiteral("SELECT id, session, at, at_utc_ms, operation, num1, num2, verdict, "
+                          "clock, answer_ms, typed, drawn_as FROM answers ");
+}
+
+EntryFacts factsOfRow(const QSqlQuery &row) {
+    const QString verdict = row.value(7).toString();
+    const bool solved = verdict == text(solvedCode);
+    const auto operation = [&](int column) {
+        return operationOfCode(row.value(column).toString().toStdString());
+    };
+    return {.session = row.value(1).toLongLong(),
+            .atUtcMs = row.value(3).toLongLong(),
+            .answerMs = solved ? 0 : row.value(9).toLongLong(),
+            .clockSeconds = clockSeconds(row.value(8).toString()).value_or(0),
+            .localDay = timeOf(row.value(2).toString()).date().toJulianDay(),
+            .num1 = static_cast<std::int16_t>(row.value(5).toInt()),
+            .num2 = static_cast<std::int16_t>(row.value(6).toInt()),
+            .op = operation(4),
+            .kind = solved                         ? EntryFacts::Kind::Solved
+                    : verdict == text(correctCode) ? EntryFacts::Kind::Correct
+                                                   : EntryFacts::Kind::Wrong,
+            .nothingTyped = !solved && row.value(10).toString().isEmpty(),
+            .neverDrawn = operation(11) == OpType::None};
+}
+
 std::int64_t writtenDay(const QDateTime &at) {
     return timeOf(isoWithOffset(at, true)).date().toJulianDay();
 }

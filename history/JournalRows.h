@@ -53,6 +53,10 @@ DrawnProblem problemOf(const QSqlQuery &query);
 QString insertAnswerSql();
 void bindAnswer(QSqlQuery &query, const JudgedAnswer &answer);
 void bindSolve(QSqlQuery &query, const SolvedProblem &solve);
+// The columns of an answer row that its facts are read from, and the reading: the
+// answer's id comes first.
+QString factColumns();
+EntryFacts factsOfRow(const QSqlQuery &row);
 
 // The digest of the answers: a row for each session and block of answer ids with
 // its counts and the facts of each of its entries, packed, added to in the
