@@ -2,6 +2,7 @@
 
 #include "DrawnProblem.h"
 #include "EntryFacts.h"
+#include "HistoryProblem.h"
 #include "JournalEntry.h"
 #include "JournalSession.h"
 #include "JournalStore.h"
@@ -148,8 +149,7 @@ public:
     Export exportRows(QIODevice &out) override;
 
 private:
-    // What a call was doing, so that its problem is told in words that fit it.
-    enum class Action { Opening, Reading, Beginning, Writing, Changing };
+    using Action = HistoryProblem::Action;
     // Marks what the store is doing for as long as it lives.
     class Doing {
     public:
