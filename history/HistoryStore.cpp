@@ -61,14 +61,6 @@ QDateTime dateTimeOf(const QVariant &value) {
     return JournalRows::timeOf(value.toString());
 }
 
-OpType operationOf(const QVariant &value) {
-    return operationOfCode(value.toString().toStdString());
-}
-
-const QString selectAnswers = QStringLiteral(
-    "SELECT session, at, operation, drawn_as, num1, num2, typed, expected, verdict, try, clock, "
-    "think_ms, answer_ms FROM answers ");
-
 } // namespace
 
 using namespace JournalRows;
@@ -592,7 +584,7 @@ std::vector<JournalEntry> HistoryStore::entries(std::int64_t session) {
         return {};
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(selectAnswers + QStringLiteral("WHERE session = ? ORDER BY id"));
+    query.prepare(selectEntriesSql() + QStringLiteral("WHERE session = ? ORDER BY id"));
     query.addBindValue(static_cast<qint64>(session));
     return readEntries(query);
 }
@@ -603,7 +595,7 @@ std::vector<JournalEntry> HistoryStore::entries(const QDateTime &from, const QDa
         return {};
     }
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(selectAnswers +
+    query.prepare(selectEntriesSql() +
                   QStringLiteral("WHERE at_utc_ms >= ? AND at_utc_ms < ? ORDER BY at_utc_ms, id"));
     query.addBindValue(from.toMSecsSinceEpoch());
     query.addBindValue(until.toMSecsSinceEpoch());
@@ -766,39 +758,7 @@ bool HistoryStore::eachEntry(QSqlQuery &query, const std::function<void(JournalE
         return false;
     }
     while (query.next()) {
-        const auto int16 = [&](int column) {
-            return static_cast<std::int16_t>(query.value(column).toInt());
-        };
-        const QString verdict = query.value(8).toString();
-        if (verdict == text(solvedCode)) {
-            take(SolvedProblem{.session = query.value(0).toLongLong(),
-                               .at = dateTimeOf(query.value(1)),
-                               .op = operationOf(query.value(2)),
-                               .drawnAs = operationOf(query.value(3)),
-                               .num1 = int16(4),
-                               .num2 = int16(5),
-                               .result = query.value(7).toInt(),
-                               .clock = query.value(10).toString()});
-            continue;
-        }
-        std::optional<std::int64_t> thinkMs;
-        if (!query.value(11).isNull()) {
-            thinkMs = query.value(11).toLongLong();
-        }
-        take(JudgedAnswer{.session = query.value(0).toLongLong(),
-                          .at = dateTimeOf(query.value(1)),
-                          .op = operationOf(query.value(2)),
-                          .drawnAs = operationOf(query.value(3)),
-                          .num1 = int16(4),
-                          .num2 = int16(5),
-                          .typed = query.value(6).toString(),
-                          .expected = query.value(7).toInt(),
-                          .verdict =
-                              verdict == text(correctCode) ? Verdict::Correct : Verdict::Wrong,
-                          .tryNumber = query.value(9).toInt(),
-                          .clock = query.value(10).toString(),
-                          .thinkMs = thinkMs,
-                          .answerMs = query.value(12).toLongLong()});
+        take(entryOf(query));
     }
     // A page that cannot be read ends the rows early.
     if (query.lastError().isValid()) {
@@ -892,7 +852,7 @@ HistoryStore::Export HistoryStore::exportRows(QIODevice &out) {
     bool read = false;
     if (connected) {
         QSqlQuery query(QSqlDatabase::database(connectionName, false));
-        query.prepare(selectAnswers + QStringLiteral("ORDER BY at_utc_ms, id"));
+        query.prepare(selectEntriesSql() + QStringLiteral("ORDER BY at_utc_ms, id"));
         read = eachEntry(query, [&](JournalEntry &&entry) { csv.add(entry); });
     } else if (absent) {
         read = true; // nothing kept yet: the header alone
