@@ -6,6 +6,7 @@
 // Usage: viewer_screenshots OUTPUT_FOLDER
 #include "BuildReport.h"
 #include "HelpText.h"
+#include "SavedPicture.h"
 #include "TestText.h"
 #include "frmReport.h"
 
@@ -54,7 +55,11 @@ bool shoot(const QString &text, const QString &caption, const QString &fileName)
     const QString name = QStringLiteral("%1@%2x.png").arg(fileName).arg(picture.devicePixelRatio());
     const bool saved = picture.save(name);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(name));
-    return saved;
+    const QString problem = saved ? SavedPicture::problem(name, viewer) : QString();
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    }
+    return saved && problem.isEmpty();
 }
 
 } // namespace

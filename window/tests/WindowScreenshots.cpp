@@ -5,6 +5,7 @@
 // files are named after the state and the ratio, e.g. problem@2x.png.
 
 #include "PrivateUserFolders.h"
+#include "SavedPicture.h"
 #include "Translations.h"
 #include "frmAbacuro.h"
 
@@ -25,6 +26,11 @@ bool save(QWidget &window, const QDir &folder, const QString &state) {
     const QString name = QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio());
     if (!picture.save(folder.filePath(name))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
+        return false;
+    }
+    if (const QString problem = SavedPicture::problem(folder.filePath(name), window);
+        !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
         return false;
     }
     std::printf("%s\n", qPrintable(folder.filePath(name)));

@@ -3,6 +3,7 @@
 
 #include "frmAbacuro.h"
 #include "CharacterCode.h"
+#include "ChildControl.h"
 #include "DrillTexts.h"
 #include "PictureCatalogue.h"
 #include "PrivateUserFolders.h"
@@ -122,11 +123,7 @@ private Q_SLOTS:
 
 private:
     template <typename T = QLabel> T *find(const QString &name) const {
-        T *child = window->findChild<T *>(name);
-        if (!child) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return child;
+        return childControl<T>(*window, name);
     }
     QLabel *label(const char *name) const { return find<QLabel>(QString::fromLatin1(name)); }
     QWidget *picMain() const { return find<QWidget>(QStringLiteral("picMain")); }

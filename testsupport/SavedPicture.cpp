@@ -1,0 +1,39 @@
+#include "SavedPicture.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QWidget>
+
+namespace SavedPicture {
+
+QString problem(const QString &file, QSize pixels) {
+    QImage image(file);
+    if (image.isNull()) {
+        return QStringLiteral("%1: not a picture").arg(file);
+    }
+    if (image.size() != pixels) {
+        return QStringLiteral("%1: %2 x %3 pixels, not %4 x %5")
+            .arg(file)
+            .arg(image.width())
+            .arg(image.height())
+            .arg(pixels.width())
+            .arg(pixels.height());
+    }
+    image.convertTo(QImage::Format_ARGB32);
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] != first) {
+                return {};
+            }
+        }
+    }
+    return QStringLiteral("%1: one flat colour").arg(file);
+}
+
+QString problem(const QString &file, const QWidget &widget) {
+    return problem(file, (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize());
+}
+
+} // namespace SavedPicture
