@@ -1,6 +1,9 @@
 #include "SavedPicture.h"
 
+#include <cstdio>
+
 #include <QImage>
+#include <QPixmap>
 #include <QSizeF>
 #include <QWidget>
 
@@ -34,6 +37,18 @@ QString problem(const QString &file, QSize pixels) {
 
 QString problem(const QString &file, const QWidget &widget) {
     return problem(file, (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize());
+}
+
+bool saveGrab(const QPixmap &picture, const QString &file, const QWidget &widget) {
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    const QString found = problem(file, widget);
+    if (!found.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(found));
+    }
+    return found.isEmpty();
 }
 
 } // namespace SavedPicture

@@ -4,8 +4,6 @@
 
 #include <array>
 
-namespace SlotContract {
-
 namespace {
 
 #ifdef NDEBUG
@@ -21,7 +19,7 @@ struct Row {
     std::string shown;
 };
 
-Row rowOf(TriedView &tried) {
+Row rowOf(SlotContract::TriedView &tried) {
     const DrillView &view = tried.view();
     Row row;
     for (int slot = 0; slot < ExpressionLayout::slotCount; ++slot) {
@@ -35,8 +33,10 @@ Row rowOf(TriedView &tried) {
 
 } // namespace
 
-const std::vector<SlotCall> &calls() {
-    static const std::vector<SlotCall> all = {
+namespace SlotContract {
+
+std::vector<Case> cases(const MakeView &make) {
+    const SlotCall operations[] = {
         {"showSlotPicture",
          [](DrillView &v, int slot) {
              v.showSlotPicture(slot, 7);
@@ -55,23 +55,29 @@ const std::vector<SlotCall> &calls() {
              return 0;
          }},
     };
+    std::vector<Case> all;
+    for (const SlotCall &operation : operations) {
+        all.push_back({operation, make});
+    }
     return all;
 }
 
-std::string nameOf(const testing::TestParamInfo<SlotCall> &info) {
-    return info.param.name;
+std::string nameOf(const testing::TestParamInfo<Case> &info) {
+    return info.param.operation.name;
 }
 
-void expectOutsideSlotsRejected(const SlotCall &call,
-                                const std::function<std::unique_ptr<TriedView>()> &make) {
+} // namespace SlotContract
+
+TEST_P(SlotOutsideTheRowDeathTest, AssertsInDebugAndIsIgnoredInRelease) {
+    const SlotContract::SlotCall &operation = GetParam().operation;
     for (const int slot : {-1, ExpressionLayout::slotCount, 1000}) {
-        const std::unique_ptr<TriedView> tried = make();
+        const std::unique_ptr<SlotContract::TriedView> tried = GetParam().make();
         DrillView &view = tried->view();
         view.showSlotPicture(ExpressionLayout::lastSlot, 7);
         const Row before = rowOf(*tried);
 
         int result = -1;
-        EXPECT_DEBUG_DEATH(result = call.call(view, slot), "slot outside the expression row")
+        EXPECT_DEBUG_DEATH(result = operation.call(view, slot), "slot outside the expression row")
             << "slot " << slot;
         if (!assertionsOn) {
             EXPECT_EQ(result, 0) << "slot " << slot;
@@ -82,5 +88,3 @@ void expectOutsideSlotsRejected(const SlotCall &call,
         EXPECT_EQ(after.widths, before.widths) << "slot " << slot;
     }
 }
-
-} // namespace SlotContract

@@ -12,19 +12,11 @@
 // DrillView's contract for a slot outside the row, for every view to be tried against:
 // the test double here and the real drill window. Each of the five slot operations
 // asserts in debug builds; in release builds it changes nothing and the reads give 0.
+// The test is written once, in SlotContract.cpp; a test program runs it on its view with
+//   INSTANTIATE_TEST_SUITE_P(Operations, SlotOutsideTheRowDeathTest,
+//                            testing::ValuesIn(SlotContract::cases(make)),
+//                            SlotContract::nameOf);
 namespace SlotContract {
-
-// One slot operation of DrillView; the writes give 0.
-struct SlotCall {
-    const char *name;
-    std::function<int(DrillView &, int)> call;
-};
-
-// The five slot operations, for testing::ValuesIn.
-const std::vector<SlotCall> &calls();
-
-// A test's name for a slot operation: its name.
-std::string nameOf(const testing::TestParamInfo<SlotCall> &info);
 
 // A view being tried: the DrillView, and what it shows of the row as text, so that a
 // change to it shows in the test's message.
@@ -35,9 +27,29 @@ public:
     virtual std::string shown() const = 0;
 };
 
-// Calls `call` with slots outside the row on fresh views from `make`, each showing a
-// picture in the last slot first, and checks the contract with GoogleTest.
-void expectOutsideSlotsRejected(const SlotCall &call,
-                                const std::function<std::unique_ptr<TriedView>()> &make);
+// Makes a fresh view to try.
+using MakeView = std::function<std::unique_ptr<TriedView>()>;
+
+// One slot operation of DrillView; the writes give 0.
+struct SlotCall {
+    const char *name;
+    std::function<int(DrillView &, int)> call;
+};
+
+// One test: a slot operation on the views `make` makes.
+struct Case {
+    SlotCall operation;
+    MakeView make;
+};
+
+// The five slot operations, each on the views `make` makes.
+std::vector<Case> cases(const MakeView &make);
+
+// A test's name: its slot operation's.
+std::string nameOf(const testing::TestParamInfo<Case> &info);
 
 } // namespace SlotContract
+
+// The contract test, one a slot operation: slots outside the row on fresh views, each
+// showing a picture in the last slot first.
+class SlotOutsideTheRowDeathTest : public testing::TestWithParam<SlotContract::Case> {};

@@ -13,14 +13,10 @@ private:
     FakeDrillView fake;
 };
 
-class SlotOutsideTheRowDeathTest : public testing::TestWithParam<SlotContract::SlotCall> {};
-
-TEST_P(SlotOutsideTheRowDeathTest, AssertsInDebugAndIsIgnoredInRelease) {
-    SlotContract::expectOutsideSlotsRejected(GetParam(),
-                                             [] { return std::make_unique<TriedFake>(); });
-}
-
 INSTANTIATE_TEST_SUITE_P(Operations, SlotOutsideTheRowDeathTest,
-                         testing::ValuesIn(SlotContract::calls()), SlotContract::nameOf);
+                         testing::ValuesIn(SlotContract::cases([] {
+                             return std::make_unique<TriedFake>();
+                         })),
+                         SlotContract::nameOf);
 
 } // namespace

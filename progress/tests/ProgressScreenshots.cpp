@@ -29,14 +29,9 @@ bool save(QWidget &window, const QDir &folder, const QString &state) {
     QApplication::processEvents();
     const QPixmap picture = window.grab();
     const QString name = QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio());
-    const QString file = folder.filePath(name);
-    const bool saved = picture.save(file);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
-    const QString problem = saved ? SavedPicture::problem(file, window) : QString();
-    if (!problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
-    }
-    return saved && problem.isEmpty();
+    const bool saved = SavedPicture::saveGrab(picture, folder.filePath(name), window);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(folder.filePath(name)));
+    return saved;
 }
 
 } // namespace

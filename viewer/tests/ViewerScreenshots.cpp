@@ -53,13 +53,9 @@ bool shoot(const QString &text, const QString &caption, const QString &fileName)
     QApplication::processEvents();
     const QPixmap picture = viewer.grab();
     const QString name = QStringLiteral("%1@%2x.png").arg(fileName).arg(picture.devicePixelRatio());
-    const bool saved = picture.save(name);
+    const bool saved = SavedPicture::saveGrab(picture, name, viewer);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(name));
-    const QString problem = saved ? SavedPicture::problem(name, viewer) : QString();
-    if (!problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
-    }
-    return saved && problem.isEmpty();
+    return saved;
 }
 
 } // namespace

@@ -35,15 +35,11 @@ private:
     frmAbacuro window;
 };
 
-class SlotOutsideTheRowDeathTest : public testing::TestWithParam<SlotContract::SlotCall> {};
-
-TEST_P(SlotOutsideTheRowDeathTest, AssertsInDebugAndIsIgnoredInRelease) {
-    SlotContract::expectOutsideSlotsRejected(GetParam(),
-                                             [] { return std::make_unique<TriedWindow>(); });
-}
-
 INSTANTIATE_TEST_SUITE_P(Operations, SlotOutsideTheRowDeathTest,
-                         testing::ValuesIn(SlotContract::calls()), SlotContract::nameOf);
+                         testing::ValuesIn(SlotContract::cases([] {
+                             return std::make_unique<TriedWindow>();
+                         })),
+                         SlotContract::nameOf);
 
 } // namespace
 

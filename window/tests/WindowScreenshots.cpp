@@ -24,13 +24,7 @@ bool save(QWidget &window, const QDir &folder, const QString &state) {
     QCoreApplication::processEvents();
     const QPixmap picture = window.grab();
     const QString name = QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio());
-    if (!picture.save(folder.filePath(name))) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
-        return false;
-    }
-    if (const QString problem = SavedPicture::problem(folder.filePath(name), window);
-        !problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    if (!SavedPicture::saveGrab(picture, folder.filePath(name), window)) {
         return false;
     }
     std::printf("%s\n", qPrintable(folder.filePath(name)));
