@@ -14,7 +14,7 @@
 // asserts in debug builds; in release builds it changes nothing and the reads give 0.
 // The test is written once, in SlotContract.cpp; a test program runs it on its view with
 //   INSTANTIATE_TEST_SUITE_P(Operations, SlotOutsideTheRowDeathTest,
-//                            testing::ValuesIn(SlotContract::cases(make)),
+//                            testing::ValuesIn(SlotContract::casesOn<TriedType>()),
 //                            SlotContract::nameOf);
 namespace SlotContract {
 
@@ -44,6 +44,11 @@ struct Case {
 
 // The five slot operations, each on the views `make` makes.
 std::vector<Case> cases(const MakeView &make);
+
+// The same on fresh views of the TriedView type `Tried`.
+template <typename Tried> std::vector<Case> casesOn() {
+    return cases([] { return std::make_unique<Tried>(); });
+}
 
 // A test's name: its slot operation's.
 std::string nameOf(const testing::TestParamInfo<Case> &info);

@@ -14,9 +14,7 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, SlotOutsideTheRowDeathTest,
-                         testing::ValuesIn(SlotContract::cases([] {
-                             return std::make_unique<TriedFake>();
-                         })),
+                         testing::ValuesIn(SlotContract::casesOn<TriedFake>()),
                          SlotContract::nameOf);
 
 } // namespace

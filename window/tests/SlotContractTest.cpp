@@ -36,9 +36,7 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, SlotOutsideTheRowDeathTest,
-                         testing::ValuesIn(SlotContract::cases([] {
-                             return std::make_unique<TriedWindow>();
-                         })),
+                         testing::ValuesIn(SlotContract::casesOn<TriedWindow>()),
                          SlotContract::nameOf);
 
 } // namespace
