@@ -100,6 +100,9 @@ struct OutlineRow {
     QRect area() const { return pixels(left, top, width, height); }
 };
 
+// picMain, which fills the window: the window takes its size.
+inline constexpr OutlineRow picMainRow = {"picMain", 0, 0, 8115, 6435};
+
 // The clock's box, filled pale cyan.
 inline constexpr OutlineRow clockBoxRow = {"Picture1", 6720, 1200, 915, 315};
 

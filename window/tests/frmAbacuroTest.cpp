@@ -258,8 +258,9 @@ void frmAbacuroTest::startsBlankWithAPromptAndARewardPicture() {
 }
 
 void frmAbacuroTest::opensBorderlessCentredAndOnTopOfItsArt() {
-    QCOMPARE(window->size(), QSize(541, 429));
-    QCOMPARE(window->frameGeometry().size(), QSize(541, 429));
+    const QRect face = DrillWindowGolden::picMainRow.area();
+    QCOMPARE(window->size(), face.size());
+    QCOMPARE(window->frameGeometry().size(), face.size());
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     const QRect screen = window->screen()->availableGeometry();
@@ -267,7 +268,7 @@ void frmAbacuroTest::opensBorderlessCentredAndOnTopOfItsArt() {
     QVERIFY(qAbs(window->geometry().center().y() - screen.center().y()) <= 1);
 
     // picMain comes first in the keyboard order and shows the art unscaled.
-    QCOMPARE(picMain()->geometry(), QRect(0, 0, 541, 429));
+    QCOMPARE(picMain()->geometry(), face);
     QCOMPARE(picMain()->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(window->nextInFocusChain(), picMain());
     const QImage drawn = picMain()->grab().toImage();
