@@ -133,8 +133,22 @@ const std::array<QStringList, HistoryStore::schemaVersion> &migrationSteps() {
 
 } // namespace
 
-bool HistorySchema::holdsJournal(int version, QString *detail) const {
+bool HistorySchema::holdsJournal(int *version, QString *detail) const {
     QSqlQuery query(db);
+    // One read transaction: both reads see the file as one commit left it.
+    const bool inTransaction = query.exec(QStringLiteral("BEGIN"));
+    const bool holds = holdsJournalNow(version, detail);
+    if (inTransaction) {
+        query.exec(QStringLiteral("COMMIT"));
+    }
+    return holds;
+}
+
+bool HistorySchema::holdsJournalNow(int *version, QString *detail) const {
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next()) {
+        *version = query.value(0).toInt();
+    }
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"))) {
         const int code = SqliteError::code(query.lastError());
         *detail = query.lastError().text();
@@ -145,9 +159,9 @@ bool HistorySchema::holdsJournal(int version, QString *detail) const {
         tables << query.value(0).toString();
     }
     if (tables.isEmpty()) {
-        return version == 0;
+        return *version == 0;
     }
-    if (version > 0 && tables.contains(QStringLiteral("sessions")) &&
+    if (*version > 0 && tables.contains(QStringLiteral("sessions")) &&
         tables.contains(QStringLiteral("answers"))) {
         return true;
     }

@@ -13,11 +13,13 @@ class HistorySchema {
 public:
     explicit HistorySchema(const QSqlDatabase &db) : db(db) {}
 
-    // Whether the database, whose user_version is `version`, holds the journal: it has
-    // the journal's version and its sessions and answers, or no tables at all at
-    // version 0. Another program's database is no journal; a read that fails for
-    // another reason than damage says nothing of the file. Why not, in *detail.
-    bool holdsJournal(int version, QString *detail) const;
+    // Whether the database holds the journal: it has the journal's version and its
+    // sessions and answers, or no tables at all at version 0. Another program's
+    // database is no journal; a read that fails for another reason than damage says
+    // nothing of the file. Why not, in *detail. The version and the tables are read
+    // at one moment, so that a journal another copy of the program makes meanwhile is
+    // never taken for another program's tables; *version is the one read.
+    bool holdsJournal(int *version, QString *detail) const;
 
     // Takes the file from the version it has to this schema, inside a transaction the
     // caller has begun with the write lock and commits: another copy of the program may
@@ -26,6 +28,7 @@ public:
     bool upgrade(QSqlError *failure) const;
 
 private:
+    bool holdsJournalNow(int *version, QString *detail) const;
     // The digest of every answer already kept, written by a schema without one.
     bool fillDigests(QSqlError *failure) const;
 

@@ -178,7 +178,7 @@ void HistoryStore::open() {
             const bool damaged = code == SqliteError::notADatabase || code == SqliteError::corrupt;
             const bool foreign =
                 read && !HistorySchema(QSqlDatabase::database(connectionName, false))
-                             .holdsJournal(version, &lastDetail);
+                             .holdsJournal(&version, &lastDetail);
             if ((damaged || foreign) && !readOnly) {
                 closeConnection();
                 version = 0;

@@ -91,14 +91,44 @@ TEST_F(Schema, AFileHoldsTheJournalOnlyWithItsVersionAndItsSessionsAndAnswers) {
             sql = sql.section(QLatin1Char(';'), 1);
         }
         run(sql);
-        QSqlQuery version(db);
-        ASSERT_TRUE(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+        int version = -1;
         QString detail;
-        EXPECT_EQ(HistorySchema(db).holdsJournal(version.value(0).toInt(), &detail), c.holds)
-            << c.name;
+        EXPECT_EQ(HistorySchema(db).holdsJournal(&version, &detail), c.holds) << c.name;
+        EXPECT_EQ(version, query.value(0).toInt()) << c.name;
         EXPECT_TRUE(detail.contains(QString::fromLatin1(c.detail)))
             << c.name << ": " << detail.toStdString();
     }
+}
+
+// Two copies of the program open a new file at once: one looks at it while it is
+// empty, the other makes the journal's tables, then the first asks whether the file
+// holds the journal. It does: what the first saw before is not what it judges by.
+TEST_F(Schema, AJournalMadeByAnotherCopyAfterAFirstLookIsTheJournal) {
+    QSqlQuery firstLook(db);
+    ASSERT_TRUE(firstLook.exec(QStringLiteral("PRAGMA user_version")) && firstLook.next());
+    ASSERT_EQ(firstLook.value(0).toInt(), 0);
+    firstLook = QSqlQuery();
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-copy"));
+        other.setDatabaseName(db.databaseName());
+        ASSERT_TRUE(other.open());
+        QSqlQuery begin(other);
+        ASSERT_TRUE(begin.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QSqlError failure;
+        ASSERT_TRUE(HistorySchema(other).upgrade(&failure)) << failure.text().toStdString();
+        ASSERT_TRUE(begin.exec(QStringLiteral("COMMIT")));
+        begin = QSqlQuery();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-copy"));
+
+    int version = 0;
+    QString detail;
+    EXPECT_TRUE(HistorySchema(db).holdsJournal(&version, &detail)) << detail.toStdString();
+    EXPECT_EQ(version, HistoryStore::schemaVersion);
 }
 
 using DigestRow = std::tuple<qint64, qint64, qint64, qint64, int>;
