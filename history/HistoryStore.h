@@ -2,6 +2,7 @@
 
 #include "DrawnProblem.h"
 #include "EntryFacts.h"
+#include "HistoryConnection.h"
 #include "HistoryProblem.h"
 #include "JournalEntry.h"
 #include "JournalSession.h"
@@ -47,20 +48,20 @@ public:
     HistoryStore &operator=(const HistoryStore &) = delete;
 
     static QString defaultFilePath();
-    QString filePath() const { return path; }
+    QString filePath() const { return connection.filePath(); }
 
     // How opening went (Ok, SetAside, NewerSchema, ReadOnly, FolderInTheWay,
     // CannotOpen), until a later call reports something else.
-    Status status() const override { return lastStatus; }
+    Status status() const override { return connection.status(); }
     // The last status in the program's own words; empty for Ok.
     QString problem() const override;
     // Where a damaged file was moved to; empty when none was.
-    QString setAsidePath() const { return damagedPath; }
+    QString setAsidePath() const { return connection.setAsidePath(); }
     // The files set aside beside the journal, by this program or an earlier one,
     // newest first; none for a store opened to read only.
     QStringList setAsideFiles() const;
     // Opened to read only (Access::ToRead).
-    bool openedToRead() const { return toReadOnly; }
+    bool openedToRead() const { return connection.openedToRead(); }
     // True when reads can be made; writes also need canWrite().
     bool isOpen() const override;
     bool canWrite() const override;
@@ -150,63 +151,13 @@ public:
 
 private:
     using Action = HistoryProblem::Action;
-    // Marks what the store is doing for as long as it lives.
-    class Doing {
-    public:
-        Doing(HistoryStore &store, Action action) : store(store) { store.action = action; }
-        ~Doing() { store.action = Action::Reading; }
-        Doing(const Doing &) = delete;
-        Doing &operator=(const Doing &) = delete;
-
-    private:
-        HistoryStore &store;
-    };
-    void open();
-    bool openConnection(bool readOnly);
-    void closeConnection();
-    bool prepareFile();
-    bool setDamagedFileAside();
-    bool migrate();
-    // True when the problems table has the clock of each draw.
-    bool keepsProblemClocks() const;
+    using Doing = HistoryConnection::Doing;
     Status writable(bool evenWhenOff); // Ok, or why nothing may be written
-    // A write refused by a full disk is tried once more after makeRoom().
-    Status execWrite(QSqlQuery &query);
     // Runs the prepared insert of a judged answer or solve and adds its facts to the
-    // digest, in one transaction; tried once more after makeRoom() as execWrite is.
+    // digest, in one transaction; tried again as HistoryConnection::execWrite tries.
     Status writeEntry(QSqlQuery &insert, const EntryFacts &facts);
-    // Whether a write that was refused is worth trying again: once per write (roomMade
-    // says whether it was), when a full disk refused it and makeRoom() made room.
-    bool madeRoomFor(const QSqlError &refusal, bool &roomMade);
-    // Empties the write-ahead log into the file, which takes less room; true when done.
-    bool makeRoom();
-    Status fail(const QSqlError &error);
-    Status fail(const QSqlQuery &query);
-    Status report(Status status);
-    std::vector<JournalEntry> readEntries(QSqlQuery &query);
-    // Runs sql with values bound in order and makes one Row of each result row
-    // with make; empty when the store is not open or the query fails.
-    template <typename Row, typename Make>
-    std::vector<Row> selectRows(const QString &sql, const QVariantList &values, Make make);
-    // Runs query and hands each answer or solve it finds to take, in order.
-    bool eachEntry(QSqlQuery &query, const std::function<void(JournalEntry &&)> &take);
     QString option(const QString &name, const QString &fallback);
     Status setOption(const QString &name, const QString &value);
 
-    QString path;
-    QString connectionName;
-    QString damagedPath;
-    Status openStatus = Status::CannotOpen;
-    Status lastStatus = Status::CannotOpen;
-    QString lastDetail; // the database's own words, for standard error
-    bool connected = false;
-    bool readOnly = false;
-    bool unchanging = false;     // read-only and read as the file lies, without its log
-    bool toReadOnly = false;     // opened to read only, never to write
-    bool folderReadOnly = false; // read-only because its folder may not be changed
-    bool foreignAside = false;   // the file set aside was another program's database
-    bool absent = false;         // opened to read only, and there is no file yet
-    Action action = Action::Reading;
-    Action lastAction = Action::Reading; // the action of the last status reported
-    bool digestKept = false;             // the file has the digest of the answers, this schema's
+    HistoryConnection connection;
 };
