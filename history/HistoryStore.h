@@ -2,6 +2,7 @@
 
 #include "DrawnProblem.h"
 #include "EntryFacts.h"
+#include "HistoryProblem.h"
 #include "JournalEntry.h"
 #include "JournalSession.h"
 #include "JournalStore.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 class QIODevice;
+class QSqlError;
 class QSqlQuery;
 
 // The practice journal of one user account: one SQLite file that keeps every
@@ -147,8 +149,7 @@ public:
     Export exportRows(QIODevice &out) override;
 
 private:
-    // What a call was doing, so that its problem is told in words that fit it.
-    enum class Action { Opening, Reading, Beginning, Writing, Changing };
+    using Action = HistoryProblem::Action;
     // Marks what the store is doing for as long as it lives.
     class Doing {
     public:
@@ -160,30 +161,26 @@ private:
     private:
         HistoryStore &store;
     };
-    // The problem of the last status where the action changes the words; empty where
-    // it does not.
-    QString fittingProblem() const;
-
     void open();
     bool openConnection(bool readOnly);
     void closeConnection();
     bool prepareFile();
-    bool mayWrite(bool fileWritable, bool folderWritable) const;
-    bool hasDatabaseShape() const;
-    bool holdsJournal(int version);
     bool setDamagedFileAside();
     bool migrate();
-    bool fillDigests();
     // True when the problems table has the clock of each draw.
     bool keepsProblemClocks() const;
     Status writable(bool evenWhenOff); // Ok, or why nothing may be written
     // A write refused by a full disk is tried once more after makeRoom().
     Status execWrite(QSqlQuery &query);
     // Runs the prepared insert of a judged answer or solve and adds its facts to the
-    // digest, in one transaction.
-    Status writeEntry(QSqlQuery &insert, const EntryFacts &facts, bool roomMade = false);
+    // digest, in one transaction; tried once more after makeRoom() as execWrite is.
+    Status writeEntry(QSqlQuery &insert, const EntryFacts &facts);
+    // Whether a write that was refused is worth trying again: once per write (roomMade
+    // says whether it was), when a full disk refused it and makeRoom() made room.
+    bool madeRoomFor(const QSqlError &refusal, bool &roomMade);
     // Empties the write-ahead log into the file, which takes less room; true when done.
     bool makeRoom();
+    Status fail(const QSqlError &error);
     Status fail(const QSqlQuery &query);
     Status report(Status status);
     std::vector<JournalEntry> readEntries(QSqlQuery &query);
@@ -213,7 +210,3 @@ private:
     Action lastAction = Action::Reading; // the action of the last status reported
     bool digestKept = false;             // the file has the digest of the answers, this schema's
 };
-
-// The maker that JournalStoreLibrary looks up in this library by its name.
-extern "C" JournalStore *abacuro_make_journal_store(const QString &filePath,
-                                                    JournalStore::Access access);

@@ -24,6 +24,11 @@ void bindRanges(QSqlQuery &query, const DrillRanges &ranges) {
     }
 }
 
+// The operation whose code a column holds.
+OpType operationIn(const QSqlQuery &query, int column) {
+    return operationOfCode(query.value(column).toString().toStdString());
+}
+
 QVariant nullInt() {
     return QVariant(QMetaType::fromType<qlonglong>());
 }
@@ -175,11 +180,73 @@ QString selectProblemsSql(bool withClock) {
 DrawnProblem problemOf(const QSqlQuery &query) {
     return {.session = query.value(0).toLongLong(),
             .at = timeOf(query.value(1).toString()),
-            .op = operationOfCode(query.value(2).toString().toStdString()),
+            .op = operationIn(query, 2),
             .num1 = static_cast<std::int16_t>(query.value(3).toInt()),
             .num2 = static_cast<std::int16_t>(query.value(4).toInt()),
             .probCount = static_cast<std::int16_t>(query.value(5).toInt()),
             .clock = query.value(6).toString()};
+}
+
+QString selectEntriesSql() {
+    return QStringLiteral("SELECT session, at, operation, drawn_as, num1, num2, typed, expected, "
+                          "verdict, try, clock, think_ms, answer_ms FROM answers ");
+}
+
+JournalEntry entryOf(const QSqlQuery &query) {
+    const auto int16 = [&](int column) {
+        return static_cast<std::int16_t>(query.value(column).toInt());
+    };
+    const QString verdict = query.value(8).toString();
+    if (verdict == text(solvedCode)) {
+        return SolvedProblem{.session = query.value(0).toLongLong(),
+                             .at = timeOf(query.value(1).toString()),
+                             .op = operationIn(query, 2),
+                             .drawnAs = operationIn(query, 3),
+                             .num1 = int16(4),
+                             .num2 = int16(5),
+                             .result = query.value(7).toInt(),
+                             .clock = query.value(10).toString()};
+    }
+    std::optional<std::int64_t> thinkMs;
+    if (!query.value(11).isNull()) {
+        thinkMs = query.value(11).toLongLong();
+    }
+    return JudgedAnswer{.session = query.value(0).toLongLong(),
+                        .at = timeOf(query.value(1).toString()),
+                        .op = operationIn(query, 2),
+                        .drawnAs = operationIn(query, 3),
+                        .num1 = int16(4),
+                        .num2 = int16(5),
+                        .typed = query.value(6).toString(),
+                        .expected = query.value(7).toInt(),
+                        .verdict = verdict == text(correctCode) ? Verdict::Correct : Verdict::Wrong,
+                        .tryNumber = query.value(9).toInt(),
+                        .clock = query.value(10).toString(),
+                        .thinkMs = thinkMs,
+                        .answerMs = query.value(12).toLongLong()};
+}
+
+QString factColumns() {
+    return QStringLiteral("SELECT id, session, at, at_utc_ms, operation, num1, num2, verdict, "
+                          "clock, answer_ms, typed, drawn_as FROM answers ");
+}
+
+EntryFacts factsOfRow(const QSqlQuery &row) {
+    const QString verdict = row.value(7).toString();
+    const bool solved = verdict == text(solvedCode);
+    return {.session = row.value(1).toLongLong(),
+            .atUtcMs = row.value(3).toLongLong(),
+            .answerMs = solved ? 0 : row.value(9).toLongLong(),
+            .clockSeconds = clockSeconds(row.value(8).toString()).value_or(0),
+            .localDay = timeOf(row.value(2).toString()).date().toJulianDay(),
+            .num1 = static_cast<std::int16_t>(row.value(5).toInt()),
+            .num2 = static_cast<std::int16_t>(row.value(6).toInt()),
+            .op = operationIn(row, 4),
+            .kind = solved                         ? EntryFacts::Kind::Solved
+                    : verdict == text(correctCode) ? EntryFacts::Kind::Correct
+                                                   : EntryFacts::Kind::Wrong,
+            .nothingTyped = !solved && row.value(10).toString().isEmpty(),
+            .neverDrawn = operationIn(row, 11) == OpType::None};
 }
 
 std::int64_t writtenDay(const QDateTime &at) {

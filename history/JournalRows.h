@@ -2,6 +2,7 @@
 
 #include "DrawnProblem.h"
 #include "EntryFacts.h"
+#include "JournalEntry.h"
 #include "JournalSession.h"
 #include "JudgedAnswer.h"
 #include "RangeChange.h"
@@ -53,6 +54,14 @@ DrawnProblem problemOf(const QSqlQuery &query);
 QString insertAnswerSql();
 void bindAnswer(QSqlQuery &query, const JudgedAnswer &answer);
 void bindSolve(QSqlQuery &query, const SolvedProblem &solve);
+// A judged answer or solve as the store reads it back from the columns of
+// selectEntriesSql.
+QString selectEntriesSql();
+JournalEntry entryOf(const QSqlQuery &query);
+// The columns of an answer row that its facts are read from, and the reading: the
+// answer's id comes first.
+QString factColumns();
+EntryFacts factsOfRow(const QSqlQuery &row);
 
 // The digest of the answers: a row for each session and block of answer ids with
 // its counts and the facts of each of its entries, packed, added to in the

@@ -9,9 +9,9 @@
 
 // Opens the practice journal through the journal's SQLite library, loaded at
 // the first call rather than when the program starts. A program that links the
-// library itself (the progress window, the tests) has it at once; the game
-// finds it beside its executable in a build, or in the program's own library
-// folder once installed.
+// history code (the progress window, the tests) has the library on its run path;
+// the game finds it beside its executable in a build, or in the program's own
+// library folder once installed.
 namespace JournalStoreLibrary {
 
 // The library's file name, as the build makes it and the package installs it.

@@ -1,6 +1,9 @@
 #include "ProgressSummary.h"
 
 #include "HistoryStore.h"
+#include "MillisecondMedian.h"
+#include "OperationSlots.h"
+#include "ProblemIndex.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -14,23 +17,6 @@
 #include <utility>
 
 namespace {
-
-// The operations as indices of small tables, in the order of their values.
-constexpr std::array<OpType, 4> slotOps = {OpType::None, OpType::Add, OpType::Minus, OpType::Multi};
-
-std::size_t slotOf(OpType op) {
-    switch (op) {
-    case OpType::Add:
-        return 1;
-    case OpType::Minus:
-        return 2;
-    case OpType::Multi:
-        return 3;
-    case OpType::None:
-        break;
-    }
-    return 0;
-}
 
 // The median of the values between first and last (the mean of the middle two
 // for an even count; none for none), which it puts in another order.
@@ -46,62 +32,6 @@ std::optional<std::int64_t> medianOf(std::int64_t *first, std::int64_t *last) {
     }
     return (*std::max_element(first, mid) + *mid) / 2;
 }
-
-// Answer times counted by the millisecond, for a median of many without keeping
-// each: the few beyond the counted range are kept as they are.
-class TimeCounts {
-public:
-    void add(std::int64_t ms) {
-        if (ms >= 0 && ms < counted) {
-            ++counts[static_cast<std::size_t>(ms)];
-        } else {
-            (ms < 0 ? below : above).push_back(ms);
-        }
-        ++total;
-    }
-
-    void add(const TimeCounts &other) {
-        for (std::size_t ms = 0; ms < counts.size(); ++ms) {
-            counts[ms] += other.counts[ms];
-        }
-        below.insert(below.end(), other.below.begin(), other.below.end());
-        above.insert(above.end(), other.above.begin(), other.above.end());
-        total += other.total;
-    }
-
-    std::optional<std::int64_t> median() {
-        if (total == 0) {
-            return std::nullopt;
-        }
-        std::sort(below.begin(), below.end());
-        std::sort(above.begin(), above.end());
-        const std::int64_t upper = nth(total / 2);
-        return total % 2 == 1 ? upper : (nth(total / 2 - 1) + upper) / 2;
-    }
-
-private:
-    static constexpr std::int64_t counted = 1 << 16;
-
-    // The n-th smallest, from 0.
-    std::int64_t nth(std::size_t n) const {
-        if (n < below.size()) {
-            return below[n];
-        }
-        n -= below.size();
-        for (std::size_t ms = 0; ms < counts.size(); ++ms) {
-            if (n < counts[ms]) {
-                return static_cast<std::int64_t>(ms);
-            }
-            n -= counts[ms];
-        }
-        return above[n];
-    }
-
-    std::vector<std::uint32_t> counts = std::vector<std::uint32_t>(counted);
-    std::vector<std::int64_t> below;
-    std::vector<std::int64_t> above;
-    std::size_t total = 0;
-};
 
 // Where an entry stands among the others: the later of two is the latest.
 struct Place {
@@ -153,7 +83,7 @@ struct OperationTotals {
     bool inGrid = false; // a fact within the grid was met
     int judged = 0;
     int correct = 0;
-    TimeCounts correctMs;
+    MillisecondMedian correctMs;
     // [low][high] of the facts within the grid.
     std::array<std::array<FactTries, FactGrid::size + 1>, FactGrid::size + 1> facts{};
 };
@@ -164,67 +94,6 @@ struct DayTotals {
     int judged = 0;
     int correct = 0;
     std::vector<std::int64_t> correctMs;
-};
-
-// The problems met so far, by operation and operands packed into one number: an
-// open table, as a long period tries tens of thousands of them.
-class ProblemIndex {
-public:
-    // The index of the key's problem; `next` for one not met before.
-    std::uint32_t find(std::uint64_t key, std::uint32_t next, bool &added) {
-        if (2 * (used + 1) > keys.size()) {
-            grow();
-        }
-        std::size_t slot = slotFor(key);
-        while (keys[slot] != key) {
-            if (keys[slot] == empty) {
-                keys[slot] = key;
-                values[slot] = next;
-                ++used;
-                added = true;
-                return next;
-            }
-            slot = (slot + 1) & (keys.size() - 1);
-        }
-        added = false;
-        return values[slot];
-    }
-
-    static std::uint64_t keyOf(OpType op, std::int16_t num1, std::int16_t num2) {
-        return static_cast<std::uint64_t>(slotOf(op)) << 32 |
-               static_cast<std::uint64_t>(static_cast<std::uint16_t>(num1)) << 16 |
-               static_cast<std::uint64_t>(static_cast<std::uint16_t>(num2));
-    }
-
-private:
-    static constexpr std::uint64_t empty = ~std::uint64_t{0};
-
-    std::size_t slotFor(std::uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - bits));
-    }
-
-    void grow() {
-        std::vector<std::uint64_t> oldKeys = std::move(keys);
-        std::vector<std::uint32_t> oldValues = std::move(values);
-        bits = oldKeys.empty() ? 12 : bits + 1;
-        keys.assign(std::size_t{1} << bits, empty);
-        values.assign(keys.size(), 0);
-        for (std::size_t i = 0; i < oldKeys.size(); ++i) {
-            if (oldKeys[i] != empty) {
-                std::size_t slot = slotFor(oldKeys[i]);
-                while (keys[slot] != empty) {
-                    slot = (slot + 1) & (keys.size() - 1);
-                }
-                keys[slot] = oldKeys[i];
-                values[slot] = oldValues[i];
-            }
-        }
-    }
-
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint32_t> values;
-    std::size_t used = 0;
-    int bits = 0;
 };
 
 } // namespace

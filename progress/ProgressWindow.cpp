@@ -5,6 +5,7 @@
 #include "FocusedButtonKeys.h"
 #include "HistoryStore.h"
 #include "JournalExportFile.h"
+#include "ProgressCharts.h"
 #include "ProgressWords.h"
 #include "SessionReport.h"
 #include "SettingsStore.h"
@@ -16,7 +17,6 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,11 +27,9 @@
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -41,32 +39,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
 
-#include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace {
-
-const QColor teal(112, 191, 208);
-const QColor navy(0, 0, 128);
-
-QString operationName(OpType op) {
-    switch (op) {
-    case OpType::Add:
-        return ProgressWindow::tr("Addition");
-    case OpType::Minus:
-        return ProgressWindow::tr("Subtraction");
-    case OpType::Multi:
-        return ProgressWindow::tr("Multiplication");
-    case OpType::None:
-        break;
-    }
-    return QString();
-}
 
 // What the window says of a period without practice, a sentence for each, so
 // that a language can word each period its own way.
@@ -88,112 +64,10 @@ QString secondsText(std::int64_t ms) {
     return ProgressWords::seconds(ms) + ProgressWindow::tr(" s");
 }
 
-// Where each day's figures stand on a chart's time axis: noon, local time.
-std::vector<qreal> dayPlaces(const std::vector<ProgressSummary::DayFigures> &days) {
-    std::vector<qreal> places;
-    places.reserve(days.size());
-    for (const auto &day : days) {
-        places.push_back(static_cast<qreal>(QDateTime(day.day, QTime(12, 0)).toMSecsSinceEpoch()));
-    }
-    return places;
-}
-
-// A chart of one figure per day practised, in the game's colours.
-DayChartView *
-dayChart(const QString &title, const std::vector<ProgressSummary::DayFigures> &days,
-         const std::vector<qreal> &places,
-         const std::function<std::optional<double>(const ProgressSummary::DayFigures &)> &value,
-         bool percent = false) {
-    auto *chart = new QChart;
-    // The axes' numbers and days in the language shown.
-    chart->setLocale(ProgressWords::locale());
-    chart->setLocalizeNumbers(true);
-    chart->setTitle(title);
-    chart->setTitleBrush(navy);
-    chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    auto *line = new QLineSeries;
-    line->setColor(teal.darker(130));
-    line->setPointsVisible(true);
-    line->setMarkerSize(4); // a day on its own is a point, and must be seen
-    double top = 1.0;
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(days.size()));
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        if (const auto v = value(days[i])) {
-            points.append({places[i], *v});
-            top = std::max(top, *v);
-        }
-    }
-    // All at once: a point appended alone is announced and laid out alone.
-    line->replace(points);
-    chart->addSeries(line);
-    auto *axisX = new QDateTimeAxis;
-    //: The days under a chart, as QDate::toString reads the pattern: "4 Dec". MMM is
-    //: the short month name in the language shown.
-    axisX->setFormat(ProgressWindow::tr("d MMM"));
-    axisX->setTickCount(std::clamp(static_cast<int>(days.size()), 2, 4));
-    // A span over the turn of a year carries the years, on fewer ticks to make room.
-    if (!days.empty() && days.front().day.year() != days.back().day.year()) {
-        axisX->setFormat(axisX->format() + QStringLiteral(" yyyy"));
-        axisX->setTickCount(std::min(axisX->tickCount(), 3));
-    }
-    if (!days.empty()) {
-        // A single day stands in the middle, between the days either side.
-        const bool oneDay = days.front().day == days.back().day;
-        axisX->setRange(QDateTime(days.front().day.addDays(oneDay ? -1 : 0), QTime(0, 0)),
-                        QDateTime(days.back().day.addDays(oneDay ? 1 : 0), QTime(23, 59)));
-        if (oneDay) {
-            axisX->setTickCount(3);
-        }
-    }
-    auto *axisY = new QValueAxis;
-    if (percent) {
-        axisY->setRange(0, 100);
-    } else {
-        axisY->setRange(0, top * 1.1);
-        axisY->applyNiceNumbers();
-    }
-    // With the numbers localized, the format must give its precision: printf's %g is %.6g.
-    axisY->setLabelFormat(QStringLiteral("%.6g"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    line->attachAxis(axisX);
-    line->attachAxis(axisY);
-    auto *view = new DayChartView(chart, points);
-    view->setMinimumSize(260, 200);
-    return view;
-}
-
 void clearLayout(QLayout *layout) {
     while (QLayoutItem *item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
-    }
-}
-
-// Names for screen readers of what the window draws rather than writes: each
-// chart by its title, its days and figures in words as its description, and
-// each fact grid by its operation, with how many facts are known how well
-// (a + b and b + a are one fact).
-void nameForScreenReaders(const QWidget *window) {
-    for (DayChartView *view : window->findChildren<DayChartView *>()) {
-        view->setAccessibleName(ProgressWindow::tr("%1 chart").arg(view->chart()->title()));
-        view->setAccessibleDescription(view->allDaysWords());
-    }
-    for (FactGridView *view : window->findChildren<FactGridView *>()) {
-        QStringList counts;
-        for (const Fluency fluency : fluencies) {
-            int facts = 0;
-            for (int a = 1; a <= FactGrid::size; ++a) {
-                for (int b = a; b <= FactGrid::size; ++b) {
-                    facts += view->grid().at(a, b) == fluency ? 1 : 0;
-                }
-            }
-            counts << QStringLiteral("%1: %2").arg(fluencyName(fluency)).arg(facts);
-        }
-        view->setAccessibleName(ProgressWindow::tr("%1 facts").arg(operationName(view->grid().op)));
-        view->setAccessibleDescription(counts.join(QStringLiteral(", ")));
     }
 }
 
@@ -568,7 +442,6 @@ void ProgressWindow::refresh() {
     showCharts();
     showPractise();
     showGrids();
-    nameForScreenReaders(this);
     orderFocus();
 }
 
@@ -631,7 +504,7 @@ void ProgressWindow::showFigures() {
         }
         // The count of right answers picks the translation's plural form.
         QString line = tr("%1: %2 right of %3 (%4 %)", nullptr, op.correct)
-                           .arg(operationName(op.op))
+                           .arg(ProgressWords::operationName(op.op))
                            .arg(op.correct)
                            .arg(op.judged)
                            .arg(qRound(100.0 * op.correct / op.judged));
@@ -650,21 +523,9 @@ void ProgressWindow::showFigures() {
 
 void ProgressWindow::showCharts() {
     clearLayout(chartRow);
-    using Day = ProgressSummary::DayFigures;
-    const std::vector<qreal> places = dayPlaces(figures.days);
-    chartRow->addWidget(
-        dayChart(tr("Problems done"), figures.days, places,
-                 [](const Day &d) -> std::optional<double> { return d.problemsDone; }));
-    chartRow->addWidget(dayChart(
-        tr("Right answers (%)"), figures.days, places, [](const Day &d) { return d.accuracy(); },
-        true));
-    chartRow->addWidget(dayChart(tr("Median answer time (s)"), figures.days, places,
-                                 [](const Day &d) -> std::optional<double> {
-                                     if (!d.medianCorrectMs) {
-                                         return std::nullopt;
-                                     }
-                                     return static_cast<double>(*d.medianCorrectMs) / 1000.0;
-                                 }));
+    for (DayChartView *chart : ProgressCharts::ofDays(figures.days)) {
+        chartRow->addWidget(chart);
+    }
 }
 
 void ProgressWindow::showPractise() {
@@ -681,13 +542,11 @@ void ProgressWindow::showGrids() {
     clearLayout(gridRow);
     for (const FactGrid &grid : figures.grids) {
         auto *column = new QWidget;
-        column->setAccessibleName(operationName(grid.op));
+        column->setAccessibleName(ProgressWords::operationName(grid.op));
         auto *layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 16, 0);
-        layout->addWidget(new QLabel(operationName(grid.op), column));
-        auto *view = new FactGridView(column);
-        view->setGrid(grid);
-        layout->addWidget(view);
+        layout->addWidget(new QLabel(ProgressWords::operationName(grid.op), column));
+        layout->addWidget(ProgressCharts::ofFacts(grid, column));
         if (grid.outside > 0) {
             auto *outside =
                 new QLabel(grid.outside == 1

@@ -4,6 +4,8 @@
 #include "TranslatedDrillWording.h"
 #include "Translations.h"
 
+#include <QCoreApplication>
+
 namespace ProgressWords {
 
 QLocale locale() {
@@ -31,6 +33,21 @@ QString sign(OpType op) {
 
 QString problem(OpType op, std::int16_t num1, std::int16_t num2) {
     return QString::number(num1) + spacedSign(op) + QString::number(num2);
+}
+
+QString operationName(OpType op) {
+    // Among the window's texts in the translations.
+    switch (op) {
+    case OpType::Add:
+        return QCoreApplication::translate("ProgressWindow", "Addition");
+    case OpType::Minus:
+        return QCoreApplication::translate("ProgressWindow", "Subtraction");
+    case OpType::Multi:
+        return QCoreApplication::translate("ProgressWindow", "Multiplication");
+    case OpType::None:
+        break;
+    }
+    return QString();
 }
 
 } // namespace ProgressWords

@@ -25,4 +25,7 @@ QString sign(OpType op);
 // "8 x 7": the problem as the drill's report writes it.
 QString problem(OpType op, std::int16_t num1, std::int16_t num2);
 
+// "Addition", "Subtraction", "Multiplication"; empty for None.
+QString operationName(OpType op);
+
 } // namespace ProgressWords

@@ -39,19 +39,13 @@ client=${2:-$default_client}
 python=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
 
-skip() {
-    echo "SKIPPED: $*" >&2
-    exit 77
-}
-for tool in Xvfb openbox xprop dbus-daemon dbus-send xdotool; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+# shellcheck source=../../../testsupport/private-desktop.sh
+source "$here/../../../testsupport/private-desktop.sh"
+desktop_require Xvfb openbox xprop dbus-daemon dbus-send xdotool
 speech_module=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
 libao_plugin=$(ls /usr/lib/*/speech-dispatcher/spd_libao.so 2>/dev/null | head -n 1 || true)
 if [ -n "$with_orca" ]; then
-    for tool in orca speech-dispatcher; do
-        command -v "$tool" >/dev/null || skip "$tool is not installed"
-    done
+    desktop_require orca speech-dispatcher
     [ -x "$speech_module" ] || skip "$speech_module is not installed (speech-dispatcher-espeak-ng)"
     [ -n "$libao_plugin" ] || skip "libao's plugin is not installed (speech-dispatcher-audio-plugins)"
 fi
@@ -63,81 +57,29 @@ fi
     exit 2
 }
 
-scratch=$(mktemp -d)
-pids=() # in the order they started; stopped the other way round
-cleanup() {
-    local status=$?
-    for ((i = ${#pids[@]} - 1; i >= 0; --i)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        # Only children can be waited for; the others are polled until gone.
-        wait "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-    done
-    rm -rf "$scratch"
-    exit "$status"
-}
-trap cleanup EXIT
-
 # Nothing of the test lands in the user's folders: the buses' sockets, the
 # game's settings and journal, and the launcher's settings lookups.
-export HOME=$scratch/home
-export XDG_RUNTIME_DIR=$scratch/runtime
-export XDG_CONFIG_HOME=$scratch/config
-export XDG_DATA_HOME=$scratch/data
-export XDG_CACHE_HOME=$scratch/cache
+desktop_begin
 export GSETTINGS_BACKEND=memory
-# The game in English, whatever the desktop speaks: the client reads its texts.
-unset LANGUAGE LC_MESSAGES LANG
-export LC_ALL=C.UTF-8
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# Waits until file has something in it; false after 10 s.
-await_file() {
-    for _ in $(seq 100); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 dbus-daemon --session --nofork --address="unix:path=$scratch/session-bus" \
     --print-address=3 3>"$scratch/bus-address" 2>"$scratch/session-bus.log" &
-pids+=($!)
-# -noreset: the server stays as it is when its last client leaves.
-Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -noreset 4>"$scratch/display" \
-    2>"$scratch/xvfb.log" &
-pids+=($!)
-await_file "$scratch/bus-address" || {
+desktop_started $!
+desktop_await_file "$scratch/bus-address" || {
     echo "the session bus did not start" >&2
     exit 1
 }
-await_file "$scratch/display" || {
-    echo "Xvfb did not start" >&2
-    exit 1
-}
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus-address")
-DISPLAY=:$(head -n 1 "$scratch/display")
-export DBUS_SESSION_BUS_ADDRESS DISPLAY
-
-# A window manager, as on a desktop: it reparents the game's window, which
-# is how Qt came to misplace it.
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+export DBUS_SESSION_BUS_ADDRESS
+# The window manager reparents the game's window, which is how Qt came to
+# misplace it.
+desktop_start_x 1024x768
 
 # The AT-SPI bus, as a desktop with a screen reader on has it. Its registry
 # is started by the bus when the first client asks for it.
 "$launcher" --launch-immediately --a11y=1 --screen-reader=1 >"$scratch/launcher.log" 2>&1 &
-pids+=($!)
+launcher_index=${#pids[@]}
+desktop_started $!
 a11y_address=
 for _ in $(seq 100); do
     if reply=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
@@ -161,7 +103,7 @@ bus_process() {
 # The AT-SPI bus's own daemon, a child of the launcher, is stopped by it; its
 # id is kept all the same, in case the launcher dies first.
 a11y_daemon=$(bus_process org.freedesktop.DBus)
-[ -n "$a11y_daemon" ] && pids=("${pids[@]:0:2}" "$a11y_daemon" "${pids[@]:2}")
+[ -n "$a11y_daemon" ] && pids=("${pids[@]:0:launcher_index}" "$a11y_daemon" "${pids[@]:launcher_index}")
 
 # The registry, started now so that its process is known and stopped too.
 dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -171,12 +113,12 @@ registry=$(bus_process org.a11y.atspi.Registry)
     echo "the AT-SPI registry did not start" >&2
     exit 1
 }
-pids+=("$registry")
+desktop_started "$registry"
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     "$game" >"$scratch/game.log" 2>&1 &
 game_pid=$!
-pids+=("$game_pid")
+desktop_started "$game_pid"
 
 if [ -n "$with_orca" ]; then
     # The speech server, on a socket of its own, speaking into libao's null
@@ -193,7 +135,7 @@ CONF
         --socket-path "$scratch/speechd/socket" --config-dir "$scratch/speechd/conf" \
         --log-dir "$scratch/speechd/log" --pid-file "$scratch/speechd/pid" \
         >"$scratch/speechd/out.log" 2>&1 &
-    pids+=($!)
+    desktop_started $!
     for _ in $(seq 100); do
         [ -S "$scratch/speechd/socket" ] && break
         sleep 0.1
@@ -208,7 +150,7 @@ CONF
     # script (bsdutils) copies the terminal to the file as it comes.
     script --quiet --flush --command "orca --replace --user-prefs '$scratch/orca' \
         --debug-file=/dev/tty" "$scratch/orca.debug" </dev/null >"$scratch/orca.log" 2>&1 &
-    pids+=($!)
+    desktop_started $!
     for _ in $(seq 300); do
         grep -q "SPEECH OUTPUT: 'Screen reader on." "$scratch/orca.debug" 2>/dev/null && break
         sleep 0.1

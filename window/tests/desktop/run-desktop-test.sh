@@ -11,77 +11,31 @@
 set -euo pipefail
 game=${1:?usage: run-desktop-test.sh GAME}
 
-skip() {
-    echo "SKIPPED: $*" >&2
-    exit 77
-}
-for tool in Xvfb openbox xdotool xprop; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../../../testsupport/private-desktop.sh
+source "$here/../../../testsupport/private-desktop.sh"
+desktop_require Xvfb openbox xdotool xprop
 [ -x "$game" ] || {
     echo "no game binary at $game" >&2
     exit 2
 }
 
-scratch=$(mktemp -d)
-pids=() # in the order they started; stopped the other way round
-cleanup() {
-    local status=$?
-    for ((i = ${#pids[@]} - 1; i >= 0; --i)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    if [ "$status" -ne 0 ] && [ -s "$scratch/game.log" ]; then
+desktop_after_stop() {
+    if [ "$1" -ne 0 ] && [ -s "$scratch/game.log" ]; then
         echo "--- the game's output:" >&2
         cat "$scratch/game.log" >&2
     fi
-    rm -rf "$scratch"
-    exit "$status"
 }
-trap cleanup EXIT
-
-# Nothing of the test lands in the user's folders: the window manager's and
-# the game's settings, and the game's journal.
-export HOME=$scratch/home
-export XDG_RUNTIME_DIR=$scratch/runtime
-export XDG_CONFIG_HOME=$scratch/config
-export XDG_DATA_HOME=$scratch/data
-export XDG_CACHE_HOME=$scratch/cache
-unset LANGUAGE LC_MESSAGES LANG
-export LC_ALL=C.UTF-8
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+desktop_begin
 unset DBUS_SESSION_BUS_ADDRESS
 
 screen_width=1280
 screen_height=1024
-# -noreset: the server stays as it is when its last client leaves.
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset \
-    3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || {
-    echo "Xvfb did not start" >&2
-    exit 1
-}
-export DISPLAY=:$(head -n 1 "$scratch/display")
-
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-# The window manager is up once it has named itself on the root window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+desktop_start_x "${screen_width}x${screen_height}"
 
 QT_QPA_PLATFORM=xcb "$game" >"$scratch/game.log" 2>&1 &
 game_pid=$!
-pids+=("$game_pid")
+desktop_started "$game_pid"
 
 failures=0
 fail() {

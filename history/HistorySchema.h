@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlError;
+
+// What the journal's file holds, as tables: whether a database is the journal at
+// all, and the steps that bring an older one to this program's schema
+// (HistoryStore::schemaVersion), the digests of the answers and problems already
+// kept included. Internal to the history library.
+class HistorySchema {
+public:
+    explicit HistorySchema(const QSqlDatabase &db) : db(db) {}
+
+    // Whether the database, whose user_version is `version`, holds the journal: it has
+    // the journal's version and its sessions and answers, or no tables at all at
+    // version 0. Another program's database is no journal; a read that fails for
+    // another reason than damage says nothing of the file. Why not, in *detail.
+    bool holdsJournal(int version, QString *detail) const;
+
+    // Takes the file from the version it has to this schema, inside a transaction the
+    // caller has begun with the write lock and commits: another copy of the program may
+    // have migrated the file meanwhile, so the version is read here. False, with the
+    // error that stopped it in *failure, when a step failed.
+    bool upgrade(QSqlError *failure) const;
+
+private:
+    // The digest of every answer already kept, written by a schema without one.
+    bool fillDigests(QSqlError *failure) const;
+
+    QSqlDatabase db;
+};
