@@ -3,16 +3,15 @@
 // 7 days and of everything. Median of a few runs each. Make the file with
 // bench_history_generator, then run: <build>/bench/bench_history_read FILE [--runs N]
 #include "HistoryStore.h"
+#include "JournalBenchArguments.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTimeZone>
 
 namespace {
@@ -48,26 +47,11 @@ void print(const char *what, const Timing &timing) {
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Times the reads of the progress window on a journal file."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A journal file."));
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Runs of each read."), QStringLiteral("N"),
-                                        QStringLiteral("5"));
-    parser.addOption(runsOption);
-    parser.process(app);
-    bool runsOk = false;
-    const int runs = parser.value(runsOption).toInt(&runsOk);
-    if (parser.positionalArguments().size() != 1 || !runsOk || runs < 1) {
-        parser.showHelp(2);
-    }
-    const QString file = parser.positionalArguments().constFirst();
-    if (!QFileInfo(file).isFile()) {
-        std::fprintf(stderr, "There is no journal file %s.\n", qPrintable(file));
-        return 1;
-    }
+    const JournalBenchArguments arguments = JournalBenchArguments::parse(
+        app, QStringLiteral("Times the reads of the progress window on a journal file."),
+        QStringLiteral("Runs of each read."), 5);
+    const QString file = arguments.file;
+    const int runs = arguments.runs;
 
     const Timing opening = timed(runs, [&] {
         HistoryStore store(file);

@@ -10,6 +10,7 @@
 
 #include "DrillWindowDriver.h"
 #include "HistoryStore.h"
+#include "PaintCounter.h"
 #include "PrivateUserFolders.h"
 
 #include <algorithm>
@@ -22,26 +23,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
 
 namespace {
-
-// Counts the paints of one widget.
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Another writer of the journal file on a thread of its own: it takes the
 // write lock, keeps it for holdMs, lets go for gapMs, and again.

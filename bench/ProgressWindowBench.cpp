@@ -7,6 +7,8 @@
 // It exits with 3 when a step missed its goal in its slowest run. Showing the
 // Sessions page, which lists every session, is timed too, without a goal.
 #include "HistoryStore.h"
+#include "JournalBenchArguments.h"
+#include "PaintCounter.h"
 #include "PrivateUserFolders.h"
 #include "ProgressWindow.h"
 
@@ -18,9 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -32,26 +32,6 @@ namespace {
 constexpr double openGoalMs = 300;
 constexpr double switchGoalMs = 200;
 constexpr qint64 giveUpMs = 120000;
-
-// Counts the paints of one window and of everything in it, wherever the
-// repaint of a change lands: an opaque child may cover all that changed.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(const QWidget &window) : window(window) {}
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == &window) {
-            ++paints;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const QWidget &window;
-};
 
 // Handles events until a frame of the window has been painted and a further
 // pass paints nothing more (a layout settling after the first frame repaints
@@ -114,25 +94,12 @@ int main(int argc, char **argv) {
     // The window reads nothing of the user's own, but Qt may look for settings.
     const PrivateUserFolders folders;
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Times the progress window's opening and period switches on a journal."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A journal file."));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs."),
-                                        QStringLiteral("N"), QStringLiteral("7"));
-    parser.addOption(runsOption);
-    parser.process(app);
-    bool runsOk = false;
-    const int runs = parser.value(runsOption).toInt(&runsOk);
-    if (parser.positionalArguments().size() != 1 || !runsOk || runs < 1) {
-        parser.showHelp(2);
-    }
-    const QString file = parser.positionalArguments().constFirst();
-    if (!QFileInfo(file).isFile()) {
-        std::fprintf(stderr, "There is no journal file %s.\n", qPrintable(file));
-        return 1;
-    }
+    const JournalBenchArguments arguments = JournalBenchArguments::parse(
+        app,
+        QStringLiteral("Times the progress window's opening and period switches on a journal."),
+        QStringLiteral("Runs."), 7);
+    const QString file = arguments.file;
+    const int runs = arguments.runs;
 
     std::vector<Step> steps = {
         {"open on the last 30 days", openGoalMs, ProgressPeriod::LastMonth, {}},
@@ -148,7 +115,7 @@ int main(int argc, char **argv) {
         timer.start();
         auto store = std::make_unique<HistoryStore>(file);
         auto window = std::make_unique<ProgressWindow>(*store);
-        PaintCounter counter(*window);
+        PaintCounter counter(window.get());
         app.installEventFilter(&counter);
         window->show();
         const auto record = [&](Step &step, double ms) {

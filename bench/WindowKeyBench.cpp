@@ -3,6 +3,7 @@
 // the median, the 90th percentile and the worst of many presses. Run:
 // QT_QPA_PLATFORM=offscreen <build>/bench/bench_window_keys [presses]
 
+#include "PaintCounter.h"
 #include "PrivateUserFolders.h"
 #include "frmAbacuro.h"
 
@@ -13,28 +14,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-// Counts the paints of one widget.
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char *argv[]) {
     const PrivateUserFolders folders;

@@ -29,7 +29,8 @@ public:
     // Slots are 0 to ExpressionLayout::lastSlot (11); a picture shown is always one
     // that exists. A slot outside that range is the caller's fault, treated alike
     // by all five slot operations: an assertion in debug builds; in release builds
-    // the call is ignored and slotLeft and slotWidth give 0.
+    // the call is ignored and slotLeft and slotWidth give 0. Each view's slot
+    // operations ask acceptsSlot first, so that all say it with the same message.
     virtual void showSlotPicture(int slot, PictureIndex picture) = 0;
     virtual void clearSlot(int slot) = 0;
     virtual int slotLeft(int slot) const = 0;
@@ -46,4 +47,8 @@ public:
 
     // Gives the keyboard focus back to picMain, where answers are typed.
     virtual void focusDrillSurface() = 0;
+
+protected:
+    // Whether `slot` is in the row; asserts that it is in debug builds.
+    static bool acceptsSlot(int slot);
 };

@@ -25,7 +25,6 @@
 #include "frmConfig.h"
 #include "frmReport.h"
 
-#include <cassert>
 #include <chrono>
 #include <cstddef>
 #include <exception>
@@ -51,14 +50,6 @@ namespace {
 constexpr int journalFlushAtExitMs = 200;
 // How long Go shows its pressed picture after Alt+G, about a quick click's.
 constexpr int goHeldByKeyMs = 150;
-
-// A slot outside 0 to 11 is the caller's fault: caught in debug builds,
-// passed over in release ones.
-bool isSlot(int slot) {
-    const bool valid = ExpressionLayout::isSlot(slot);
-    assert(valid && "expression slot out of range");
-    return valid;
-}
 
 // The engine's code of a mouse button: 1 left, 2 right, 4 middle, 0 others.
 int buttonCode(Qt::MouseButton button) {
@@ -417,7 +408,7 @@ void frmAbacuro::showTally(OpType op, ScoreKind kind, const std::string &text) {
 }
 
 void frmAbacuro::showSlotPicture(int slot, PictureIndex picture) {
-    if (!isSlot(slot)) {
+    if (!acceptsSlot(slot)) {
         return;
     }
     const QPixmap pixmap = imlNums.picture(picture);
@@ -432,22 +423,22 @@ void frmAbacuro::showSlotPicture(int slot, PictureIndex picture) {
 }
 
 void frmAbacuro::clearSlot(int slot) {
-    if (isSlot(slot)) {
+    if (acceptsSlot(slot)) {
         img[static_cast<std::size_t>(slot)]->clearPicture();
         narrator->slotCleared(slot);
     }
 }
 
 int frmAbacuro::slotLeft(int slot) const {
-    return isSlot(slot) ? slotLeftTwips[static_cast<std::size_t>(slot)] : 0;
+    return acceptsSlot(slot) ? slotLeftTwips[static_cast<std::size_t>(slot)] : 0;
 }
 
 int frmAbacuro::slotWidth(int slot) const {
-    return isSlot(slot) ? slotWidthTwips[static_cast<std::size_t>(slot)] : 0;
+    return acceptsSlot(slot) ? slotWidthTwips[static_cast<std::size_t>(slot)] : 0;
 }
 
 void frmAbacuro::moveSlot(int slot, int leftTwips) {
-    if (!isSlot(slot)) {
+    if (!acceptsSlot(slot)) {
         return;
     }
     slotLeftTwips[static_cast<std::size_t>(slot)] = leftTwips;

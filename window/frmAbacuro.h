@@ -40,6 +40,8 @@ public:
     ~frmAbacuro() override;
 
     const DrillEngine &engine() const { return drill; }
+    // The window as the engine sees it, for a test of the view's contract.
+    DrillView &drillView() { return *this; }
     // The operand bounds in use; changing them takes effect at the next problem.
     DrillRanges &ranges() { return drill.ranges(); }
     QTimer *timer() const { return tmr1; }

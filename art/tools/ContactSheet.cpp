@@ -3,6 +3,7 @@
 // role, then the three icons and the background at full size.
 
 #include "PictureCatalogue.h"
+#include "SavedPicture.h"
 
 #include <cstdio>
 #include <functional>
@@ -110,6 +111,12 @@ int main(int argc, char *argv[]) {
 
     if (!sheet.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "art_contact_sheet: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    const QString problem =
+        SavedPicture::problem(QString::fromLocal8Bit(argv[1]), QSize(width, height));
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "art_contact_sheet: %s\n", qPrintable(problem));
         return 1;
     }
     return 0;

@@ -1,15 +1,8 @@
 #include "FakeDrillView.h"
 
-#include <cassert>
 #include <stdexcept>
 
 namespace {
-
-// Whether a slot is one of the row's; a slot outside it is the caller's fault.
-bool validSlot(int slot) {
-    assert(ExpressionLayout::isSlot(slot) && "slot outside the expression row");
-    return ExpressionLayout::isSlot(slot);
-}
 
 std::size_t at(int slot) {
     return static_cast<std::size_t>(slot);
@@ -38,28 +31,28 @@ void FakeDrillView::showTally(OpType op, ScoreKind kind, const std::string &text
 }
 
 void FakeDrillView::showSlotPicture(int slot, PictureIndex picture) {
-    if (validSlot(slot)) {
+    if (acceptsSlot(slot)) {
         pictures[at(slot)] = picture;
         widths[at(slot)] = pictureWidthTwips(picture);
     }
 }
 
 void FakeDrillView::clearSlot(int slot) {
-    if (validSlot(slot)) {
+    if (acceptsSlot(slot)) {
         pictures[at(slot)] = Pictures::none;
     }
 }
 
 int FakeDrillView::slotLeft(int slot) const {
-    return validSlot(slot) ? lefts[at(slot)] : 0;
+    return acceptsSlot(slot) ? lefts[at(slot)] : 0;
 }
 
 int FakeDrillView::slotWidth(int slot) const {
-    return validSlot(slot) ? widths[at(slot)] : 0;
+    return acceptsSlot(slot) ? widths[at(slot)] : 0;
 }
 
 void FakeDrillView::moveSlot(int slot, int leftTwips) {
-    if (validSlot(slot)) {
+    if (acceptsSlot(slot)) {
         lefts[at(slot)] = leftTwips;
     }
 }

@@ -7,6 +7,7 @@
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
 #include "ProgressWindow.h"
+#include "SavedPicture.h"
 #include "Translations.h"
 
 #include <cstdio>
@@ -28,7 +29,7 @@ bool save(QWidget &window, const QDir &folder, const QString &state) {
     QApplication::processEvents();
     const QPixmap picture = window.grab();
     const QString name = QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio());
-    const bool saved = picture.save(folder.filePath(name));
+    const bool saved = SavedPicture::saveGrab(picture, folder.filePath(name), window);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(folder.filePath(name)));
     return saved;
 }

@@ -1,6 +1,9 @@
 #include "frmConfig.h"
 #include "DrillRanges.h"
+#include "FixedDialog.h"
 #include "MessageBoxAnswerer.h"
+#include "RangeDialogGolden.h"
+#include "SavedPicture.h"
 #include "SettingsStore.h"
 
 #include <cmath>
@@ -29,80 +32,6 @@ namespace {
 
 const char *const valueNames[] = {"lblAl", "lblAh", "lblSl", "lblSh", "lblMl", "lblMh"};
 const char *const barNames[] = {"hsAl", "hsAh", "hsSl", "hsSh", "hsMl", "hsMh"};
-
-const QString caption =
-    QStringLiteral("Abacuro - Configure the Range for the numbers (between 1 and 999)");
-
-// The controls as designed: places in twips inside their container, captions with their
-// access keys. Image1 is as big as its picture; this is its place with no picture.
-struct DesignRow {
-    const char *name;
-    const char *kind;
-    const char *inside;
-    QRect twips;
-    const char *caption; // nullptr: the control shows no caption of its own
-};
-
-const DesignRow designRows[] = {
-    {"Frame1", "QGroupBox", "frmConfig", {120, 120, 2355, 1575}, "Add"},
-    {"lbl_0", "QLabel", "Frame1", {360, 300, 1155, 195}, "Lowest number"},
-    {"lblAl", "QLabel", "Frame1", {1560, 300, 495, 195}, nullptr},
-    {"hsAl", "QScrollBar", "Frame1", {240, 540, 1875, 195}, nullptr},
-    {"lbl_1", "QLabel", "Frame1", {420, 840, 1155, 195}, "Highest number"},
-    {"lblAh", "QLabel", "Frame1", {1560, 840, 495, 195}, nullptr},
-    {"hsAh", "QScrollBar", "Frame1", {240, 1080, 1875, 195}, nullptr},
-    {"Frame2", "QGroupBox", "frmConfig", {2640, 120, 2355, 1575}, "Subtract"},
-    {"lbl_3", "QLabel", "Frame2", {360, 300, 1155, 195}, "Lowest number"},
-    {"lblSl", "QLabel", "Frame2", {1500, 300, 495, 195}, nullptr},
-    {"hsSl", "QScrollBar", "Frame2", {240, 540, 1875, 195}, nullptr},
-    {"lbl_2", "QLabel", "Frame2", {360, 840, 1155, 195}, "Highest number"},
-    {"lblSh", "QLabel", "Frame2", {1560, 840, 495, 195}, nullptr},
-    {"hsSh", "QScrollBar", "Frame2", {240, 1080, 1875, 195}, nullptr},
-    {"Frame3", "QGroupBox", "frmConfig", {5160, 120, 2355, 1575}, "Multiply"},
-    {"lbl_5", "QLabel", "Frame3", {360, 300, 1155, 195}, "Lowest number"},
-    {"lblMl", "QLabel", "Frame3", {1500, 300, 495, 195}, nullptr},
-    {"hsMl", "QScrollBar", "Frame3", {240, 540, 1875, 195}, nullptr},
-    {"lbl_4", "QLabel", "Frame3", {360, 840, 1155, 195}, "Highest number"},
-    {"lblMh", "QLabel", "Frame3", {1500, 840, 495, 195}, nullptr},
-    {"hsMh", "QScrollBar", "Frame3", {240, 1080, 1875, 195}, nullptr},
-    {"lbl_6",
-     "QLabel",
-     "frmConfig",
-     {180, 1740, 4875, 435},
-     "Abacuro will use the above settings to generate the numbers used in the math "
-     "expressions."},
-    {"lbl_7",
-     "QLabel",
-     "frmConfig",
-     {180, 2220, 4875, 435},
-     "To change the range, use the slider bars - the adjacent numbers will change. Click OK "
-     "to save the changes, or Cancel to discard."},
-    {"Image1", "QLabel", "frmConfig", {5520, 1920, 480, 480}, nullptr},
-    {"cmdOk", "QPushButton", "frmConfig", {6540, 1800, 975, 375}, "&OK"},
-    {"cmdCancel", "QPushButton", "frmConfig", {6540, 2220, 975, 375}, "&Cancel"},
-};
-
-// How each control with text looks: all in the dialog's face at 8.25 points.
-struct LookRow {
-    const char *name;
-    bool bold;
-    bool purple;  // RGB(128, 0, 128), else the dialog's own text colour
-    bool centred; // a value label
-    bool wrapped; // a long text over two lines
-};
-
-const LookRow lookRows[] = {
-    {"Frame1", true, true, false, false},      {"Frame2", true, true, false, false},
-    {"Frame3", true, true, false, false},      {"lbl_0", false, false, false, false},
-    {"lbl_1", false, false, false, false},     {"lbl_2", false, false, false, false},
-    {"lbl_3", false, false, false, false},     {"lbl_4", false, false, false, false},
-    {"lbl_5", false, false, false, false},     {"lblAl", true, false, true, false},
-    {"lblAh", true, false, true, false},       {"lblSl", true, false, true, false},
-    {"lblSh", true, false, true, false},       {"lblMl", true, false, true, false},
-    {"lblMh", true, false, true, false},       {"lbl_6", false, false, false, true},
-    {"lbl_7", false, false, false, true},      {"cmdOk", false, false, false, false},
-    {"cmdCancel", false, false, false, false},
-};
 
 const QColor purple(128, 0, 128);
 
@@ -225,18 +154,8 @@ private Q_SLOTS:
     void windowIsAFixedDialogWithoutControlBox() {
         frmConfig dialog(ranges, store, QPixmap());
         QCOMPARE(dialog.objectName(), QStringLiteral("frmConfig"));
-        QCOMPARE(dialog.windowTitle(), caption);
-        QCOMPARE(dialog.minimumSize(), QSize(510, 179));
-        QCOMPARE(dialog.maximumSize(), QSize(510, 179));
-        const Qt::WindowFlags flags = dialog.windowFlags();
-        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
-        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-        QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
-        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(dialog.isModal());
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8(RangeDialogGolden::caption));
+        FixedDialog::verify(dialog, RangeDialogGolden::size);
     }
 
     void opensCentredOnTheScreen() {
@@ -251,7 +170,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("inside");
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("caption");
-        for (const DesignRow &row : designRows) {
+        for (const RangeDialogGolden::Row &row : RangeDialogGolden::rows) {
             QTest::newRow(row.name)
                 << QString::fromLatin1(row.name) << QString::fromLatin1(row.kind)
                 << QString::fromLatin1(row.inside) << row.twips
@@ -299,7 +218,7 @@ private Q_SLOTS:
             }
         }
         QStringList designed;
-        for (const DesignRow &row : designRows) {
+        for (const RangeDialogGolden::Row &row : RangeDialogGolden::rows) {
             designed << QString::fromLatin1(row.name);
         }
         names.sort();
@@ -313,9 +232,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("purple");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<bool>("wrapped");
-        for (const LookRow &row : lookRows) {
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.bold << row.purple
-                                    << row.centred << row.wrapped;
+        for (const RangeDialogGolden::Row &row : RangeDialogGolden::rows) {
+            if (const auto &look = row.look) {
+                QTest::newRow(row.name) << QString::fromLatin1(row.name) << look->bold
+                                        << look->purple << look->centred << look->wrapped;
+            }
         }
     }
 
@@ -387,7 +308,8 @@ private Q_SLOTS:
         }
         frmConfig dialog(ranges, store, pencil);
         auto *image = dialog.findChild<QLabel *>(QStringLiteral("Image1"));
-        QCOMPARE(image->geometry(), QRect(QPoint(368, 128), shown));
+        QCOMPARE(image->geometry(),
+                 QRect(::pixels(RangeDialogGolden::row("Image1").twips).topLeft(), shown));
         QCOMPARE(image->pixmap().isNull(), pencil.isNull());
     }
 
@@ -420,10 +342,8 @@ private Q_SLOTS:
                 QCOMPARE(bar(d, i)->value(), expected[i]);
             }
             QCOMPARE(d.focusWidget(), bar(d, 0));
-            QCOMPARE(d.windowTitle(),
-                     QStringLiteral(
-                         "Abacuro - Configure the Range for the numbers (between 1 and 999)"));
-            QCOMPARE(d.size(), QSize(510, 179));
+            QCOMPARE(d.windowTitle(), QString::fromUtf8(RangeDialogGolden::caption));
+            QCOMPARE(d.size(), RangeDialogGolden::size);
         });
     }
 
@@ -703,7 +623,10 @@ private Q_SLOTS:
         ranges.addHigh = 999;
         runDialog([](frmConfig &d) {
             QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-            QVERIFY(d.grab().save(QStringLiteral(SCREENSHOT_DIR "/frmConfig.png")));
+            const QString file = QStringLiteral(SCREENSHOT_DIR "/frmConfig.png");
+            QVERIFY(d.grab().save(file));
+            const QString problem = SavedPicture::problem(file, d);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         });
     }
 

@@ -6,6 +6,7 @@
 // Usage: viewer_screenshots OUTPUT_FOLDER
 #include "BuildReport.h"
 #include "HelpText.h"
+#include "SavedPicture.h"
 #include "TestText.h"
 #include "frmReport.h"
 
@@ -52,7 +53,7 @@ bool shoot(const QString &text, const QString &caption, const QString &fileName)
     QApplication::processEvents();
     const QPixmap picture = viewer.grab();
     const QString name = QStringLiteral("%1@%2x.png").arg(fileName).arg(picture.devicePixelRatio());
-    const bool saved = picture.save(name);
+    const bool saved = SavedPicture::saveGrab(picture, name, viewer);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(name));
     return saved;
 }

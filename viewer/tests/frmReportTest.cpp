@@ -1,6 +1,7 @@
 // The viewer window: its looks, its keyboard and what reaches the text box.
 #include "frmReport.h"
 #include "BuildReport.h"
+#include "FixedDialog.h"
 #include "HelpText.h"
 #include "MessageBoxAnswerer.h"
 #include "TestText.h"
@@ -103,17 +104,7 @@ void frmReportTest::windowIsAFixedDialogWithoutControlBox() {
     frmReport viewer;
     QCOMPARE(viewer.objectName(), QStringLiteral("frmReport"));
     QCOMPARE(viewer.windowTitle(), designCaption);
-    QCOMPARE(viewer.minimumSize(), QSize(511, 382));
-    QCOMPARE(viewer.maximumSize(), QSize(511, 382));
-    const Qt::WindowFlags flags = viewer.windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
-    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(viewer.isModal());
+    FixedDialog::verify(viewer, QSize(511, 382));
 }
 
 void frmReportTest::controlsSitAtTheirDesignPlaces_data() {

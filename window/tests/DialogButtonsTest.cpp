@@ -5,6 +5,7 @@
 #include "BuildReport.h"
 #include "HelpText.h"
 #include "PrivateUserFolders.h"
+#include "SavedPicture.h"
 #include "TestText.h"
 #include "Translations.h"
 #include "WhenModal.h"
@@ -202,17 +203,21 @@ private Q_SLOTS:
                        {"cmdConfig", "config", "cmdCancel"}};
         for (const auto &d : dialogs) {
             bool saved = false;
+            QString problem;
             whenModal([&](QWidget *modal) {
                 // Active, so that the picture shows where the focus is.
                 modal->activateWindow();
                 static_cast<void>(QTest::qWaitForWindowActive(modal));
-                saved = modal->grab().save(
-                    folder + QStringLiteral("/dialog-%1.png").arg(QLatin1String(d.file)));
+                const QString file =
+                    folder + QStringLiteral("/dialog-%1.png").arg(QLatin1String(d.file));
+                saved = modal->grab().save(file);
+                problem = SavedPicture::problem(file, *modal);
                 QTest::mouseClick(modal->findChild<QPushButton *>(QLatin1String(d.closeWith)),
                                   Qt::LeftButton);
             });
             click(d.button);
             QVERIFY2(saved, d.file);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
     }
 

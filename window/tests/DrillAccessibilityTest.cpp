@@ -3,6 +3,7 @@
 // actions, values) and the events the window sends as the drill goes on.
 
 #include "AccessibleEventRecorder.h"
+#include "ChildControl.h"
 #include "DrillRanges.h"
 #include "DrillSpeech.h"
 #include "DrillTexts.h"
@@ -88,11 +89,7 @@ private Q_SLOTS:
 
 private:
     template <typename T = QWidget> T *find(const QString &name) const {
-        T *child = window->findChild<T *>(name);
-        if (!child) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return child;
+        return childControl<T>(*window, name);
     }
     QWidget *picMain() const { return find(QStringLiteral("picMain")); }
     static QAccessibleInterface *face(QObject *object) {

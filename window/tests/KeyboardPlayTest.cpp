@@ -3,6 +3,7 @@
 // keys, and a whole drill from the first choice to Exit without the mouse.
 // Every key goes where a real one goes: to the widget that has the focus.
 
+#include "ChildControl.h"
 #include "DrillTexts.h"
 #include "PictureCatalogue.h"
 #include "PrivateUserFolders.h"
@@ -42,11 +43,7 @@ private Q_SLOTS:
 
 private:
     template <typename T = QWidget> T *find(const QString &name) const {
-        T *child = window->findChild<T *>(name);
-        if (!child) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return child;
+        return childControl<T>(*window, name);
     }
     QLabel *label(const QString &name) const { return find<QLabel>(name); }
     QWidget *picMain() const { return find(QStringLiteral("picMain")); }

@@ -5,6 +5,7 @@
 // files are named after the state and the ratio, e.g. problem@2x.png.
 
 #include "PrivateUserFolders.h"
+#include "SavedPicture.h"
 #include "Translations.h"
 #include "frmAbacuro.h"
 
@@ -23,8 +24,7 @@ bool save(QWidget &window, const QDir &folder, const QString &state) {
     QCoreApplication::processEvents();
     const QPixmap picture = window.grab();
     const QString name = QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio());
-    if (!picture.save(folder.filePath(name))) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
+    if (!SavedPicture::saveGrab(picture, folder.filePath(name), window)) {
         return false;
     }
     std::printf("%s\n", qPrintable(folder.filePath(name)));

@@ -3,7 +3,9 @@
 
 #include "frmAbacuro.h"
 #include "CharacterCode.h"
+#include "ChildControl.h"
 #include "DrillTexts.h"
+#include "DrillWindowGolden.h"
 #include "PictureCatalogue.h"
 #include "PrivateUserFolders.h"
 #include "TestText.h"
@@ -122,11 +124,7 @@ private Q_SLOTS:
 
 private:
     template <typename T = QLabel> T *find(const QString &name) const {
-        T *child = window->findChild<T *>(name);
-        if (!child) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return child;
+        return childControl<T>(*window, name);
     }
     QLabel *label(const char *name) const { return find<QLabel>(QString::fromLatin1(name)); }
     QWidget *picMain() const { return find<QWidget>(QStringLiteral("picMain")); }
@@ -260,8 +258,9 @@ void frmAbacuroTest::startsBlankWithAPromptAndARewardPicture() {
 }
 
 void frmAbacuroTest::opensBorderlessCentredAndOnTopOfItsArt() {
-    QCOMPARE(window->size(), QSize(541, 429));
-    QCOMPARE(window->frameGeometry().size(), QSize(541, 429));
+    const QRect face = DrillWindowGolden::picMainRow.area();
+    QCOMPARE(window->size(), face.size());
+    QCOMPARE(window->frameGeometry().size(), face.size());
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     const QRect screen = window->screen()->availableGeometry();
@@ -269,7 +268,7 @@ void frmAbacuroTest::opensBorderlessCentredAndOnTopOfItsArt() {
     QVERIFY(qAbs(window->geometry().center().y() - screen.center().y()) <= 1);
 
     // picMain comes first in the keyboard order and shows the art unscaled.
-    QCOMPARE(picMain()->geometry(), QRect(0, 0, 541, 429));
+    QCOMPARE(picMain()->geometry(), face);
     QCOMPARE(picMain()->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(window->nextInFocusChain(), picMain());
     const QImage drawn = picMain()->grab().toImage();
@@ -287,39 +286,30 @@ void frmAbacuroTest::opensBorderlessCentredAndOnTopOfItsArt() {
 }
 
 void frmAbacuroTest::placesEveryControlAtItsDesignPixel_data() {
+    using namespace DrillWindowGolden;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
+    const auto add = [](const char *name, QRect geometry) {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry;
+    };
     // Design twips divided by 15; picture controls at the size of their picture.
-    QTest::newRow("Plus button") << "imgOper_15" << QRect(28, 68, 46, 45);
-    QTest::newRow("Multiply button") << "imgOper_19" << QRect(132, 68, 46, 45);
-    QTest::newRow("Go button") << "imgGo" << QRect(204, 68, 46, 45);
-    QTest::newRow("reward") << "imgReward" << QRect(392, 112, 32, 32);
-    QTest::newRow("first slot") << "img_0" << QRect(60, 160, 32, 36);
-    QTest::newRow("eighth slot") << "img_7" << QRect(320, 160, 30, 36);
-    QTest::newRow("last slot") << "img_11" << QRect(448, 160, 29, 36);
-    QTest::newRow("registered sign") << "lbl_9" << QRect(212, 12, 9, 9);
-    QTest::newRow("tag line") << "lbl_14" << QRect(220, 16, 173, 17);
-    QTest::newRow("problem number") << "lbltotDone" << QRect(312, 80, 37, 21);
-    QTest::newRow("score") << "lblScore" << QRect(376, 80, 49, 17);
-    QTest::newRow("start prompt") << "lblStartInfo" << QRect(24, 120, 281, 13);
-    QTest::newRow("messages") << "lblInfo" << QRect(336, 208, 177, 93);
-    QTest::newRow("scoreboard title") << "lbl_3" << QRect(108, 304, 141, 17);
-    QTest::newRow("Subtract header") << "lbl_5" << QRect(156, 328, 57, 13);
-    QTest::newRow("Multiply assisted caption") << "lbl_13" << QRect(248, 384, 49, 13);
-    QTest::newRow("Add correct tally") << "lblAdd_0" << QRect(88, 352, 25, 13);
-    QTest::newRow("Minus wrong tally") << "lblMinus_1" << QRect(196, 368, 25, 13);
-    QTest::newRow("clock box") << "Picture1" << QRect(448, 80, 61, 21);
-    QTest::newRow("clock, inside its border") << "lblTime" << QRect(5, 1, 49, 21);
-    QTest::newRow("problem frame") << "shp_3" << QRect(292, 60, 141, 41);
-    QTest::newRow("multiplication frame") << "shp_2" << QRect(240, 344, 97, 61);
-    QTest::newRow("left upper rule") << "Line2" << QRect(24, 316, 80, 1);
-    QTest::newRow("right lower rule") << "Line4" << QRect(252, 317, 80, 1);
-    QTest::newRow("Info") << "cmdWho" << QRect(24, 260, 45, 21);
-    QTest::newRow("Reset") << "cmdReset" << QRect(24, 284, 45, 21);
-    QTest::newRow("Solve") << "cmdSolve" << QRect(348, 308, 61, 25);
-    QTest::newRow("Today's Report") << "cmdReport" << QRect(348, 340, 89, 29);
-    QTest::newRow("Config..") << "cmdConfig" << QRect(348, 376, 89, 29);
-    QTest::newRow("Exit") << "cmdExit" << QRect(452, 340, 61, 65);
+    for (const PictureRow &row : pictureRows) {
+        add(row.name, row.area());
+    }
+    for (const LabelRow &row : labelRows) {
+        add(row.name, row.area());
+    }
+    add(clockBoxRow.name, clockBoxRow.area());
+    add(clockRow.name, clockRow.area().translated(clockBorder, clockBorder));
+    for (const OutlineRow &row : frameRows) {
+        add(row.name, row.area());
+    }
+    for (const RuleRow &row : ruleRows) {
+        add(row.name, row.area());
+    }
+    for (const OutlineRow &row : buttonRows) {
+        add(row.name, row.area());
+    }
 }
 
 void frmAbacuroTest::placesEveryControlAtItsDesignPixel() {
@@ -369,52 +359,17 @@ void frmAbacuroTest::buttonsCarryCaptionToolTipAndAccessKey() {
 }
 
 void frmAbacuroTest::labelsCarryTheirColourFontAndAlignment_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QColor>("colour");
-    QTest::addColumn<qreal>("points");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
-    QTest::addColumn<int>("horizontal");
-    const int left = Qt::AlignLeft;
-    const int centre = Qt::AlignHCenter;
-    const int right = Qt::AlignRight;
-    QTest::newRow("tag line") << "lbl_14" << QColor(0, 0, 128) << 9.75 << false << true << left;
-    QTest::newRow("problem number")
-        << "lbltotDone" << QColor(0, 0, 192) << 12.0 << false << false << centre;
-    QTest::newRow("score heading")
-        << "Label2" << QColor(0, 0, 128) << 8.25 << true << false << centre;
-    QTest::newRow("score") << "lblScore" << QColor(192, 0, 192) << 9.75 << true << false << centre;
-    QTest::newRow("clock") << "lblTime" << QColor(192, 0, 192) << 9.75 << true << false << centre;
-    QTest::newRow("messages") << "lblInfo" << QColor(192, 0, 192) << 9.75 << false << false
-                              << centre;
-    QTest::newRow("scoreboard title")
-        << "lbl_3" << QColor(0, 0, 128) << 12.0 << true << false << centre;
-    QTest::newRow("Add header") << "lbl_4" << QColor(0, 0, 128) << 8.25 << true << false << left;
-    QTest::newRow("wrong caption")
-        << "lbl_7" << QColor(0, 0, 128) << 8.25 << false << false << right;
-    QTest::newRow("correct tally")
-        << "lblMinus_0" << QColor(0, 0, 255) << 8.25 << true << false << left;
-    QTest::newRow("wrong tally") << "lblMult_1" << QColor(192, 0, 0) << 8.25 << true << false
-                                 << left;
-    QTest::newRow("assisted tally")
-        << "lblAdd_2" << QColor(0, 0, 255) << 8.25 << true << false << left;
+    // Every label of the design, the clock last.
+    DrillWindowGolden::addRows(DrillWindowGolden::labelRows);
+    QTest::newRow(DrillWindowGolden::clockRow.name) << -1;
 }
 
 void frmAbacuroTest::labelsCarryTheirColourFontAndAlignment() {
-    QFETCH(QString, name);
-    QFETCH(QColor, colour);
-    QFETCH(qreal, points);
-    QFETCH(bool, bold);
-    QFETCH(bool, italic);
-    QFETCH(int, horizontal);
-    const QLabel *control = find<QLabel>(name);
-    QCOMPARE(control->palette().color(QPalette::WindowText), colour);
-    QCOMPARE(control->font().pointSizeF(), points);
-    QCOMPARE(control->font().bold(), bold);
-    QCOMPARE(control->font().italic(), italic);
-    QCOMPARE(int(control->alignment() & Qt::AlignHorizontal_Mask), horizontal);
-    QVERIFY(control->wordWrap());
-    QVERIFY(!control->autoFillBackground());
+    QFETCH(int, row);
+    const DrillWindowGolden::LabelRow &design =
+        row < 0 ? DrillWindowGolden::clockRow : DrillWindowGolden::labelRows[row];
+    const QLabel *control = find<QLabel>(QLatin1String(design.name));
+    DrillWindowGolden::verifyLook(*control, design, *window);
     QVERIFY(control->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 

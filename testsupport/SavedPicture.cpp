@@ -1,0 +1,54 @@
+#include "SavedPicture.h"
+
+#include <cstdio>
+
+#include <QImage>
+#include <QPixmap>
+#include <QSizeF>
+#include <QWidget>
+
+namespace SavedPicture {
+
+QString problem(const QString &file, QSize pixels) {
+    QImage image(file);
+    if (image.isNull()) {
+        return QStringLiteral("%1: not a picture").arg(file);
+    }
+    if (image.size() != pixels) {
+        return QStringLiteral("%1: %2 x %3 pixels, not %4 x %5")
+            .arg(file)
+            .arg(image.width())
+            .arg(image.height())
+            .arg(pixels.width())
+            .arg(pixels.height());
+    }
+    image.convertTo(QImage::Format_ARGB32);
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] != first) {
+                return {};
+            }
+        }
+    }
+    return QStringLiteral("%1: one flat colour").arg(file);
+}
+
+QString problem(const QString &file, const QWidget &widget) {
+    return problem(file, (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize());
+}
+
+bool saveGrab(const QPixmap &picture, const QString &file, const QWidget &widget) {
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    const QString found = problem(file, widget);
+    if (!found.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(found));
+    }
+    return found.isEmpty();
+}
+
+} // namespace SavedPicture

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QPixmap;
+class QWidget;
+
+// Looks at a picture a test has saved, so that a screenshot test checks more than that a
+// file was written.
+namespace SavedPicture {
+
+// What is wrong with the picture in `file`: empty when it reads as a picture of
+// `pixels` (device pixels) that is not one flat colour.
+QString problem(const QString &file, QSize pixels);
+
+// The same for a picture grabbed from `widget`: its size in device pixels is the
+// widget's size times its pixel ratio.
+QString problem(const QString &file, const QWidget &widget);
+
+// Saves `picture`, grabbed from `widget`, as `file` and looks at what was written, for the
+// programs that write screenshots; says on standard error what went wrong. Whether the
+// file holds the picture expected.
+bool saveGrab(const QPixmap &picture, const QString &file, const QWidget &widget);
+
+} // namespace SavedPicture
