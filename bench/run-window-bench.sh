@@ -33,7 +33,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j "$(nproc)" --target abacuro bench_window_keys bench_floor_window >/dev/null
 
-game=$build/window/abacuro
+game=$build/bin/abacuro
 floor=$build/bench/bench_floor_window
 
 scratch=$(mktemp -d)

@@ -8,4 +8,4 @@ bash scripts/setup.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)" --target abacuro
-exec build/window/abacuro
+exec build/bin/abacuro

@@ -7,6 +7,19 @@ cd "$root"
 
 bash scripts/setup.sh
 
+# Every C++ file in the repository laid out as .clang-format says, before the
+# long builds.
+unformatted=()
+while IFS= read -r -d '' file; do
+    [ -e "$file" ] || continue # deleted, not yet committed
+    clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+done < <(git ls-files -z -- '*.cpp' '*.h')
+if [ ${#unformatted[@]} -gt 0 ]; then
+    echo "These files are not laid out as .clang-format says; run clang-format -i on them:" >&2
+    printf '  %s\n' "${unformatted[@]}" >&2
+    exit 1
+fi
+
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

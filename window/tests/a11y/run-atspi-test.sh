@@ -11,7 +11,7 @@
 #         and none is played to), and hands the client Orca's debug output,
 #         whose SPEECH OUTPUT lines are what Orca said (ORCA_DEBUG); the
 #         client is then orca_drill_test.py unless TEST is given.
-#   GAME  the game's binary (build/window/abacuro)
+#   GAME  the game's binary (build/bin/abacuro)
 #   TEST  the client (default: atspi_drill_test.py beside this script)
 #   ORCA_LOG  runs Orca as --orca does, whatever the client, and writes what
 #         Orca said to FILE.

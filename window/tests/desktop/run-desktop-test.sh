@@ -4,7 +4,7 @@
 # it (and a click on the tab does not), and the message of Today's Report on
 # an empty log opens centred on the screen wherever the window stands.
 # Usage: bash run-desktop-test.sh GAME
-#   GAME  the game's binary (build/window/abacuro)
+#   GAME  the game's binary (build/bin/abacuro)
 # Exits 77 (skipped) when a tool it needs is not installed: Xvfb (xvfb),
 # openbox, xdotool and xprop (x11-utils). Everything it starts runs in a temporary folder and is
 # stopped by process id at the end; the folder goes with it.

@@ -50,19 +50,21 @@ void describe(QCommandLineParser &parser, const Options &options) {
 }
 
 // Whether the command line asks for something other than the game, which is
-// then done without opening a window (and without needing a display).
+// then done without opening a window (and without needing a display). Read
+// with the parser's own options before Qt takes its own out of the arguments:
+// those are unknown here, and each argument is one name (`-h`, `--progress`,
+// `--export-history=<file>`), never a bundle of short ones.
 bool wantsNoWindow(int argc, char *argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        for (const std::string_view option :
-             {"-h", "--help", "--help-all", "-v", "--version", "--progress", "--export-history"}) {
-            if (argument == option ||
-                (argument.starts_with(option) && argument.substr(option.size()).starts_with('='))) {
-                return true;
-            }
-        }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    return false;
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.parse(arguments); // the mistakes are told by the parser that runs next
+    return !parser.optionNames().isEmpty();
 }
 
 void say(const QString &text) {
@@ -172,7 +174,8 @@ int main(int argc, char *argv[]) {
     // A cap on the size of files (ulimit -f) would end the game at the journal's first
     // write past it; refused, the write is taken as a full disk, and the game plays on.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (wantsNoWindow(argc, argv)) {
+    // Without arguments, the game spends nothing on the parser.
+    if (argc > 1 && wantsNoWindow(argc, argv)) {
         return runWithoutWindow(argc, argv);
     }
     QApplication application(argc, argv);
