@@ -8,7 +8,7 @@
 #include "HistoryStore.h"
 #include "ProgressWindow.h"
 #include "SavedPicture.h"
-#include "Translations.h"
+#include "TestLanguage.h"
 
 #include <cstdio>
 #include <utility>
@@ -40,9 +40,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(historyApplicationName);
     // English unless ABACURO_TEST_LANGUAGE names a language to show.
-    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
-    if (!language.isEmpty() && Translations::install(app, {language}).isEmpty()) {
-        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+    if (!TestLanguage::install(app)) {
         return 2;
     }
     if (argc != 2) {

@@ -6,8 +6,8 @@
 #include "HelpText.h"
 #include "PrivateUserFolders.h"
 #include "SavedPicture.h"
+#include "TestLanguage.h"
 #include "TestText.h"
-#include "Translations.h"
 #include "WhenModal.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
@@ -190,7 +190,7 @@ private Q_SLOTS:
     void writesScreenshotsOfTheDialogs() {
         drillOneWrongAnswer();
         // A translation's pictures go into a folder of the language's name.
-        const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
+        const QString language = TestLanguage::name();
         const QString folder = language.isEmpty() ? QStringLiteral(SCREENSHOT_DIR)
                                                   : QStringLiteral(SCREENSHOT_DIR "/") + language;
         QDir().mkpath(folder);
@@ -255,9 +255,7 @@ int main(int argc, char *argv[]) {
     QApplication::setFont(WindowFonts::font());
     // English, whatever the desktop speaks; ABACURO_TEST_LANGUAGE shows the
     // dialogs in that language for their pictures.
-    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
-    if (!language.isEmpty() && Translations::install(application, {language}).isEmpty()) {
-        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+    if (!TestLanguage::install(application)) {
         return 2;
     }
     DialogButtonsTest test(folders.configPath());

@@ -9,7 +9,7 @@
 #include "PrivateUserFolders.h"
 #include "ProgressWindow.h"
 #include "ProgressWords.h"
-#include "Translations.h"
+#include "TestLanguage.h"
 #include "WhenModal.h"
 #include "frmReport.h"
 
@@ -294,9 +294,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(historyApplicationName);
     // English unless ABACURO_TEST_LANGUAGE names a language to play in.
-    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
-    if (!language.isEmpty() && Translations::install(application, {language}).isEmpty()) {
-        qCritical("no translation for %s", qPrintable(language));
+    if (!TestLanguage::install(application)) {
         return 2;
     }
     ReopenedReportTest test;

@@ -6,7 +6,7 @@
 
 #include "PrivateUserFolders.h"
 #include "SavedPicture.h"
-#include "Translations.h"
+#include "TestLanguage.h"
 #include "frmAbacuro.h"
 
 #include <cstdio>
@@ -47,9 +47,7 @@ int main(int argc, char *argv[]) {
     const PrivateUserFolders folders;
     QApplication application(argc, argv);
     // English unless ABACURO_TEST_LANGUAGE names a language to show.
-    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
-    if (!language.isEmpty() && Translations::install(application, {language}).isEmpty()) {
-        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+    if (!TestLanguage::install(application)) {
         return 2;
     }
     if (argc != 2) {

@@ -8,9 +8,9 @@
 #include "DrillWindowGolden.h"
 #include "PictureCatalogue.h"
 #include "PrivateUserFolders.h"
+#include "TestLanguage.h"
 #include "TestText.h"
 #include "TranslatedDrillWording.h"
-#include "Translations.h"
 #include "WindowFonts.h"
 #include "WindowMoveGrip.h"
 
@@ -989,9 +989,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     // English, whatever the desktop speaks; ABACURO_TEST_LANGUAGE runs the
     // tests that hold in every language in that one.
-    const QString language = qEnvironmentVariable("ABACURO_TEST_LANGUAGE");
-    if (!language.isEmpty() && Translations::install(application, {language}).isEmpty()) {
-        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+    if (!TestLanguage::install(application)) {
         return 2;
     }
     frmAbacuroTest test(folders.configPath());
