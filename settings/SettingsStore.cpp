@@ -31,12 +31,21 @@ bool fileHoldsLines(const QString &fileName, const QStringList &lines) {
 
 } // namespace
 
+SettingsStore SettingsStore::forChild(int childId) {
+    SettingsStore store;
+    if (childId >= 2) {
+        store.childPart = QStringLiteral("-child-%1").arg(childId);
+    }
+    return store;
+}
+
 QString SettingsStore::ReadSetting(const QString &application, const QString &section,
                                    const QString &key, const QString &defaultText) const {
     if (const auto it = pending.find({application, section, key}); it != pending.end()) {
         return it->second;
     }
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, application,
+                             fileStem(application));
     if (settings.status() == QSettings::AccessError) {
         return defaultText;
     }
@@ -70,7 +79,8 @@ bool SettingsStore::flush() {
 
     bool written = true;
     for (const auto &[application, values] : byApplication) {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, application,
+                           fileStem(application));
         // Whole-file replacement: a failed write never leaves half a file.
         settings.setAtomicSyncRequired(true);
         for (const auto &[path, text] : values) {

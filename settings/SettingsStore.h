@@ -10,6 +10,13 @@
 // (<config>/<application>/<application>.ini).
 class SettingsStore {
 public:
+    SettingsStore() = default;
+
+    // The store of one of the family's children: child 1's is the store above;
+    // child N's (N >= 2) is <config>/<application>/<application>-child-N.ini,
+    // with the same sections and keys.
+    static SettingsStore forChild(int childId);
+
     // The stored text, or defaultText when the key does not exist. A key
     // stored with an empty text gives the empty text. A file that cannot be
     // read counts as holding no keys.
@@ -30,6 +37,11 @@ public:
     static void keepQtDialogsMemoryWith(const QString &application);
 
 private:
+    // The stem of an application's file name: the application's own name, and
+    // the child's part after it.
+    QString fileStem(const QString &application) const { return application + childPart; }
+
+    QString childPart;
     using Address = std::tuple<QString, QString, QString>; // application, section, key
     std::map<Address, QString> pending;
 };

@@ -238,6 +238,56 @@ TEST_F(RangeSettings, SavingOverAFileThatIsNotIniSucceeds) {
                                    .multiLow = 3}));
 }
 
+// Each child of a family has a store of the same format: child 1 keeps the one of an
+// installation without children, the others have files of their own beside it.
+TEST_F(RangeSettings, ChildOneKeepsTheStoreAndOtherChildrenHaveTheirOwnFiles) {
+    const auto save = [](SettingsStore store, const std::array<QString, 6> &texts) {
+        DrillRanges ranges;
+        EXPECT_TRUE(SaveRanges(store, ranges, texts));
+    };
+    const auto load = [](SettingsStore store) {
+        DrillRanges ranges;
+        LoadRanges(store, ranges);
+        return ranges;
+    };
+    const auto bytesOf = [this](const QString &name) {
+        QFile file(folder() + QLatin1Char('/') + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    save(SettingsStore(), dialogTexts);
+    const QByteArray today = readFile();
+    ASSERT_FALSE(today.isEmpty());
+    ASSERT_TRUE(QFile::remove(iniPath()));
+
+    save(SettingsStore::forChild(1), dialogTexts);
+    EXPECT_EQ(readFile(), today);
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Abacuro.ini")});
+
+    // Child 2, with other ranges: a file of the same sections and keys, and child 1's
+    // file as it was.
+    const std::array<QString, 6> childTwoTexts = {QStringLiteral("100"), QStringLiteral("400"),
+                                                  QStringLiteral("20"),  QStringLiteral("300"),
+                                                  QStringLiteral("30"),  QStringLiteral("120")};
+    save(SettingsStore::forChild(2), childTwoTexts);
+    EXPECT_EQ(readFile(), today);
+    EXPECT_EQ(folderEntries(),
+              (QStringList{QStringLiteral("Abacuro-child-2.ini"), QStringLiteral("Abacuro.ini")}));
+    QByteArray childTwoAsToday = today;
+    for (std::size_t i = 0; i < dialogTexts.size(); ++i) {
+        childTwoAsToday.replace("=" + dialogTexts[i].toUtf8() + "\n",
+                                "=" + childTwoTexts[i].toUtf8() + "\n");
+    }
+    EXPECT_EQ(bytesOf(QStringLiteral("Abacuro-child-2.ini")), childTwoAsToday);
+
+    EXPECT_EQ(load(SettingsStore()), load(SettingsStore::forChild(1)));
+    EXPECT_EQ(load(SettingsStore::forChild(1)).addLow, 10);
+    EXPECT_EQ(load(SettingsStore::forChild(2)).addLow, 100);
+    EXPECT_EQ(load(SettingsStore::forChild(2)).multiHigh, 120);
+    // A child who never saved starts from the defaults, and nothing is written for it.
+    EXPECT_EQ(load(SettingsStore::forChild(3)), DrillRanges::defaults());
+    EXPECT_EQ(folderEntries().size(), 2);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
