@@ -67,9 +67,15 @@ int buttonCode(Qt::MouseButton button) {
 
 } // namespace
 
-frmAbacuro::frmAbacuro(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
+frmAbacuro::frmAbacuro(QWidget *parent) : frmAbacuro(SettingsStore(), QString(), 1, parent) {}
+
+frmAbacuro::frmAbacuro(SettingsStore rangeStore, const QString &childName, int childId,
+                       QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), rangeStore(std::move(rangeStore)),
+      playingChild(childId) {
+    // JOURNAL CHILD: journalFile.setChild(playingChild), before the first session.
     drill.useWording(wording);
-    createControls();
+    createControls(childName);
     connectControls();
     Form_Load();
 }
@@ -81,9 +87,16 @@ qreal frmAbacuro::screenRatio() {
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-void frmAbacuro::createControls() {
+void frmAbacuro::createControls(const QString &childName) {
     setObjectName(QStringLiteral("frmAbacuro"));
-    setWindowTitle(tr("Abacuro"));
+    if (childName.isEmpty()) {
+        setWindowTitle(tr("Abacuro"));
+    } else {
+        //: The drill window's title for the window manager while a child of the family
+        //: plays; %1 is the child's name.
+        setWindowTitle(tr("Abacuro - %1").arg(childName));
+        setAccessibleName(windowTitle());
+    }
     setWindowIcon(QIcon(imlNums.windowIcon()));
     setFont(WindowFonts::font());
 
@@ -207,8 +220,7 @@ void frmAbacuro::Form_Load() {
 
     // 6. The operand bounds from the settings store, which the journal's
     // first session records.
-    SettingsStore store;
-    LoadRanges(store, drill.ranges());
+    LoadRanges(rangeStore, drill.ranges());
     journal.sessionBegan(SessionCause::ProgramStart);
     // Start-up does not wait for the journal's file: it opens once the window is on screen.
     AfterFirstPaint::run(picMain, [this] { journalFile.open(); });
@@ -329,7 +341,7 @@ void frmAbacuro::cmdReport_Click() {
 void frmAbacuro::cmdConfig_Click() {
     const DrillRanges before = drill.ranges();
     runDialog([this] {
-        SettingsStore store;
+        SettingsStore store = rangeStore;
         frmConfig dialog(drill.ranges(), store, imlNums.pencilPicture(), this);
         dialog.exec();
     });

@@ -9,6 +9,7 @@
 #include "JournalWriter.h"
 #include "PictureCatalogue.h"
 #include "RandomSource.h"
+#include "SettingsStore.h"
 #include "SteadyMonotonicClock.h"
 #include "SystemTimeOfDay.h"
 #include "TranslatedDrillWording.h"
@@ -37,9 +38,17 @@ class frmAbacuro final : public QWidget,
     Q_OBJECT
 public:
     explicit frmAbacuro(QWidget *parent = nullptr);
+    // The drill window of one of the family's children: the ranges come from and go to
+    // rangeStore, the journal's sessions are the child's, and the window's title and
+    // accessible name say childName (an empty name: the window of a game without
+    // children, titled as ever).
+    frmAbacuro(SettingsStore rangeStore, const QString &childName, int childId,
+               QWidget *parent = nullptr);
     ~frmAbacuro() override;
 
     const DrillEngine &engine() const { return drill; }
+    // The child who plays: the family's child id, 1 without children.
+    int childId() const { return playingChild; }
     // The window as the engine sees it, for a test of the view's contract.
     DrillView &drillView() { return *this; }
     // The operand bounds in use; changing them takes effect at the next problem.
@@ -80,7 +89,7 @@ private Q_SLOTS:
 private:
     static qreal screenRatio();
 
-    void createControls();
+    void createControls(const QString &childName);
     void connectControls();
     void Form_Load();
 
@@ -119,6 +128,11 @@ private:
     void answerJudged(const AnswerJudged &judged) override;
     void problemSolved(const ProblemSolved &solved) override;
     void sessionReset() override;
+
+    // Where the ranges are loaded from and the range dialog saves them.
+    SettingsStore rangeStore;
+    // The child whose sessions the journal records (1 without children).
+    int playingChild = 1;
 
     FoldingGenerator generator;
     SystemTimeOfDay timeOfDay;

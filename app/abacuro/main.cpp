@@ -1,15 +1,18 @@
+#include "FamilyFile.h"
 #include "FirstPaintProbe.h"
 #include "JournalExportFile.h"
 #include "JournalStoreLibrary.h"
 #include "Translations.h"
 #include "WindowFonts.h"
 #include "frmAbacuro.h"
+#include "frmChooser.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +23,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -38,6 +43,11 @@ struct Options {
                                     "Write the whole practice history to <file> as CSV, then end."),
         //: The value of --export-history, shown as <file>.
         QCoreApplication::translate("CommandLine", "file")};
+    QCommandLineOption child{
+        QStringLiteral("child"),
+        QCoreApplication::translate("CommandLine", "Play as the family's child <name>."),
+        //: The value of --child, shown as <name>.
+        QCoreApplication::translate("CommandLine", "name")};
 };
 
 void describe(QCommandLineParser &parser, const Options &options) {
@@ -47,6 +57,7 @@ void describe(QCommandLineParser &parser, const Options &options) {
     parser.addVersionOption();
     parser.addOption(options.progress);
     parser.addOption(options.exportHistory);
+    parser.addOption(options.child);
 }
 
 // Whether the command line asks for something other than the game, which is
@@ -64,7 +75,10 @@ bool wantsNoWindow(int argc, char *argv[]) {
     describe(parser, options);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.parse(arguments); // the mistakes are told by the parser that runs next
-    return !parser.optionNames().isEmpty();
+    QStringList named = parser.optionNames();
+    // The child to play as is a choice for the game's window.
+    named.removeAll(options.child.names().constFirst());
+    return !named.isEmpty();
 }
 
 void say(const QString &text) {
@@ -168,6 +182,67 @@ int runWithoutWindow(int argc, char *argv[]) {
     return startProgress(QCoreApplication::arguments());
 }
 
+// Start-up benchmarks set ABACURO_BENCH_FIRST_PAINT to time the first painted
+// frame, of the chooser or of the drill window.
+void watchFirstPaint() {
+    static bool watching = false;
+    if (!watching && qEnvironmentVariableIsSet("ABACURO_BENCH_FIRST_PAINT")) {
+        FirstPaintProbe::watchApplication();
+        watching = true;
+    }
+}
+
+// The one who plays: the ranges' store, the name for the window's title (empty
+// without children) and the journal's child.
+struct Player {
+    SettingsStore ranges;
+    QString name;
+    int id = 1;
+};
+
+Player playerOf(const Child &child, bool named) {
+    return {SettingsStore::forChild(child.id), named ? child.name : QString(), child.id};
+}
+
+// Who plays: the child named on the command line; the child chosen when the
+// family has two or more; its only child; or, without children, the game as it
+// has always been. Nothing when the game ends instead, with *exitCode.
+std::optional<Player> whoPlays(const std::optional<QString> &named, int *exitCode) {
+    FamilyFile family;
+    QString problem;
+    // Without a family file this is all it costs: the file is not there.
+    if (!family.load(&problem)) {
+        // Played as without children; the file is left as it is for the parent.
+        say(problem);
+    }
+    if (named) {
+        const std::optional<Child> child = family.byName(*named);
+        if (!child) {
+            say(QCoreApplication::translate("CommandLine", "Abacuro has no child called %1.")
+                    .arg(named->trimmed()));
+            *exitCode = 2;
+            return std::nullopt;
+        }
+        return playerOf(*child, true);
+    }
+    const std::vector<Child> children = family.children();
+    if (children.empty()) {
+        return Player{};
+    }
+    if (children.size() == 1) {
+        return playerOf(children.front(), false);
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const PictureCatalogue pictures(screen ? screen->devicePixelRatio() : 1.0);
+    frmChooser chooser(children, pictures);
+    watchFirstPaint();
+    if (chooser.exec() != QDialog::Accepted || !chooser.chosen()) {
+        *exitCode = 0;
+        return std::nullopt;
+    }
+    return playerOf(*chooser.chosen(), true);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -182,11 +257,15 @@ int main(int argc, char *argv[]) {
     introduce(application);
     // What is left after Qt took its own options: only mistakes, which the
     // parser reports. Without any, the game spends nothing on the parser.
+    std::optional<QString> childNamed;
     if (QCoreApplication::arguments().size() > 1) {
         QCommandLineParser parser;
         const Options options;
         describe(parser, options);
         parser.process(application);
+        if (parser.isSet(options.child)) {
+            childNamed = parser.value(options.child);
+        }
     }
     // The drill window is a tool window, which would not end the program by
     // closing; it ends the program itself.
@@ -194,11 +273,13 @@ int main(int argc, char *argv[]) {
     // Dialogs and message boxes draw with the window's face too.
     QApplication::setFont(WindowFonts::font());
 
-    frmAbacuro window;
-    // Start-up benchmarks set this to time the first painted frame.
-    if (qEnvironmentVariableIsSet("ABACURO_BENCH_FIRST_PAINT")) {
-        FirstPaintProbe::watchApplication();
+    int exitCode = 0;
+    const std::optional<Player> player = whoPlays(childNamed, &exitCode);
+    if (!player) {
+        return exitCode;
     }
+    frmAbacuro window(player->ranges, player->name, player->id);
+    watchFirstPaint();
     window.show();
     return application.exec();
 }

@@ -1,0 +1,76 @@
+#include "ChildButton.h"
+
+#include "WindowFonts.h"
+
+#include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+// Inside the button, in logical pixels: a margin, the digit's column, the
+// picture and the name's column.
+constexpr int margin = 8;
+constexpr int digitWidth = 14;
+constexpr int gap = 8;
+constexpr int pictureSize = 32;
+constexpr qreal digitPoints = 9.75;
+constexpr qreal largestNamePoints = 12;
+constexpr qreal smallestNamePoints = 7;
+constexpr qreal namePointsStep = 0.75;
+const QColor navy(0, 0, 128);
+
+} // namespace
+
+ChildButton::ChildButton(const Child &child, int digit, const QPixmap &picture, QWidget *parent)
+    : QPushButton(parent), who(child), digit(digit), picture(picture) {
+    setObjectName(QStringLiteral("cmdChild_%1").arg(child.id));
+    setAccessibleName(child.name);
+    if (digit > 0) {
+        setAccessibleDescription(tr("Key %1").arg(digit));
+    }
+    // Enter is the chooser's own key; a default button would take it first.
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+int ChildButton::nameFlags() {
+    return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
+}
+
+QRect ChildButton::nameArea() const {
+    const int left = margin + digitWidth + gap + pictureSize + gap;
+    return QRect(left, margin / 2, width() - left - margin, height() - margin);
+}
+
+QFont ChildButton::nameFont() const {
+    const QRect area = nameArea();
+    for (qreal points = largestNamePoints; points > smallestNamePoints; points -= namePointsStep) {
+        const QFont font = WindowFonts::font(points, true);
+        const QRect needed = QFontMetrics(font).boundingRect(area, nameFlags(), who.name);
+        if (area.contains(needed)) {
+            return font;
+        }
+    }
+    return WindowFonts::font(smallestNamePoints, true);
+}
+
+void ChildButton::paintEvent(QPaintEvent *) {
+    QStylePainter painter(this);
+    QStyleOptionButton face;
+    initStyleOption(&face);
+    face.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, face);
+
+    const int middle = height() / 2;
+    painter.setPen(navy);
+    if (digit > 0) {
+        painter.setFont(WindowFonts::font(digitPoints, true));
+        painter.drawText(QRect(margin, 0, digitWidth, height()), Qt::AlignCenter,
+                         QString::number(digit));
+    }
+    painter.drawPixmap(margin + digitWidth + gap, middle - pictureSize / 2, picture);
+    painter.setPen(Qt::black);
+    painter.setFont(nameFont());
+    painter.drawText(nameArea(), nameFlags(), who.name);
+}
