@@ -34,25 +34,25 @@ ChildButton::ChildButton(const Child &child, int digit, const QPixmap &picture, 
     setFocusPolicy(Qt::StrongFocus);
 }
 
-int ChildButton::nameFlags() {
-    return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
-}
-
 QRect ChildButton::nameArea() const {
     const int left = margin + digitWidth + gap + pictureSize + gap;
     return QRect(left, margin / 2, width() - left - margin, height() - margin);
 }
 
-QFont ChildButton::nameFont() const {
+ChildButton::NameLayout ChildButton::nameLayout() const {
     const QRect area = nameArea();
-    for (qreal points = largestNamePoints; points > smallestNamePoints; points -= namePointsStep) {
-        const QFont font = WindowFonts::font(points, true);
-        const QRect needed = QFontMetrics(font).boundingRect(area, nameFlags(), who.name);
-        if (area.contains(needed)) {
-            return font;
+    for (const int wrap : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | wrap;
+        for (qreal points = largestNamePoints; points >= smallestNamePoints;
+             points -= namePointsStep) {
+            const QFont font = WindowFonts::font(points, true);
+            if (area.contains(QFontMetrics(font).boundingRect(area, flags, who.name))) {
+                return {font, flags};
+            }
         }
     }
-    return WindowFonts::font(smallestNamePoints, true);
+    return {WindowFonts::font(smallestNamePoints, true),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere};
 }
 
 void ChildButton::paintEvent(QPaintEvent *) {
@@ -71,6 +71,7 @@ void ChildButton::paintEvent(QPaintEvent *) {
     }
     painter.drawPixmap(margin + digitWidth + gap, middle - pictureSize / 2, picture);
     painter.setPen(Qt::black);
-    painter.setFont(nameFont());
-    painter.drawText(nameArea(), nameFlags(), who.name);
+    const NameLayout name = nameLayout();
+    painter.setFont(name.font);
+    painter.drawText(nameArea(), name.flags, who.name);
 }

@@ -19,9 +19,13 @@ public:
 
     // Where the name is written, in the button's logical pixels.
     QRect nameArea() const;
-    // The name's font: the largest from the design's size down that fits nameArea().
-    QFont nameFont() const;
-    static int nameFlags();
+    // How the name is written in nameArea(): the largest font from the design's size
+    // down with which it fits, broken between words, or else anywhere.
+    struct NameLayout {
+        QFont font;
+        int flags = 0;
+    };
+    NameLayout nameLayout() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

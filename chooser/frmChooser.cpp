@@ -19,18 +19,19 @@
 namespace {
 
 // The face, in logical pixels: the drill window's size and background art,
-// the question under the art's title band, the buttons in rows below it.
+// the question under the art's title band, the buttons in rows below it (the
+// art's panel holds five rows; more make the window taller) and Exit.
 constexpr QSize artArea(541, 429);
 constexpr QRect questionArea(30, 60, 481, 30);
-constexpr int buttonsTop = 100;
-constexpr QSize buttonSize(230, 56);
+constexpr int buttonsTop = 96;
+constexpr QSize buttonSize(230, 50);
 constexpr int buttonGap = 14;
 constexpr int buttonsLeft = (artArea.width() - frmChooser::columns * buttonSize.width() -
                              (frmChooser::columns - 1) * buttonGap) /
                             2;
 constexpr int rowPitch = buttonSize.height() + 6;
 constexpr QSize exitSize(89, 29);
-constexpr int bottomMargin = 20;
+constexpr int bottomMargin = 18;
 // The art's panel, under more rows than it holds.
 const QColor panel(176, 223, 224);
 const QColor navy(0, 0, 128);
@@ -110,8 +111,10 @@ void frmChooser::choose(const ChildButton *button) {
 }
 
 void frmChooser::moveFocus(int from, int step) {
-    const int to = std::clamp(from + step, 0, static_cast<int>(cmdChild.size()) - 1);
-    cmdChild[static_cast<std::size_t>(to)]->setFocus(Qt::TabFocusReason);
+    const int to = from + step;
+    if (to >= 0 && to < static_cast<int>(cmdChild.size())) {
+        cmdChild[static_cast<std::size_t>(to)]->setFocus(Qt::TabFocusReason);
+    }
 }
 
 bool frmChooser::eventFilter(QObject *watched, QEvent *event) {

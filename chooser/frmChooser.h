@@ -38,7 +38,7 @@ protected:
 private:
     void createControls(const std::vector<Child> &children, const PictureCatalogue &pictures);
     void choose(const ChildButton *button);
-    // Moves the focus from button `from` by `step` buttons, stopping at either end.
+    // Moves the focus from button `from` by `step` buttons; past either end, it stays.
     void moveFocus(int from, int step);
 
     QPixmap background;
