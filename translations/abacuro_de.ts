@@ -42,6 +42,13 @@
     </message>
 </context>
 <context>
+    <name>ChildButton</name>
+    <message>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
@@ -79,6 +86,19 @@
     <message>
         <source>Abacuro cannot write %1: its name holds bytes that are not text in the system&apos;s encoding. Give the name again in that encoding, or another name.</source>
         <translation>Abacuro kann %1 nicht schreiben: Der Name enthält Bytes, die in der Zeichenkodierung des Systems kein Text sind. Geben Sie den Namen in dieser Kodierung noch einmal an oder wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>Play as the family&apos;s child &lt;name&gt;.</source>
+        <translation>Als das Kind &lt;Name&gt; der Familie spielen.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>The value of --child, shown as &lt;name&gt;.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Abacuro has no child called %1.</source>
+        <translation>Abacuro kennt kein Kind namens %1.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +356,53 @@
         <source>%1: %2</source>
         <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyFile</name>
+    <message>
+        <source>The list of children in %1 cannot be used (%2); Abacuro leaves it as it is.</source>
+        <translation>Die Liste der Kinder in %1 ist nicht zu gebrauchen (%2); Abacuro lässt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>it is not a list of children</source>
+        <translation>sie ist keine Liste von Kindern</translation>
+    </message>
+    <message>
+        <source>it was written by another version of Abacuro</source>
+        <translation>sie wurde von einer anderen Version von Abacuro geschrieben</translation>
+    </message>
+    <message>
+        <source>a child&apos;s entry is damaged</source>
+        <translation>der Eintrag eines Kindes ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name is missing, too long or given twice</source>
+        <translation>der Name eines Kindes fehlt, ist zu lang oder doppelt vergeben</translation>
+    </message>
+    <message>
+        <source>the number for the next child is missing</source>
+        <translation>die Nummer für das nächste Kind fehlt</translation>
+    </message>
+    <message>
+        <source>Abacuro could not write the list of children to %1: %2</source>
+        <translation>Abacuro konnte die Liste der Kinder nicht in %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>ihr Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>Please give the child a name.</source>
+        <translation>Bitte geben Sie dem Kind einen Namen.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Ein Name darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>Another child is already called %1.</source>
+        <translation>Ein anderes Kind heißt schon %1.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1054,30 @@ Bitte prüfen Sie den Drucker und versuchen Sie es noch einmal.</translation>
     <message>
         <source>Help text</source>
         <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Abacuro - %1</source>
+        <extracomment>The drill window&apos;s title for the window manager while a child of the family plays; %1 is the child&apos;s name.</extracomment>
+        <translation>Abacuro - %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmChooser</name>
+    <message>
+        <source>Abacuro - Who is playing?</source>
+        <translation>Abacuro - Wer spielt?</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Wer spielt?</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>End Abacuro without playing</source>
+        <translation>Abacuro beenden, ohne zu spielen</translation>
     </message>
 </context>
 <context>

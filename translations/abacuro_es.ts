@@ -42,6 +42,13 @@
     </message>
 </context>
 <context>
+    <name>ChildButton</name>
+    <message>
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
@@ -79,6 +86,19 @@
     <message>
         <source>Abacuro cannot write %1: its name holds bytes that are not text in the system&apos;s encoding. Give the name again in that encoding, or another name.</source>
         <translation>Abacuro no puede escribir %1: el nombre contiene bytes que no son texto en la codificación del sistema. Vuelva a dar el nombre en esa codificación, o dé otro nombre.</translation>
+    </message>
+    <message>
+        <source>Play as the family&apos;s child &lt;name&gt;.</source>
+        <translation>Jugar como el niño &lt;nombre&gt; de la familia.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>The value of --child, shown as &lt;name&gt;.</extracomment>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Abacuro has no child called %1.</source>
+        <translation>Abacuro no conoce a ningún niño llamado %1.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +356,53 @@
         <source>%1: %2</source>
         <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyFile</name>
+    <message>
+        <source>The list of children in %1 cannot be used (%2); Abacuro leaves it as it is.</source>
+        <translation>La lista de niños de %1 no se puede usar (%2); Abacuro la deja como está.</translation>
+    </message>
+    <message>
+        <source>it is not a list of children</source>
+        <translation>no es una lista de niños</translation>
+    </message>
+    <message>
+        <source>it was written by another version of Abacuro</source>
+        <translation>la ha escrito otra versión de Abacuro</translation>
+    </message>
+    <message>
+        <source>a child&apos;s entry is damaged</source>
+        <translation>la entrada de un niño está dañada</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name is missing, too long or given twice</source>
+        <translation>el nombre de un niño falta, es demasiado largo o está repetido</translation>
+    </message>
+    <message>
+        <source>the number for the next child is missing</source>
+        <translation>falta el número del próximo niño</translation>
+    </message>
+    <message>
+        <source>Abacuro could not write the list of children to %1: %2</source>
+        <translation>Abacuro no ha podido escribir la lista de niños en %1: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>Please give the child a name.</source>
+        <translation>Dé un nombre al niño, por favor.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Un nombre puede tener como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Another child is already called %1.</source>
+        <translation>Otro niño ya se llama %1.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1054,30 @@ Compruebe la impresora e inténtelo de nuevo.</translation>
     <message>
         <source>Help text</source>
         <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>Abacuro - %1</source>
+        <extracomment>The drill window&apos;s title for the window manager while a child of the family plays; %1 is the child&apos;s name.</extracomment>
+        <translation>Abacuro - %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmChooser</name>
+    <message>
+        <source>Abacuro - Who is playing?</source>
+        <translation>Abacuro - ¿Quién juega?</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>¿Quién juega?</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>End Abacuro without playing</source>
+        <translation>Salir de Abacuro sin jugar</translation>
     </message>
 </context>
 <context>

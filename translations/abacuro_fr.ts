@@ -42,6 +42,13 @@
     </message>
 </context>
 <context>
+    <name>ChildButton</name>
+    <message>
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
@@ -79,6 +86,19 @@
     <message>
         <source>Abacuro cannot write %1: its name holds bytes that are not text in the system&apos;s encoding. Give the name again in that encoding, or another name.</source>
         <translation>Abacuro ne peut pas écrire %1&#xa0;: le nom contient des octets qui ne sont pas du texte dans l&apos;encodage du système. Donnez de nouveau le nom dans cet encodage, ou un autre nom.</translation>
+    </message>
+    <message>
+        <source>Play as the family&apos;s child &lt;name&gt;.</source>
+        <translation>Jouer en tant que l&apos;enfant &lt;nom&gt; de la famille.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>The value of --child, shown as &lt;name&gt;.</extracomment>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Abacuro has no child called %1.</source>
+        <translation>Abacuro ne connaît aucun enfant nommé %1.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +356,53 @@
         <source>%1: %2</source>
         <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyFile</name>
+    <message>
+        <source>The list of children in %1 cannot be used (%2); Abacuro leaves it as it is.</source>
+        <translation>La liste des enfants dans %1 est inutilisable (%2) ; Abacuro la laisse telle quelle.</translation>
+    </message>
+    <message>
+        <source>it is not a list of children</source>
+        <translation>ce n&apos;est pas une liste d&apos;enfants</translation>
+    </message>
+    <message>
+        <source>it was written by another version of Abacuro</source>
+        <translation>elle a été écrite par une autre version d&apos;Abacuro</translation>
+    </message>
+    <message>
+        <source>a child&apos;s entry is damaged</source>
+        <translation>la fiche d&apos;un enfant est endommagée</translation>
+    </message>
+    <message>
+        <source>a child&apos;s name is missing, too long or given twice</source>
+        <translation>le nom d&apos;un enfant manque, est trop long ou figure deux fois</translation>
+    </message>
+    <message>
+        <source>the number for the next child is missing</source>
+        <translation>le numéro du prochain enfant manque</translation>
+    </message>
+    <message>
+        <source>Abacuro could not write the list of children to %1: %2</source>
+        <translation>Abacuro n&apos;a pas pu écrire la liste des enfants dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Please give the child a name.</source>
+        <translation>Veuillez donner un nom à l&apos;enfant.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Un nom peut compter au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Another child is already called %1.</source>
+        <translation>Un autre enfant s&apos;appelle déjà %1.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1054,30 @@ Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     <message>
         <source>Help text</source>
         <translation>Texte d’aide</translation>
+    </message>
+    <message>
+        <source>Abacuro - %1</source>
+        <extracomment>The drill window&apos;s title for the window manager while a child of the family plays; %1 is the child&apos;s name.</extracomment>
+        <translation>Abacuro - %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmChooser</name>
+    <message>
+        <source>Abacuro - Who is playing?</source>
+        <translation>Abacuro - Qui joue ?</translation>
+    </message>
+    <message>
+        <source>Who is playing?</source>
+        <translation>Qui joue ?</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>End Abacuro without playing</source>
+        <translation>Quitter Abacuro sans jouer</translation>
     </message>
 </context>
 <context>
