@@ -44,6 +44,8 @@ private Q_SLOTS:
                                                           << "--progress";
         QTest::newRow("--help names the export") << "--help"
                                                  << "--export-history <file>";
+        QTest::newRow("--help names the child") << "--help"
+                                                << "--child <name>";
     }
 
     void versionAndHelpAnswerOnStandardOutput() {
@@ -96,6 +98,51 @@ private Q_SLOTS:
             // Option names are never translated.
             QVERIFY2(output.contains(QStringLiteral("--export-history")), qPrintable(output));
         }
+    }
+
+    // --child names a child of the family to play as: an unknown one is an error, said
+    // on standard error with exit code 2, and no window opens (a window would paint
+    // and end the program under ABACURO_BENCH_FIRST_PAINT, saying so on standard output).
+    void anUnknownChildIsAnErrorAndOpensNoWindow_data() {
+        QTest::addColumn<QByteArray>("family"); // children.json; empty for none
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no family") << QByteArray() << QStringLiteral("no child called Zoe");
+        QTest::newRow("a family without her")
+            << twoChildren() << QStringLiteral("no child called Zoe");
+        QTest::newRow("a damaged family file")
+            << QByteArray("{\"version\":1,") << QStringLiteral("children.json");
+        QTest::newRow("a family file of a later version")
+            << QByteArray(R"({"version":2,"children":[],"nextId":1})")
+            << QStringLiteral("children.json");
+    }
+
+    void anUnknownChildIsAnErrorAndOpensNoWindow() {
+        QFETCH(QByteArray, family);
+        QFETCH(QString, says);
+        useOwnFolders();
+        if (!family.isEmpty()) {
+            writeFamily(family);
+        }
+        speak(QStringLiteral("ABACURO_BENCH_FIRST_PAINT=1"));
+        QCOMPARE(run({QStringLiteral("--child"), QStringLiteral("Zoe")}), 2);
+        QVERIFY2(errors.contains(says), qPrintable(errors));
+        QVERIFY2(output.isEmpty(), qPrintable(output));
+        // Nothing written: no range store, no journal, the family file as it was.
+        QVERIFY(!QFileInfo::exists(own + QStringLiteral("/data/Abacuro")));
+        QCOMPARE(QDir(own + QStringLiteral("/config/Abacuro")).entryList(QDir::Files),
+                 family.isEmpty() ? QStringList() : QStringList{QStringLiteral("children.json")});
+        QCOMPARE(familyFile(), family);
+    }
+
+    // A known child (its name without regard to case and blanks) plays: a window paints.
+    void aKnownChildPlaysInAWindow() {
+        useOwnFolders();
+        writeFamily(twoChildren());
+        speak(QStringLiteral("ABACURO_BENCH_FIRST_PAINT=1"));
+        QCOMPARE(run({QStringLiteral("--child"), QStringLiteral(" ben ")}), 0);
+        QVERIFY2(!output.isEmpty(), qPrintable(errors));
+        QVERIFY2(errors.isEmpty() || !errors.contains(QStringLiteral("child")), qPrintable(errors));
+        QCOMPARE(familyFile(), twoChildren());
     }
 
     // Qt's descriptions of --help and --help-all, which the system's Qt translations lack
@@ -257,6 +304,34 @@ private:
         program.setProcessEnvironment(changed);
     }
 
+    static QByteArray twoChildren() {
+        return R"({"version":1,"children":[{"id":1,"name":"Ana","picture":3},)"
+               R"({"id":2,"name":"Ben","picture":5}],"nextId":3,"lastShown":1})";
+    }
+
+    // Configuration and data folders of the case's own, in the program's environment.
+    void useOwnFolders() {
+        own = home.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-') +
+                            QString::fromLatin1(QTest::currentDataTag()))
+                  .replace(QLatin1Char(' '), QLatin1Char('-'));
+        QVERIFY(QDir().mkpath(own));
+        speak(QStringLiteral("XDG_CONFIG_HOME=%1/config XDG_DATA_HOME=%1/data").arg(own));
+    }
+
+    QString familyPath() const { return own + QStringLiteral("/config/Abacuro/children.json"); }
+
+    void writeFamily(const QByteArray &bytes) {
+        QVERIFY(QDir().mkpath(QFileInfo(familyPath()).path()));
+        QFile file(familyPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray familyFile() const {
+        QFile file(familyPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // A data folder of the case's own in the program's environment, not yet made.
     QString useDataFolder(const QString &name) {
         const QString folder = home.filePath(name);
@@ -280,6 +355,7 @@ private:
     }
 
     QTemporaryDir home;
+    QString own; // the case's folders, from useOwnFolders()
     QProcess program;
     QString output;
     QString errors;
