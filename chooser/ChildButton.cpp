@@ -18,7 +18,6 @@ constexpr qreal digitPoints = 9.75;
 constexpr qreal largestNamePoints = 12;
 constexpr qreal smallestNamePoints = 7;
 constexpr qreal namePointsStep = 0.75;
-const QColor navy(0, 0, 128);
 
 } // namespace
 
@@ -63,7 +62,7 @@ void ChildButton::paintEvent(QPaintEvent *) {
     painter.drawControl(QStyle::CE_PushButton, face);
 
     const int middle = height() / 2;
-    painter.setPen(navy);
+    painter.setPen(chooserNavy);
     if (digit > 0) {
         painter.setFont(WindowFonts::font(digitPoints, true));
         painter.drawText(QRect(margin, 0, digitWidth, height()), Qt::AlignCenter,

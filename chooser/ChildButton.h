@@ -2,8 +2,12 @@
 
 #include "Child.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QPushButton>
+
+// The navy of the drill window's headings: the chooser's question and the buttons' digits.
+inline const QColor chooserNavy(0, 0, 128);
 
 // One child's big button in the chooser: the key that chooses it (its digit,
 // for the first nine), the child's picture unscaled and the name, wrapped

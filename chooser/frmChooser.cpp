@@ -34,7 +34,6 @@ constexpr QSize exitSize(89, 29);
 constexpr int bottomMargin = 18;
 // The art's panel, under more rows than it holds.
 const QColor panel(176, 223, 224);
-const QColor navy(0, 0, 128);
 constexpr qreal questionPoints = 12;
 
 int pictureOf(const Child &child) {
@@ -64,7 +63,7 @@ void frmChooser::createControls(const std::vector<Child> &children,
     lblWho->setAlignment(Qt::AlignCenter);
     lblWho->setFont(WindowFonts::font(questionPoints, true));
     QPalette palette = lblWho->palette();
-    palette.setColor(QPalette::WindowText, navy);
+    palette.setColor(QPalette::WindowText, chooserNavy);
     lblWho->setPalette(palette);
 
     auto *buttonStyle = new CommandButtonStyle(this);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QSizeF>
@@ -49,6 +51,18 @@ bool saveGrab(const QPixmap &picture, const QString &file, const QWidget &widget
         std::fprintf(stderr, "%s\n", qPrintable(found));
     }
     return found.isEmpty();
+}
+
+bool saveState(QWidget &window, const QString &folder, const QString &state) {
+    QCoreApplication::processEvents();
+    const QPixmap picture = window.grab();
+    const QString file = QDir(folder).filePath(
+        QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio()));
+    if (!saveGrab(picture, file, window)) {
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
 }
 
 } // namespace SavedPicture

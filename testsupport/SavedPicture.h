@@ -23,4 +23,9 @@ QString problem(const QString &file, const QWidget &widget);
 // file holds the picture expected.
 bool saveGrab(const QPixmap &picture, const QString &file, const QWidget &widget);
 
+// Grabs `window` as it stands once the pending events are handled, saves it as
+// <folder>/<state>@<ratio>x.png (e.g. start@2x.png), looks at it as saveGrab does and
+// prints the file's path on standard output. Whether the file holds the picture expected.
+bool saveState(QWidget &window, const QString &folder, const QString &state);
+
 } // namespace SavedPicture

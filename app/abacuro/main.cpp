@@ -235,8 +235,13 @@ std::optional<Player> whoPlays(const std::optional<QString> &named, int *exitCod
     const QScreen *screen = QGuiApplication::primaryScreen();
     const PictureCatalogue pictures(screen ? screen->devicePixelRatio() : 1.0);
     frmChooser chooser(children, pictures);
+    // The chooser runs in the application's own loop, which ends when it closes (and
+    // which the first-paint probe can end, as it ends the drill window's).
+    QObject::connect(&chooser, &QDialog::finished, &chooser, [] { QCoreApplication::exit(0); });
+    chooser.show();
     watchFirstPaint();
-    if (chooser.exec() != QDialog::Accepted || !chooser.chosen()) {
+    QApplication::exec();
+    if (chooser.result() != QDialog::Accepted || !chooser.chosen()) {
         *exitCode = 0;
         return std::nullopt;
     }
@@ -255,8 +260,9 @@ int main(int argc, char *argv[]) {
     }
     QApplication application(argc, argv);
     introduce(application);
-    // What is left after Qt took its own options: only mistakes, which the
-    // parser reports. Without any, the game spends nothing on the parser.
+    // What is left after Qt took its own options: the child to play as, or
+    // mistakes, which the parser reports. Without any, the game spends nothing
+    // on the parser.
     std::optional<QString> childNamed;
     if (QCoreApplication::arguments().size() > 1) {
         QCommandLineParser parser;

@@ -16,21 +16,6 @@
 #include <QPixmap>
 #include <QTest>
 
-namespace {
-
-bool save(QWidget &window, const QDir &folder, const QString &state) {
-    QCoreApplication::processEvents();
-    const QPixmap picture = window.grab();
-    const QString name = QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio());
-    if (!SavedPicture::saveGrab(picture, folder.filePath(name), window)) {
-        return false;
-    }
-    std::printf("%s\n", qPrintable(folder.filePath(name)));
-    return true;
-}
-
-} // namespace
-
 int main(int argc, char *argv[]) {
     const PrivateUserFolders folders;
     QApplication application(argc, argv);
@@ -56,9 +41,10 @@ int main(int argc, char *argv[]) {
     if (!QTest::qWaitForWindowExposed(&three)) {
         return 1;
     }
-    bool written = save(three, folder, QStringLiteral("three"));
+    bool written = SavedPicture::saveState(three, folder.path(), QStringLiteral("three"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    written = save(three, folder, QStringLiteral("three-focused-last")) && written;
+    written = SavedPicture::saveState(three, folder.path(), QStringLiteral("three-focused-last")) &&
+              written;
     three.hide();
 
     std::vector<Child> long_names;
@@ -76,6 +62,6 @@ int main(int argc, char *argv[]) {
     if (!QTest::qWaitForWindowExposed(&ten)) {
         return 1;
     }
-    written = save(ten, folder, QStringLiteral("ten")) && written;
+    written = SavedPicture::saveState(ten, folder.path(), QStringLiteral("ten")) && written;
     return written ? 0 : 1;
 }

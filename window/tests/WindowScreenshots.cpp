@@ -20,17 +20,6 @@
 
 namespace {
 
-bool save(QWidget &window, const QDir &folder, const QString &state) {
-    QCoreApplication::processEvents();
-    const QPixmap picture = window.grab();
-    const QString name = QStringLiteral("%1@%2x.png").arg(state).arg(picture.devicePixelRatio());
-    if (!SavedPicture::saveGrab(picture, folder.filePath(name), window)) {
-        return false;
-    }
-    std::printf("%s\n", qPrintable(folder.filePath(name)));
-    return true;
-}
-
 void type(QWidget *surface, const std::string &keys) {
     for (const char c : keys) {
         if (c == '\r') {
@@ -66,7 +55,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     auto *surface = window.findChild<QWidget *>(QStringLiteral("picMain"));
-    bool written = save(window, folder, QStringLiteral("start"));
+    bool written = SavedPicture::saveState(window, folder.path(), QStringLiteral("start"));
 
     // Three-digit operands, so the answer slots start after the third digit.
     window.ranges().addLow = 100;
@@ -76,20 +65,22 @@ int main(int argc, char *argv[]) {
     const DrillSession &session = window.engine().session();
     const int sum = session.num1 + session.num2;
     type(surface, std::to_string(sum));
-    written = save(window, folder, QStringLiteral("problem")) && written;
+    written = SavedPicture::saveState(window, folder.path(), QStringLiteral("problem")) && written;
 
     type(surface, "\b\b\b\b" + std::to_string(sum + 1) + "\r");
-    written = save(window, folder, QStringLiteral("wrong")) && written;
+    written = SavedPicture::saveState(window, folder.path(), QStringLiteral("wrong")) && written;
 
     // Tab takes the focus from picMain to Plus, which the surface marks; on
     // to Go, then to a command button, which shows it itself.
     QTest::keyClick(surface, Qt::Key_Tab);
-    written = save(window, folder, QStringLiteral("focused")) && written;
+    written = SavedPicture::saveState(window, folder.path(), QStringLiteral("focused")) && written;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    written = save(window, folder, QStringLiteral("focused-go")) && written;
+    written =
+        SavedPicture::saveState(window, folder.path(), QStringLiteral("focused-go")) && written;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    written = save(window, folder, QStringLiteral("focused-button")) && written;
+    written =
+        SavedPicture::saveState(window, folder.path(), QStringLiteral("focused-button")) && written;
     return written ? 0 : 1;
 }
