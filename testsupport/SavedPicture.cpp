@@ -53,6 +53,19 @@ bool saveGrab(const QPixmap &picture, const QString &file, const QWidget &widget
     return found.isEmpty();
 }
 
+QString outputFolder(int argc, char *argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argc > 0 ? argv[0] : "screenshots");
+        return {};
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir(folder).mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return {};
+    }
+    return folder;
+}
+
 bool saveState(QWidget &window, const QString &folder, const QString &state) {
     QCoreApplication::processEvents();
     const QPixmap picture = window.grab();

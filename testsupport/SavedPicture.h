@@ -23,6 +23,11 @@ QString problem(const QString &file, const QWidget &widget);
 // file holds the picture expected.
 bool saveGrab(const QPixmap &picture, const QString &file, const QWidget &widget);
 
+// The folder a screenshot program writes to, named by its one argument and made if it
+// is missing; empty, said on standard error, when the program has not exactly one
+// argument or the folder cannot be made.
+QString outputFolder(int argc, char *argv[]);
+
 // Grabs `window` as it stands once the pending events are handled, saves it as
 // <folder>/<state>@<ratio>x.png (e.g. start@2x.png), looks at it as saveGrab does and
 // prints the file's path on standard output. Whether the file holds the picture expected.

@@ -9,11 +9,7 @@
 #include "TestLanguage.h"
 #include "frmChooser.h"
 
-#include <cstdio>
-
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
 #include <QTest>
 
 int main(int argc, char *argv[]) {
@@ -22,14 +18,9 @@ int main(int argc, char *argv[]) {
     if (!TestLanguage::install(application)) {
         return 2;
     }
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: chooser_screenshots <output folder>\n");
+    const QString folder = SavedPicture::outputFolder(argc, argv);
+    if (folder.isEmpty()) {
         return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
     }
     const PictureCatalogue pictures(application.devicePixelRatio());
 
@@ -41,10 +32,10 @@ int main(int argc, char *argv[]) {
     if (!QTest::qWaitForWindowExposed(&three)) {
         return 1;
     }
-    bool written = SavedPicture::saveState(three, folder.path(), QStringLiteral("three"));
+    bool written = SavedPicture::saveState(three, folder, QStringLiteral("three"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    written = SavedPicture::saveState(three, folder.path(), QStringLiteral("three-focused-last")) &&
-              written;
+    written =
+        SavedPicture::saveState(three, folder, QStringLiteral("three-focused-last")) && written;
     three.hide();
 
     std::vector<Child> long_names;
@@ -62,6 +53,6 @@ int main(int argc, char *argv[]) {
     if (!QTest::qWaitForWindowExposed(&ten)) {
         return 1;
     }
-    written = SavedPicture::saveState(ten, folder.path(), QStringLiteral("ten")) && written;
+    written = SavedPicture::saveState(ten, folder, QStringLiteral("ten")) && written;
     return written ? 0 : 1;
 }

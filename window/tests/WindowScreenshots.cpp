@@ -9,13 +9,10 @@
 #include "TestLanguage.h"
 #include "frmAbacuro.h"
 
-#include <cstdio>
 #include <string>
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
-#include <QPixmap>
 #include <QTest>
 
 namespace {
@@ -39,14 +36,9 @@ int main(int argc, char *argv[]) {
     if (!TestLanguage::install(application)) {
         return 2;
     }
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_screenshots <output folder>\n");
+    const QString folder = SavedPicture::outputFolder(argc, argv);
+    if (folder.isEmpty()) {
         return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
     }
 
     frmAbacuro window;
@@ -55,7 +47,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     auto *surface = window.findChild<QWidget *>(QStringLiteral("picMain"));
-    bool written = SavedPicture::saveState(window, folder.path(), QStringLiteral("start"));
+    bool written = SavedPicture::saveState(window, folder, QStringLiteral("start"));
 
     // Three-digit operands, so the answer slots start after the third digit.
     window.ranges().addLow = 100;
@@ -65,22 +57,20 @@ int main(int argc, char *argv[]) {
     const DrillSession &session = window.engine().session();
     const int sum = session.num1 + session.num2;
     type(surface, std::to_string(sum));
-    written = SavedPicture::saveState(window, folder.path(), QStringLiteral("problem")) && written;
+    written = SavedPicture::saveState(window, folder, QStringLiteral("problem")) && written;
 
     type(surface, "\b\b\b\b" + std::to_string(sum + 1) + "\r");
-    written = SavedPicture::saveState(window, folder.path(), QStringLiteral("wrong")) && written;
+    written = SavedPicture::saveState(window, folder, QStringLiteral("wrong")) && written;
 
     // Tab takes the focus from picMain to Plus, which the surface marks; on
     // to Go, then to a command button, which shows it itself.
     QTest::keyClick(surface, Qt::Key_Tab);
-    written = SavedPicture::saveState(window, folder.path(), QStringLiteral("focused")) && written;
+    written = SavedPicture::saveState(window, folder, QStringLiteral("focused")) && written;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    written =
-        SavedPicture::saveState(window, folder.path(), QStringLiteral("focused-go")) && written;
+    written = SavedPicture::saveState(window, folder, QStringLiteral("focused-go")) && written;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    written =
-        SavedPicture::saveState(window, folder.path(), QStringLiteral("focused-button")) && written;
+    written = SavedPicture::saveState(window, folder, QStringLiteral("focused-button")) && written;
     return written ? 0 : 1;
 }
