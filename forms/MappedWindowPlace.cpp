@@ -66,8 +66,9 @@ void MappedWindowPlace::install() {
         if (x11Connection() == nullptr) {
             return false;
         }
-        // Lives as long as the application, which keeps a pointer to it.
-        QCoreApplication::instance()->installNativeEventFilter(new MappedWindowPlace);
+        // Outlives the application, which keeps a pointer to it.
+        static MappedWindowPlace filter;
+        QCoreApplication::instance()->installNativeEventFilter(&filter);
         return true;
     }();
     Q_UNUSED(installed);
