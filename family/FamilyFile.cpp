@@ -191,7 +191,7 @@ QString FamilyFile::nameProblem(const QString &name, int renamedId) const {
         return tr("Please give the child a name.");
     }
     if (trimmed.toUcs4().size() > longestName) {
-        return tr("A name can have at most %n character(s).", nullptr, longestName);
+        return tr("A name can have at most %1 characters.").arg(longestName);
     }
     const std::optional<Child> holder = byName(trimmed);
     if (holder && holder->id != renamedId) {
