@@ -9,6 +9,11 @@
 #   desktop_started PID       stops PID at the end
 #   desktop_await_file FILE   waits until FILE has something in it; false after 10 s
 #   desktop_start_x WxH       starts Xvfb and openbox, and exports DISPLAY
+#   desktop_for_game GAME     for a test of the game: checks that GAME is a program,
+#                             shows the game's output ($scratch/game.log) when the test
+#                             fails, and starts a desktop of $screen_width x $screen_height
+#   desktop_await COMMAND...  waits until COMMAND succeeds; false after 10 s
+#   desktop_geometry_of ID    prints x y width height of a window's client area
 # A script may define desktop_after_stop, run once everything is stopped, before
 # the folder goes (for example to show a log when the test failed).
 
@@ -92,4 +97,36 @@ desktop_start_x() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
+}
+
+desktop_for_game() {
+    [ -x "$1" ] || {
+        echo "no game binary at $1" >&2
+        exit 2
+    }
+    desktop_after_stop() {
+        if [ "$1" -ne 0 ] && [ -s "$scratch/game.log" ]; then
+            echo "--- the game's output:" >&2
+            cat "$scratch/game.log" >&2
+        fi
+    }
+    desktop_begin
+    unset DBUS_SESSION_BUS_ADDRESS
+    screen_width=1280
+    screen_height=1024
+    desktop_start_x "${screen_width}x${screen_height}"
+}
+
+desktop_await() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+desktop_geometry_of() {
+    xdotool getwindowgeometry --shell "$1" |
+        awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
+                 END { print x, y, w, h }'
 }

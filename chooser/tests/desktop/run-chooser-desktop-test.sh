@@ -6,7 +6,7 @@
 # Usage: bash run-chooser-desktop-test.sh GAME
 #   GAME  the game's binary (build/bin/abacuro)
 # Exits 77 (skipped) when a tool it needs is not installed: Xvfb (xvfb), openbox
-# and xdotool. Everything it starts runs in a temporary folder and is stopped by
+# xdotool and xprop (x11-utils). Everything it starts runs in a temporary folder and is stopped by
 # process id at the end; the folder goes with it.
 set -euo pipefail
 game=${1:?usage: run-chooser-desktop-test.sh GAME}
@@ -14,24 +14,8 @@ game=${1:?usage: run-chooser-desktop-test.sh GAME}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../../testsupport/private-desktop.sh
 source "$here/../../../testsupport/private-desktop.sh"
-desktop_require Xvfb openbox xdotool
-[ -x "$game" ] || {
-    echo "no game binary at $game" >&2
-    exit 2
-}
-
-desktop_after_stop() {
-    if [ "$1" -ne 0 ] && [ -s "$scratch/game.log" ]; then
-        echo "--- the game's output:" >&2
-        cat "$scratch/game.log" >&2
-    fi
-}
-desktop_begin
-unset DBUS_SESSION_BUS_ADDRESS
-
-screen_width=1280
-screen_height=1024
-desktop_start_x "${screen_width}x${screen_height}"
+desktop_require Xvfb openbox xdotool xprop
+desktop_for_game "$game"
 
 mkdir -p "$XDG_CONFIG_HOME/Abacuro"
 cat >"$XDG_CONFIG_HOME/Abacuro/children.json" <<'JSON'
@@ -46,25 +30,11 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-# Waits until test (a command) succeeds; false after 10 s.
-await() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 # The visible windows whose title is exactly $1 (a regular expression), one id a line.
 windows_titled() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
 shown() { [ -n "$(windows_titled "$1")" ]; }
-# x y width height of a window's client area on the screen.
-geometry_of() {
-    xdotool getwindowgeometry --shell "$1" |
-        awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
-                 END { print x, y, w, h }'
-}
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 chooser_title='Abacuro - Who is playing\?'
@@ -76,12 +46,12 @@ start() {
 # Starts the game, waits for the chooser and checks where it opened.
 start_chooser() {
     start
-    if ! await shown "$chooser_title"; then
+    if ! desktop_await shown "$chooser_title"; then
         fail "the chooser did not open"
         return 1
     fi
     chooser=$(windows_titled "$chooser_title" | head -n 1)
-    read -r cx cy cw ch < <(geometry_of "$chooser")
+    read -r cx cy cw ch < <(desktop_geometry_of "$chooser")
     [ "$cw" -eq 541 ] && [ "$ch" -eq 429 ] || fail "the chooser is $cw x $ch"
     local dx=$((2 * cx + cw - screen_width)) dy=$((2 * cy + ch - screen_height))
     [ "$dx" -ge -1 ] && [ "$dx" -le 1 ] && [ "$dy" -ge -1 ] && [ "$dy" -le 1 ] ||
@@ -91,7 +61,7 @@ start_chooser() {
 # The drill window of child $1 opens, alone; Alt+X ends the game with 0.
 expect_drill_of() {
     local title="Abacuro - $1"
-    if ! await shown "$title"; then
+    if ! desktop_await shown "$title"; then
         fail "no drill window titled '$title' (windows: $(xdotool search --onlyvisible --name Abacuro getwindowname %@ 2>/dev/null | tr '\n' ',' || true))"
         return
     fi
@@ -99,10 +69,10 @@ expect_drill_of() {
     drill=$(windows_titled "$title")
     echo "drill window: $(xdotool getwindowname "$drill")"
     shown "$chooser_title" && fail "the chooser stayed open beside the drill window"
-    read -r _ _ w h < <(geometry_of "$drill")
+    read -r _ _ w h < <(desktop_geometry_of "$drill")
     [ "$w" -eq 541 ] && [ "$h" -eq 429 ] || fail "the drill window is $w x $h"
     xdotool key alt+x
-    await ended || fail "Alt+X did not end the game"
+    desktop_await ended || fail "Alt+X did not end the game"
     wait "$game_pid" || fail "the game ended with $?"
 }
 
@@ -130,7 +100,7 @@ start_chooser && {
 echo "== Escape: no child, the game ends with 0"
 start_chooser && {
     xdotool key Escape
-    await ended || fail "Escape did not end the game"
+    desktop_await ended || fail "Escape did not end the game"
     if wait "$game_pid"; then :; else fail "Escape ended the game with $?"; fi
 }
 echo "== --child ana: straight to Ana's drill window"

@@ -15,23 +15,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../../testsupport/private-desktop.sh
 source "$here/../../../testsupport/private-desktop.sh"
 desktop_require Xvfb openbox xdotool xprop
-[ -x "$game" ] || {
-    echo "no game binary at $game" >&2
-    exit 2
-}
-
-desktop_after_stop() {
-    if [ "$1" -ne 0 ] && [ -s "$scratch/game.log" ]; then
-        echo "--- the game's output:" >&2
-        cat "$scratch/game.log" >&2
-    fi
-}
-desktop_begin
-unset DBUS_SESSION_BUS_ADDRESS
-
-screen_width=1280
-screen_height=1024
-desktop_start_x "${screen_width}x${screen_height}"
+desktop_for_game "$game"
 
 QT_QPA_PLATFORM=xcb "$game" >"$scratch/game.log" 2>&1 &
 game_pid=$!
@@ -47,29 +31,15 @@ fail() {
 abacuro_windows() {
     xdotool search --onlyvisible --name '^Abacuro$' 2>/dev/null || true
 }
-# x y width height of a window's client area on the screen.
-geometry_of() {
-    xdotool getwindowgeometry --shell "$1" |
-        awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
-                 END { print x, y, w, h }'
-}
-# Waits until test (a command) succeeds; false after 10 s.
-await() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 one_window() { [ "$(abacuro_windows | wc -l)" -eq 1 ]; }
 two_windows() { [ "$(abacuro_windows | wc -l)" -eq 2 ]; }
 
-await one_window || {
+desktop_await one_window || {
     echo "the drill window did not open" >&2
     exit 1
 }
 window=$(abacuro_windows)
-read -r x y width height < <(geometry_of "$window")
+read -r x y width height < <(desktop_geometry_of "$window")
 echo "drill window at $x, $y, $width x $height"
 [ "$width" -eq 541 ] && [ "$height" -eq 429 ] || fail "the window is $width x $height"
 if [ $((2 * x + width - screen_width)) -lt -1 ] || [ $((2 * x + width - screen_width)) -gt 1 ] ||
@@ -97,9 +67,9 @@ drag() {
 # move as far, less the first step, in which the drag began.
 drag_tab() {
     local dx=$1 dy=$2 before_x before_y
-    read -r before_x before_y _ _ < <(geometry_of "$window")
+    read -r before_x before_y _ _ < <(desktop_geometry_of "$window")
     drag $((before_x + 300)) $((before_y + 30)) "$dx" "$dy"
-    read -r x y _ _ < <(geometry_of "$window")
+    read -r x y _ _ < <(desktop_geometry_of "$window")
     local expected_x=$((before_x + dx - dx / 10)) expected_y=$((before_y + dy - dy / 10))
     echo "dragged the tab by $dx, $dy: the window went from $before_x, $before_y to $x, $y"
     [ "$x" -eq "$expected_x" ] && [ "$y" -eq "$expected_y" ] ||
@@ -110,11 +80,11 @@ drag_tab 100 60
 drag_tab -250 -120
 
 # A click on the tab, and a drag on the panel below it, move nothing.
-read -r before_x before_y _ _ < <(geometry_of "$window")
+read -r before_x before_y _ _ < <(desktop_geometry_of "$window")
 xdotool mousemove $((before_x + 300)) $((before_y + 30)) click 1
 sleep 0.3
 drag $((before_x + 300)) $((before_y + 200)) 80 40
-read -r x y _ _ < <(geometry_of "$window")
+read -r x y _ _ < <(desktop_geometry_of "$window")
 [ "$x" -eq "$before_x" ] && [ "$y" -eq "$before_y" ] ||
     fail "a click on the tab or a drag on the panel moved the window to $x, $y"
 
@@ -122,9 +92,9 @@ read -r x y _ _ < <(geometry_of "$window")
 # (its client area; the window manager's title bar lies above it), wherever
 # the drill window stands.
 xdotool key alt+t
-if await two_windows; then
+if desktop_await two_windows; then
     box=$(abacuro_windows | grep -vx "$window" | head -n 1)
-    read -r bx by bw bh < <(geometry_of "$box")
+    read -r bx by bw bh < <(desktop_geometry_of "$box")
     echo "the message box opened at $bx, $by, $bw x $bh"
     centre_dx=$((2 * bx + bw - screen_width))
     centre_dy=$((2 * by + bh - screen_height))
@@ -133,7 +103,7 @@ if await two_windows; then
         fail "the message box is not centred on the screen"
     fi
     xdotool key Return
-    await one_window || fail "Return did not close the message box"
+    desktop_await one_window || fail "Return did not close the message box"
 else
     fail "Alt+T showed no message"
 fi
