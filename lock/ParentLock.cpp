@@ -38,10 +38,6 @@ private:
     QByteArray bytes;
 };
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("ParentLock", text);
-}
-
 } // namespace
 
 QString ParentLock::defaultPath() {
@@ -91,14 +87,16 @@ bool ParentLock::set(const QString &pin, QString *error) {
         return fail(pinShape());
     }
     if (!sodiumReady()) {
-        return fail(tr("The parent's lock cannot be made on this computer."));
+        return fail(QCoreApplication::translate(
+            "ParentLock", "The parent's lock cannot be made on this computer."));
     }
     char hash[crypto_pwhash_STRBYTES];
     {
         const PinBytes bytes(pin);
         if (crypto_pwhash_str(hash, bytes.data(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-            return fail(tr("There is not enough memory to make the parent's lock."));
+            return fail(QCoreApplication::translate(
+                "ParentLock", "There is not enough memory to make the parent's lock."));
         }
     }
 
@@ -107,11 +105,15 @@ bool ParentLock::set(const QString &pin, QString *error) {
     // The new file is readable by its owner alone from the start, whatever the old one was.
     if (!saved.open(QIODevice::WriteOnly) ||
         !saved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        return fail(tr("The parent's lock could not be saved: %1").arg(saved.errorString()));
+        return fail(
+            QCoreApplication::translate("ParentLock", "The parent's lock could not be saved: %1")
+                .arg(saved.errorString()));
     }
     const QByteArray line = QByteArray(hash) + '\n';
     if (saved.write(line) != line.size() || !saved.commit()) {
-        return fail(tr("The parent's lock could not be saved: %1").arg(saved.errorString()));
+        return fail(
+            QCoreApplication::translate("ParentLock", "The parent's lock could not be saved: %1")
+                .arg(saved.errorString()));
     }
     return true;
 }
@@ -122,7 +124,9 @@ bool ParentLock::remove(QString *error) {
         return true;
     }
     if (error != nullptr) {
-        *error = tr("The parent's lock could not be removed: %1").arg(stored.errorString());
+        *error =
+            QCoreApplication::translate("ParentLock", "The parent's lock could not be removed: %1")
+                .arg(stored.errorString());
     }
     return false;
 }
@@ -140,7 +144,7 @@ bool ParentLock::matches(const QString &pin) const {
 }
 
 QString ParentLock::pinShape() {
-    return tr("A PIN is 4 to 8 digits.");
+    return QCoreApplication::translate("ParentLock", "A PIN is 4 to 8 digits.");
 }
 
 bool ParentLock::isPinShaped(const QString &pin) {

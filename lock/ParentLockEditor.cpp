@@ -9,12 +9,8 @@
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("ParentLockEditor", text);
-}
-
 void say(QWidget *parent, QMessageBox::Icon icon, const QString &text, const char *name) {
-    CentredMessageBox box(icon, tr("Abacuro - Parent's lock"), text, QMessageBox::Ok, parent);
+    CentredMessageBox box(icon, PinPrompt::caption(), text, QMessageBox::Ok, parent);
     box.setObjectName(QLatin1String(name));
     box.exec();
 }
@@ -31,7 +27,9 @@ void setNew(QWidget *parent, ParentLock &lock, const QString &why) {
         return;
     }
     say(parent, QMessageBox::Information,
-        tr("The parent's lock is on: the range dialog and the progress window ask for the PIN."),
+        QCoreApplication::translate(
+            "ParentLockEditor",
+            "The parent's lock is on: the range dialog and the progress window ask for the PIN."),
         "msgLockOn");
 }
 
@@ -42,29 +40,43 @@ namespace ParentLockEditor {
 void edit(QWidget *parent, ParentLock &lock) {
     if (!lock.isSet()) {
         setNew(parent, lock,
-               tr("Choose a PIN of 4 to 8 digits. The range dialog and the progress window "
-                  "will ask for it."));
+               QCoreApplication::translate(
+                   "ParentLockEditor",
+                   "Choose a PIN of 4 to 8 digits. The range dialog and the progress window "
+                   "will ask for it."));
         return;
     }
 
-    CentredMessageBox choice(QMessageBox::Question, tr("Abacuro - Parent's lock"),
-                             tr("The parent's lock is on. Change its PIN, or remove the lock?"),
-                             QMessageBox::NoButton, parent);
+    CentredMessageBox choice(
+        QMessageBox::Question, PinPrompt::caption(),
+        QCoreApplication::translate("ParentLockEditor",
+                                    "The parent's lock is on. Change its PIN, or remove the lock?"),
+        QMessageBox::NoButton, parent);
     choice.setObjectName(QStringLiteral("msgLockChoice"));
-    QPushButton *change = choice.addButton(tr("C&hange the PIN…"), QMessageBox::AcceptRole);
+    QPushButton *change =
+        choice.addButton(QCoreApplication::translate("ParentLockEditor", "C&hange the PIN…"),
+                         QMessageBox::AcceptRole);
     change->setObjectName(QStringLiteral("cmdChangePin"));
-    QPushButton *remove = choice.addButton(tr("&Remove the lock"), QMessageBox::DestructiveRole);
+    QPushButton *remove =
+        choice.addButton(QCoreApplication::translate("ParentLockEditor", "&Remove the lock"),
+                         QMessageBox::DestructiveRole);
     remove->setObjectName(QStringLiteral("cmdRemoveLock"));
     choice.addButton(QMessageBox::Cancel);
     choice.setDefaultButton(change);
     choice.exec();
 
     if (choice.clickedButton() == change) {
-        if (PinPrompt::ask(parent, lock, tr("Type the current PIN to change it."))) {
-            setNew(parent, lock, tr("Choose the new PIN, 4 to 8 digits."));
+        if (PinPrompt::ask(parent, lock,
+                           QCoreApplication::translate("ParentLockEditor",
+                                                       "Type the current PIN to change it."))) {
+            setNew(parent, lock,
+                   QCoreApplication::translate("ParentLockEditor",
+                                               "Choose the new PIN, 4 to 8 digits."));
         }
     } else if (choice.clickedButton() == remove) {
-        if (!PinPrompt::ask(parent, lock, tr("Type the current PIN to remove the lock."))) {
+        if (!PinPrompt::ask(parent, lock,
+                            QCoreApplication::translate(
+                                "ParentLockEditor", "Type the current PIN to remove the lock."))) {
             return;
         }
         QString error;
@@ -73,8 +85,10 @@ void edit(QWidget *parent, ParentLock &lock) {
             return;
         }
         say(parent, QMessageBox::Information,
-            tr("The parent's lock is off: the range dialog and the progress window open "
-               "without a PIN."),
+            QCoreApplication::translate(
+                "ParentLockEditor",
+                "The parent's lock is off: the range dialog and the progress window open "
+                "without a PIN."),
             "msgLockOff");
     }
 }

@@ -69,7 +69,7 @@ PinPrompt::PinPrompt(const ParentLock *lock, const QString &why, QWidget *parent
 
 void PinPrompt::createControls(const QString &whyText) {
     setObjectName(QStringLiteral("frmPin"));
-    setWindowTitle(tr("Abacuro - Parent's lock"));
+    setWindowTitle(caption());
     setModal(true);
     setFont(WindowFonts::font());
     const bool twice = lock == nullptr;
@@ -152,6 +152,10 @@ void PinPrompt::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     centreOnScreen(this);
     txtPin->setFocus(Qt::OtherFocusReason);
+}
+
+QString PinPrompt::caption() {
+    return tr("Abacuro - Parent's lock");
 }
 
 bool PinPrompt::isWaiting() const {

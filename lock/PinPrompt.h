@@ -28,6 +28,9 @@ public:
     // nothing on Cancel.
     static std::optional<QString> askNew(QWidget *parent, const QString &why);
 
+    // The title of the lock's dialogs and of its messages.
+    static QString caption();
+
     // Whether the prompt is waiting after wrong tries (OK cannot be pressed).
     bool isWaiting() const;
 
