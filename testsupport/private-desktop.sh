@@ -8,6 +8,7 @@
 #   desktop_begin             makes the folder ($scratch) and the user's folders in it
 #   desktop_started PID       stops PID at the end
 #   desktop_await_file FILE   waits until FILE has something in it; false after 10 s
+#   desktop_await COMMAND...  waits until COMMAND succeeds; false after 10 s
 #   desktop_start_x WxH       starts Xvfb and openbox, and exports DISPLAY
 # A script may define desktop_after_stop, run once everything is stopped, before
 # the folder goes (for example to show a log when the test failed).
@@ -66,8 +67,12 @@ desktop_begin() {
 }
 
 desktop_await_file() {
+    desktop_await test -s "$1"
+}
+
+desktop_await() {
     for _ in $(seq 100); do
-        [ -s "$1" ] && return 0
+        "$@" && return 0
         sleep 0.1
     done
     return 1

@@ -32,14 +32,6 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-# Waits until a command succeeds; false after 10 s.
-await() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 progress_shown() { shown '^Abacuro  -  Practice progress$'; }
 prompt_shown() { shown "^Abacuro - Parent's lock\$"; }
@@ -61,7 +53,7 @@ stop() {
 
 # No lock: the window, no prompt.
 start
-await progress_shown || fail "without a lock the progress window did not open"
+desktop_await progress_shown || fail "without a lock the progress window did not open"
 prompt_shown && fail "without a lock the PIN was asked"
 stop
 
@@ -69,27 +61,25 @@ stop
 
 # A wrong PIN opens nothing; the right one opens the window.
 start
-await prompt_shown || fail "with a lock no PIN was asked"
+desktop_await prompt_shown || fail "with a lock no PIN was asked"
 progress_shown && fail "the progress window opened before the PIN"
 type_pin 1111
 sleep 1
 prompt_shown || fail "a wrong PIN closed the prompt"
 progress_shown && fail "a wrong PIN opened the progress window"
 type_pin 2487
-await progress_shown || fail "the right PIN did not open the progress window"
+desktop_await progress_shown || fail "the right PIN did not open the progress window"
 prompt_shown && fail "the prompt stayed open after the right PIN"
 stop
 
 # Escape: nothing opens and the program ends with 1.
 start
-await prompt_shown || fail "with a lock no PIN was asked"
+desktop_await prompt_shown || fail "with a lock no PIN was asked"
 xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "^Abacuro - Parent's lock\$" | head -n 1)"
 xdotool key Escape
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+desktop_await gone || fail "Escape at the prompt did not end the program"
 status=0
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
 wait "$pid" || status=$?
 [ "$status" -eq 1 ] || fail "Escape at the prompt ended the program with $status, not 1"
 

@@ -53,18 +53,10 @@ geometry_of() {
         awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
                  END { print x, y, w, h }'
 }
-# Waits until test (a command) succeeds; false after 10 s.
-await() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 one_window() { [ "$(abacuro_windows | wc -l)" -eq 1 ]; }
 two_windows() { [ "$(abacuro_windows | wc -l)" -eq 2 ]; }
 
-await one_window || {
+desktop_await one_window || {
     echo "the drill window did not open" >&2
     exit 1
 }
@@ -122,7 +114,7 @@ read -r x y _ _ < <(geometry_of "$window")
 # (its client area; the window manager's title bar lies above it), wherever
 # the drill window stands.
 xdotool key alt+t
-if await two_windows; then
+if desktop_await two_windows; then
     box=$(abacuro_windows | grep -vx "$window" | head -n 1)
     read -r bx by bw bh < <(geometry_of "$box")
     echo "the message box opened at $bx, $by, $bw x $bh"
@@ -133,7 +125,7 @@ if await two_windows; then
         fail "the message box is not centred on the screen"
     fi
     xdotool key Return
-    await one_window || fail "Return did not close the message box"
+    desktop_await one_window || fail "Return did not close the message box"
 else
     fail "Alt+T showed no message"
 fi
