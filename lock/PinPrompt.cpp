@@ -2,6 +2,7 @@
 
 #include "DialogFlags.h"
 #include "ParentLock.h"
+#include "RangeDialogDesign.h"
 #include "ScreenCentre.h"
 #include "Twips.h"
 #include "WindowFonts.h"
@@ -28,8 +29,6 @@ constexpr int bottomMargin = 120;
 constexpr Twips::Rect button = {dialogWidth - 120 - 975, 0, 975, 375};
 constexpr int buttonGap = 45;
 
-constexpr QRgb sayingColour = qRgb(128, 0, 128); // the range dialog's frame captions
-
 // A file's path as its owner types it: the home folder as ~.
 QString spokenPath(const QString &path) {
     const QString home = QDir::homePath() + QLatin1Char('/');
@@ -46,10 +45,7 @@ constexpr Twips::Rect below(Twips::Rect area, int rows) {
 bool PinPrompt::ask(QWidget *parent, const ParentLock &lock, const QString &why) {
     PinPrompt prompt(&lock, why, parent);
     if (lock.isDamaged()) {
-        prompt.lblProblem->setText(
-            tr("The parent's lock cannot be read. To remove it, the computer account's owner "
-               "deletes the file %1")
-                .arg(spokenPath(lock.path())));
+        prompt.lblProblem->setText(prompt.damagedText());
     }
     return prompt.exec() == QDialog::Accepted;
 }
@@ -78,7 +74,8 @@ void PinPrompt::createControls(const QString &whyText) {
     setFixedSize(Twips::toPixels(dialogWidth), Twips::toPixels(height));
 
     QPalette saying = palette();
-    saying.setColor(QPalette::WindowText, QColor(sayingColour));
+    // What the dialog has to say, in the purple of the range dialog's frame captions.
+    saying.setColor(QPalette::WindowText, QColor(RangeDialogDesign::frameCaptionColour));
 
     lblWhy = new QLabel(whyText, this);
     lblWhy->setObjectName(QStringLiteral("lblWhy"));
@@ -182,6 +179,11 @@ void PinPrompt::cmdOk_Click() {
         accept();
         return;
     }
+    // No PIN opens a damaged lock: the parent is told how to remove it instead.
+    if (lock->isDamaged()) {
+        tell(damagedText());
+        return;
+    }
     ++wrongTries;
     if (wrongTries < wrongTriesBeforeWait) {
         tell(tr("That PIN is not right. Try again."));
@@ -202,6 +204,12 @@ void PinPrompt::tmrWait_Timer() {
     tmrWait->stop();
     cmdOk->setEnabled(true);
     tell(tr("Try again."));
+}
+
+QString PinPrompt::damagedText() const {
+    return tr("The parent's lock cannot be read. To remove it, the computer account's owner "
+              "deletes the file %1")
+        .arg(spokenPath(lock->path()));
 }
 
 QString PinPrompt::waitText(int seconds) {

@@ -49,6 +49,8 @@ private:
     // Says what went wrong, in the dialog and to screen readers, and empties the fields.
     void tell(const QString &problem);
     static QString waitText(int seconds);
+    // Why no PIN opens the lock, and how it is removed.
+    QString damagedText() const;
 
     const ParentLock *lock;
     int wrongTries = 0;

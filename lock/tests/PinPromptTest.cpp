@@ -236,6 +236,8 @@ private Q_SLOTS:
             said = prompt.problem->text();
             prompt.enter(rightPin);
             QVERIFY(prompt.dialog->isVisible());
+            // Still said after a try, which no PIN can get right.
+            QCOMPARE(prompt.problem->text(), said);
             QTest::mouseClick(prompt.cancel, Qt::LeftButton);
         });
         QVERIFY(!PinPrompt::ask(nullptr, lock, QStringLiteral("To change the ranges")));
