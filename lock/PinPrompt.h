@@ -52,7 +52,7 @@ private:
     // Why no PIN opens the lock, and how it is removed.
     QString damagedText() const;
 
-    const ParentLock *lock;
+    const ParentLock *lock = nullptr;
     int wrongTries = 0;
     int secondsLeft = 0;
     QString chosen; // the new PIN, once accepted
