@@ -5,6 +5,8 @@
 #include "FocusedButtonKeys.h"
 #include "HistoryStore.h"
 #include "JournalExportFile.h"
+#include "ParentLock.h"
+#include "ParentLockEditor.h"
 #include "ProgressCharts.h"
 #include "ProgressWords.h"
 #include "SessionReport.h"
@@ -132,6 +134,7 @@ void ProgressWindow::createControls() {
     cmdExport = new QPushButton(tr("E&xport…"), this);
     chkEnabled = new QCheckBox(tr("&Keep a history"), this);
     cmdErase = new QPushButton(tr("Erase &history…"), this);
+    cmdLock = new QPushButton(tr("Parent's lo&ck…"), this);
 
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
@@ -177,6 +180,7 @@ void ProgressWindow::createControls() {
                                                         {cmdExport, "cmdExport"},
                                                         {chkEnabled, "chkEnabled"},
                                                         {cmdErase, "cmdErase"},
+                                                        {cmdLock, "cmdLock"},
                                                         {cmdLookAside, "cmdLookAside"},
                                                         {tabs, "tabs"},
                                                         {lblDays, "lblDays"},
@@ -306,6 +310,7 @@ void ProgressWindow::layOutControls() {
     bar->addWidget(cmdExport);
     bar->addWidget(chkEnabled);
     bar->addWidget(cmdErase);
+    bar->addWidget(cmdLock);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     layout->addLayout(bar);
@@ -321,9 +326,9 @@ void ProgressWindow::layOutControls() {
 void ProgressWindow::orderFocus() {
     // The pages' controls follow the tab bar, page by page (Tab skips the hidden
     // pages), the charts and grids where they stand, though they are made anew.
-    QList<QWidget *> order = {cboPeriod,   cmdRefresh,   cmdExport,      chkEnabled,
-                              cmdErase,    cmdLookAside, tabs->tabBar(), lblDays,
-                              lblProblems, lblDrillTime, lblOperations};
+    QList<QWidget *> order = {cboPeriod, cmdRefresh,  cmdExport,    chkEnabled,
+                              cmdErase,  cmdLock,     cmdLookAside, tabs->tabBar(),
+                              lblDays,   lblProblems, lblDrillTime, lblOperations};
     for (int i = 0; i < chartRow->count(); ++i) {
         if (QWidget *chart = chartRow->itemAt(i)->widget()) {
             order << chart;
@@ -345,6 +350,7 @@ void ProgressWindow::connectControls() {
     connect(cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
     connect(chkEnabled, &QCheckBox::toggled, this, &ProgressWindow::chkEnabled_Toggled);
     connect(cmdErase, &QPushButton::clicked, this, &ProgressWindow::cmdErase_Click);
+    connect(cmdLock, &QPushButton::clicked, this, &ProgressWindow::cmdLock_Click);
     connect(cmdLookAside, &QPushButton::clicked, this, &ProgressWindow::cmdLookAside_Click);
     connect(spnThreshold, &QSpinBox::valueChanged, this, &ProgressWindow::spnThreshold_Changed);
     connect(cmdOpenReport, &QPushButton::clicked, this, &ProgressWindow::cmdOpenReport_Click);
@@ -662,6 +668,11 @@ bool ProgressWindow::exportTo(const QString &path) {
         QMessageBox::warning(this, tr("Abacuro"), done.exported.problem);
     }
     return done.exported.result == HistoryStore::Export::Result::Whole;
+}
+
+void ProgressWindow::cmdLock_Click() {
+    ParentLock lock;
+    ParentLockEditor::edit(this, lock);
 }
 
 void ProgressWindow::cmdErase_Click() {

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void chkEnabled_Toggled(bool on);
     void cmdExport_Click();
     void cmdErase_Click();
+    // Sets, changes or removes the parent's lock.
+    void cmdLock_Click();
     void cmdLookAside_Click();
     void cmdOpenReport_Click();
     void tabs_Changed();
@@ -120,6 +122,7 @@ private:
     QPushButton *cmdExport = nullptr;
     QCheckBox *chkEnabled = nullptr;
     QPushButton *cmdErase = nullptr;
+    QPushButton *cmdLock = nullptr;
     QLabel *lblProblem = nullptr;
     QPushButton *cmdLookAside = nullptr;
     QStackedWidget *pages = nullptr;

@@ -9,6 +9,7 @@ packages=(
   libqt6sql6-sqlite # the practice journal's database driver
   qt6-charts-dev libqt6charts6 libqt6opengl6-dev # the progress window's charts (their CMake files need Qt6OpenGL)
   libgtest-dev libgmock-dev
+  libsodium-dev # the parent's lock: its PIN kept as a slow salted hash
   fonts-liberation2
   xvfb xauth dbus-daemon
   at-spi2-core dbus-bin python3-pyatspi xdotool # the screen reader's view, over the AT-SPI bus

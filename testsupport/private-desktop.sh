@@ -8,11 +8,11 @@
 #   desktop_begin             makes the folder ($scratch) and the user's folders in it
 #   desktop_started PID       stops PID at the end
 #   desktop_await_file FILE   waits until FILE has something in it; false after 10 s
+#   desktop_await COMMAND...  waits until COMMAND succeeds; false after 10 s
 #   desktop_start_x WxH       starts Xvfb and openbox, and exports DISPLAY
 #   desktop_for_game GAME     for a test of the game: checks that GAME is a program,
 #                             shows the game's output ($scratch/game.log) when the test
 #                             fails, and starts a desktop of $screen_width x $screen_height
-#   desktop_await COMMAND...  waits until COMMAND succeeds; false after 10 s
 #   desktop_geometry_of ID    prints x y width height of a window's client area
 # A script may define desktop_after_stop, run once everything is stopped, before
 # the folder goes (for example to show a log when the test failed).
@@ -71,8 +71,12 @@ desktop_begin() {
 }
 
 desktop_await_file() {
+    desktop_await test -s "$1"
+}
+
+desktop_await() {
     for _ in $(seq 100); do
-        [ -s "$1" ] && return 0
+        "$@" && return 0
         sleep 0.1
     done
     return 1
@@ -93,10 +97,7 @@ desktop_start_x() {
     openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     desktop_started $!
     # The window manager is up once it has named itself on the root window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
+    desktop_await eval "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" || true
 }
 
 desktop_for_game() {
@@ -115,14 +116,6 @@ desktop_for_game() {
     screen_width=1280
     screen_height=1024
     desktop_start_x "${screen_width}x${screen_height}"
-}
-
-desktop_await() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 desktop_geometry_of() {

@@ -572,6 +572,68 @@
     </message>
 </context>
 <context>
+    <name>ParentLock</name>
+    <message>
+        <source>The parent&apos;s lock cannot be made on this computer.</source>
+        <translation>Die Elternsperre lässt sich auf diesem Computer nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to make the parent&apos;s lock.</source>
+        <translation>Für die Elternsperre ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock could not be saved: %1</source>
+        <translation>Die Elternsperre konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock could not be removed: %1</source>
+        <translation>Die Elternsperre konnte nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>A PIN is 4 to 8 digits.</source>
+        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
+    </message>
+</context>
+<context>
+    <name>ParentLockEditor</name>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. The range dialog and the progress window will ask for it.</source>
+        <translation>Wählen Sie eine PIN aus 4 bis 8 Ziffern. Die Zahlenbereiche und der Übungsfortschritt fragen dann danach.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock is on. Change its PIN, or remove the lock?</source>
+        <translation>Die Elternsperre ist eingeschaltet. Die PIN ändern oder die Sperre entfernen?</translation>
+    </message>
+    <message>
+        <source>C&amp;hange the PIN…</source>
+        <translation>PIN ä&amp;ndern…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the lock</source>
+        <translation>Sperre &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Type the current PIN to change it.</source>
+        <translation>Geben Sie die jetzige PIN ein, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>Choose the new PIN, 4 to 8 digits.</source>
+        <translation>Wählen Sie die neue PIN, 4 bis 8 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Type the current PIN to remove the lock.</source>
+        <translation>Geben Sie die jetzige PIN ein, um die Sperre zu entfernen.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock is off: the range dialog and the progress window open without a PIN.</source>
+        <translation>Die Elternsperre ist ausgeschaltet: Die Zahlenbereiche und der Übungsfortschritt öffnen sich ohne PIN.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock is on: the range dialog and the progress window ask for the PIN.</source>
+        <translation>Die Elternsperre ist eingeschaltet: Die Zahlenbereiche und der Übungsfortschritt fragen nach der PIN.</translation>
+    </message>
+</context>
+<context>
     <name>PictureButtonKeys</name>
     <message>
         <source>Plus</source>
@@ -608,6 +670,61 @@
         <source>Q</source>
         <comment>the letter that says the problem number, the score and the time with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and Multiply</comment>
         <translation>Q</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>The parent&apos;s lock cannot be read. To remove it, the computer account&apos;s owner deletes the file %1</source>
+        <translation>Die Elternsperre lässt sich nicht lesen. Um sie zu entfernen, löscht der Inhaber des Benutzerkontos die Datei %1</translation>
+    </message>
+    <message>
+        <source>Abacuro - Parent&apos;s lock</source>
+        <translation>Abacuro - Elternsperre</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;PIN:</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Neue PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Again:</source>
+        <translation>&amp;Wiederholen:</translation>
+    </message>
+    <message>
+        <source>New PIN again</source>
+        <translation>Neue PIN wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same. Type the new PIN twice.</source>
+        <translation>Die beiden PINs sind nicht gleich. Geben Sie die neue PIN zweimal ein.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right. Try again.</source>
+        <translation>Diese PIN stimmt nicht. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right. OK can be pressed again in %1 s.</source>
+        <translation>Diese PIN stimmt nicht. OK geht wieder in %1 s.</translation>
     </message>
 </context>
 <context>
@@ -682,6 +799,13 @@
     <message>
         <source>, solved with help %1 times</source>
         <translation>, %1-mal mit Hilfe gelöst</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressProgram</name>
+    <message>
+        <source>Type the parent&apos;s PIN to see the practice progress.</source>
+        <translation>Geben Sie die PIN der Eltern ein, um den Übungsfortschritt zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1060,10 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
         <extracomment>What a screen reader calls the tabbed pages of the progress window.</extracomment>
         <translation>Seiten</translation>
     </message>
+    <message>
+        <source>Parent&apos;s lo&amp;ck…</source>
+        <translation>Eltern&amp;sperre…</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1054,6 +1182,10 @@ Bitte prüfen Sie den Drucker und versuchen Sie es noch einmal.</translation>
     <message>
         <source>Help text</source>
         <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Type the parent&apos;s PIN to change the number ranges.</source>
+        <translation>Geben Sie die PIN der Eltern ein, um die Zahlenbereiche zu ändern.</translation>
     </message>
     <message>
         <source>Abacuro - %1</source>

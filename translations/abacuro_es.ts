@@ -572,6 +572,68 @@
     </message>
 </context>
 <context>
+    <name>ParentLock</name>
+    <message>
+        <source>The parent&apos;s lock cannot be made on this computer.</source>
+        <translation>El bloqueo parental no se puede crear en este ordenador.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to make the parent&apos;s lock.</source>
+        <translation>No hay memoria suficiente para crear el bloqueo parental.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock could not be saved: %1</source>
+        <translation>No se ha podido guardar el bloqueo parental: %1</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock could not be removed: %1</source>
+        <translation>No se ha podido quitar el bloqueo parental: %1</translation>
+    </message>
+    <message>
+        <source>A PIN is 4 to 8 digits.</source>
+        <translation>Un PIN tiene de 4 a 8 cifras.</translation>
+    </message>
+</context>
+<context>
+    <name>ParentLockEditor</name>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. The range dialog and the progress window will ask for it.</source>
+        <translation>Elija un PIN de 4 a 8 cifras. Los límites de los números y el progreso de la práctica lo pedirán.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock is on. Change its PIN, or remove the lock?</source>
+        <translation>El bloqueo parental está puesto. ¿Cambiar su PIN o quitar el bloqueo?</translation>
+    </message>
+    <message>
+        <source>C&amp;hange the PIN…</source>
+        <translation>Cam&amp;biar el PIN…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the lock</source>
+        <translation>&amp;Quitar el bloqueo</translation>
+    </message>
+    <message>
+        <source>Type the current PIN to change it.</source>
+        <translation>Escriba el PIN actual para cambiarlo.</translation>
+    </message>
+    <message>
+        <source>Choose the new PIN, 4 to 8 digits.</source>
+        <translation>Elija el nuevo PIN, de 4 a 8 cifras.</translation>
+    </message>
+    <message>
+        <source>Type the current PIN to remove the lock.</source>
+        <translation>Escriba el PIN actual para quitar el bloqueo.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock is off: the range dialog and the progress window open without a PIN.</source>
+        <translation>El bloqueo parental se ha quitado: los límites de los números y el progreso de la práctica se abren sin PIN.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock is on: the range dialog and the progress window ask for the PIN.</source>
+        <translation>El bloqueo parental está puesto: los límites de los números y el progreso de la práctica piden el PIN.</translation>
+    </message>
+</context>
+<context>
     <name>PictureButtonKeys</name>
     <message>
         <source>Plus</source>
@@ -608,6 +670,61 @@
         <source>Q</source>
         <comment>the letter that says the problem number, the score and the time with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and Multiply</comment>
         <translation>Q</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>The parent&apos;s lock cannot be read. To remove it, the computer account&apos;s owner deletes the file %1</source>
+        <translation>El bloqueo parental no se puede leer. Para quitarlo, el titular de la cuenta del ordenador borra el archivo %1</translation>
+    </message>
+    <message>
+        <source>Abacuro - Parent&apos;s lock</source>
+        <translation>Abacuro - Bloqueo parental</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;PIN:</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>PIN nuevo</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Again:</source>
+        <translation>&amp;Repetir:</translation>
+    </message>
+    <message>
+        <source>New PIN again</source>
+        <translation>Repetir el PIN nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same. Type the new PIN twice.</source>
+        <translation>Los dos PIN no son iguales. Escriba dos veces el PIN nuevo.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right. Try again.</source>
+        <translation>Ese PIN no es el correcto. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right. OK can be pressed again in %1 s.</source>
+        <translation>Ese PIN no es el correcto. Podrá pulsar Aceptar de nuevo dentro de %1 s.</translation>
     </message>
 </context>
 <context>
@@ -682,6 +799,13 @@
     <message>
         <source>, solved with help %1 times</source>
         <translation>, resuelta con ayuda %1 veces</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressProgram</name>
+    <message>
+        <source>Type the parent&apos;s PIN to see the practice progress.</source>
+        <translation>Escriba el PIN de los padres para ver el progreso de la práctica.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1060,10 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
         <extracomment>What a screen reader calls the tabbed pages of the progress window.</extracomment>
         <translation>Páginas</translation>
     </message>
+    <message>
+        <source>Parent&apos;s lo&amp;ck…</source>
+        <translation>B&amp;loqueo parental…</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1054,6 +1182,10 @@ Compruebe la impresora e inténtelo de nuevo.</translation>
     <message>
         <source>Help text</source>
         <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>Type the parent&apos;s PIN to change the number ranges.</source>
+        <translation>Escriba el PIN de los padres para cambiar los límites de los números.</translation>
     </message>
     <message>
         <source>Abacuro - %1</source>

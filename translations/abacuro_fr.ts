@@ -572,6 +572,68 @@
     </message>
 </context>
 <context>
+    <name>ParentLock</name>
+    <message>
+        <source>The parent&apos;s lock cannot be made on this computer.</source>
+        <translation>Le verrou parental ne peut pas être créé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to make the parent&apos;s lock.</source>
+        <translation>La mémoire libre ne suffit pas pour créer le verrou parental.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock could not be saved: %1</source>
+        <translation>Le verrou parental n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock could not be removed: %1</source>
+        <translation>Le verrou parental n&apos;a pas pu être retiré : %1</translation>
+    </message>
+    <message>
+        <source>A PIN is 4 to 8 digits.</source>
+        <translation>Un code PIN a de 4 à 8 chiffres.</translation>
+    </message>
+</context>
+<context>
+    <name>ParentLockEditor</name>
+    <message>
+        <source>Choose a PIN of 4 to 8 digits. The range dialog and the progress window will ask for it.</source>
+        <translation>Choisissez un code PIN de 4 à 8 chiffres. Les limites des nombres et le suivi des progrès le demanderont.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock is on. Change its PIN, or remove the lock?</source>
+        <translation>Le verrou parental est en place. Changer son code PIN, ou retirer le verrou ?</translation>
+    </message>
+    <message>
+        <source>C&amp;hange the PIN…</source>
+        <translation>C&amp;hanger le code PIN…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the lock</source>
+        <translation>&amp;Retirer le verrou</translation>
+    </message>
+    <message>
+        <source>Type the current PIN to change it.</source>
+        <translation>Tapez le code PIN actuel pour le changer.</translation>
+    </message>
+    <message>
+        <source>Choose the new PIN, 4 to 8 digits.</source>
+        <translation>Choisissez le nouveau code PIN, de 4 à 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>Type the current PIN to remove the lock.</source>
+        <translation>Tapez le code PIN actuel pour retirer le verrou.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock is off: the range dialog and the progress window open without a PIN.</source>
+        <translation>Le verrou parental est retiré : les limites des nombres et le suivi des progrès s&apos;ouvrent sans code PIN.</translation>
+    </message>
+    <message>
+        <source>The parent&apos;s lock is on: the range dialog and the progress window ask for the PIN.</source>
+        <translation>Le verrou parental est en place : les limites des nombres et le suivi des progrès demandent le code PIN.</translation>
+    </message>
+</context>
+<context>
     <name>PictureButtonKeys</name>
     <message>
         <source>Plus</source>
@@ -608,6 +670,61 @@
         <source>Q</source>
         <comment>the letter that says the problem number, the score and the time with Alt; none of the drill window&apos;s access keys, nor G, nor the letters of Plus, Minus and Multiply</comment>
         <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>The parent&apos;s lock cannot be read. To remove it, the computer account&apos;s owner deletes the file %1</source>
+        <translation>Le verrou parental est illisible. Pour le retirer, le titulaire du compte de l&apos;ordinateur supprime le fichier %1</translation>
+    </message>
+    <message>
+        <source>Abacuro - Parent&apos;s lock</source>
+        <translation>Abacuro - Verrou parental</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>Code &amp;PIN :</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>Nouveau code PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Again:</source>
+        <translation>&amp;Encore :</translation>
+    </message>
+    <message>
+        <source>New PIN again</source>
+        <translation>Nouveau code PIN, encore</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>The two PINs are not the same. Type the new PIN twice.</source>
+        <translation>Les deux codes PIN ne sont pas les mêmes. Tapez deux fois le nouveau code PIN.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right. Try again.</source>
+        <translation>Ce code PIN n&apos;est pas le bon. Essayez encore.</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Essayez encore.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right. OK can be pressed again in %1 s.</source>
+        <translation>Ce code PIN n&apos;est pas le bon. OK sera de nouveau possible dans %1 s.</translation>
     </message>
 </context>
 <context>
@@ -682,6 +799,13 @@
     <message>
         <source>, solved with help %1 times</source>
         <translation>, résolu avec aide %1 fois</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressProgram</name>
+    <message>
+        <source>Type the parent&apos;s PIN to see the practice progress.</source>
+        <translation>Tapez le code PIN des parents pour voir le suivi des progrès.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1060,10 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
         <extracomment>What a screen reader calls the tabbed pages of the progress window.</extracomment>
         <translation>Onglets</translation>
     </message>
+    <message>
+        <source>Parent&apos;s lo&amp;ck…</source>
+        <translation>Verro&amp;u parental…</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1054,6 +1182,10 @@ Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     <message>
         <source>Help text</source>
         <translation>Texte d’aide</translation>
+    </message>
+    <message>
+        <source>Type the parent&apos;s PIN to change the number ranges.</source>
+        <translation>Tapez le code PIN des parents pour changer les limites des nombres.</translation>
     </message>
     <message>
         <source>Abacuro - %1</source>

@@ -12,8 +12,10 @@
 #include "FormText.h"
 #include "HelpText.h"
 #include "MappedWindowPlace.h"
+#include "ParentLock.h"
 #include "PictureButtonKeys.h"
 #include "PictureControl.h"
+#include "PinPrompt.h"
 #include "RangeSettings.h"
 #include "ReportDay.h"
 #include "ScreenCentre.h"
@@ -341,6 +343,12 @@ void frmAbacuro::cmdReport_Click() {
 void frmAbacuro::cmdConfig_Click() {
     const DrillRanges before = drill.ranges();
     runDialog([this] {
+        // With a parent's lock, the ranges are the parent's to change.
+        const ParentLock lock;
+        if (lock.isSet() &&
+            !PinPrompt::ask(this, lock, tr("Type the parent's PIN to change the number ranges."))) {
+            return;
+        }
         SettingsStore store = rangeStore;
         frmConfig dialog(drill.ranges(), store, imlNums.pencilPicture(), this);
         dialog.exec();

@@ -1,4 +1,6 @@
 #include "HistoryStore.h"
+#include "ParentLock.h"
+#include "PinPrompt.h"
 #include "ProgressWindow.h"
 #include "ScreenCentre.h"
 #include "Translations.h"
@@ -15,6 +17,16 @@ int main(int argc, char *argv[]) {
     // The game's name, so that both programs find the same journal.
     QApplication::setApplicationName(historyApplicationName);
     Translations::installWanted(application);
+    // With a parent's lock, the window opens only after its PIN; Cancel ends the program
+    // with 1, as nothing was shown.
+    const ParentLock lock;
+    if (lock.isSet() &&
+        !PinPrompt::ask(
+            nullptr, lock,
+            QCoreApplication::translate("ProgressProgram",
+                                        "Type the parent's PIN to see the practice progress."))) {
+        return 1;
+    }
     HistoryStore store;
     ProgressWindow window(store);
     centreOnScreen(&window);

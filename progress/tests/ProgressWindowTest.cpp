@@ -5,10 +5,12 @@
 #include "JournalDamage.h"
 #include "JournalWriter.h"
 #include "MessageBoxAnswerer.h"
+#include "ParentLock.h"
 #include "PrivateMounts.h"
 #include "PrivateUserFolders.h"
 #include "SessionReport.h"
 #include "TestText.h"
+#include "WhenModal.h"
 #include "frmReport.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -196,7 +199,8 @@ private Q_SLOTS:
 
         // The tab order runs along the bar, then into the pages.
         s.child<QComboBox>("cboPeriod")->setFocus();
-        const char *const order[] = {"cmdRefresh", "cmdExport", "chkEnabled", "cmdErase"};
+        const char *const order[] = {"cmdRefresh", "cmdExport", "chkEnabled", "cmdErase",
+                                     "cmdLock"};
         for (const char *name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
@@ -289,6 +293,26 @@ private Q_SLOTS:
         }
         QVERIFY(s.store->sessions().empty());
         QVERIFY(s.emptyState()->isVisible());
+    }
+
+    // The button beside Erase sets the parent's lock that the program asks for.
+    void theParentsLockButtonSetsTheLock() {
+        Shown s(true);
+        const ParentLock lock;
+        QVERIFY(!lock.isSet());
+        whenModal([](QWidget *prompt) {
+            QVERIFY(prompt->objectName() == QStringLiteral("frmPin"));
+            QTest::keyClicks(prompt->findChild<QLineEdit *>(QStringLiteral("txtPin")),
+                             QStringLiteral("5139"));
+            auto *again = prompt->findChild<QLineEdit *>(QStringLiteral("txtAgain"));
+            QTest::keyClicks(again, QStringLiteral("5139"));
+            QTest::keyClick(again, Qt::Key_Return);
+        });
+        MessageBoxAnswerer answerer;
+        s.child<QPushButton>("cmdLock")->click();
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(lock.matches(QStringLiteral("5139")));
+        QVERIFY(QFile::remove(lock.path()));
     }
 
     void newAnswersShowOnRefreshAndWithinAFewSeconds() {

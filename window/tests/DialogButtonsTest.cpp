@@ -4,6 +4,7 @@
 
 #include "BuildReport.h"
 #include "HelpText.h"
+#include "ParentLock.h"
 #include "PrivateUserFolders.h"
 #include "SavedPicture.h"
 #include "TestLanguage.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +47,10 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        QFile::remove(ParentLock::defaultPath());
+    }
 
     void anEmptyLogGivesOnlyAMessageAndTheClockRunsOn() {
         bool seen = false;
@@ -184,6 +189,54 @@ private Q_SLOTS:
         const DrillSession &s = window->engine().session();
         QVERIFY(s.num1 >= 40 && s.num1 <= 42);
         QVERIFY(s.num2 >= 40 && s.num2 <= 42);
+    }
+
+    // With a parent's lock, Config.. asks for the PIN, with the clock stopped, and opens the
+    // range dialog only after the right one; Cancel opens nothing.
+    void aLockedConfigOpensTheRangeDialogOnlyAfterThePin_data() {
+        QTest::addColumn<bool>("rightPinAtLast");
+        QTest::newRow("a wrong PIN, then the right one") << true;
+        QTest::newRow("a wrong PIN, then Cancel") << false;
+    }
+    void aLockedConfigOpensTheRangeDialogOnlyAfterThePin() {
+        QFETCH(bool, rightPinAtLast);
+        ParentLock lock;
+        QVERIFY(lock.set(QStringLiteral("2487")));
+        QStringList opened;
+        bool stoppedWhileAsked = false;
+        const auto typed = [](QWidget *prompt, const char *pin) {
+            auto *field = prompt->findChild<QLineEdit *>(QStringLiteral("txtPin"));
+            QTest::keyClicks(field, QLatin1String(pin));
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        whenModal([&](QWidget *prompt) {
+            opened << prompt->objectName();
+            stoppedWhileAsked = !window->timer()->isActive();
+            typed(prompt, "1111");
+            if (!prompt->isVisible()) {
+                return; // let in by a wrong PIN: the comparison below says so
+            }
+            if (!rightPinAtLast) {
+                QTest::mouseClick(prompt->findChild<QPushButton *>(QStringLiteral("cmdCancel")),
+                                  Qt::LeftButton);
+                return;
+            }
+            whenModal([&](QWidget *range) {
+                opened << range->objectName();
+                QTest::mouseClick(range->findChild<QPushButton *>(QStringLiteral("cmdCancel")),
+                                  Qt::LeftButton);
+            });
+            typed(prompt, "2487");
+        });
+        click("cmdConfig");
+        QVERIFY(stoppedWhileAsked);
+        const QStringList expected =
+            rightPinAtLast ? QStringList{QStringLiteral("frmPin"), QStringLiteral("frmConfig")}
+                           : QStringList{QStringLiteral("frmPin")};
+        QCOMPARE(opened, expected);
+        QVERIFY(window->timer()->isActive());
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     window->findChild<QWidget *>(QStringLiteral("picMain")));
     }
 
     // The dialogs as the game opens them, in its own face, for a person to review.
