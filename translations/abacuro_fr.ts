@@ -362,7 +362,7 @@
     <name>FamilyFile</name>
     <message>
         <source>The list of children in %1 cannot be used (%2); Abacuro leaves it as it is.</source>
-        <translation>La liste des enfants dans %1 est inutilisable (%2) ; Abacuro la laisse telle quelle.</translation>
+        <translation>La liste des enfants dans %1 est inutilisable (%2)&#xa0;; Abacuro la laisse telle quelle.</translation>
     </message>
     <message>
         <source>it is not a list of children</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Abacuro could not write the list of children to %1: %2</source>
-        <translation>Abacuro n&apos;a pas pu écrire la liste des enfants dans %1 : %2</translation>
+        <translation>Abacuro n&apos;a pas pu écrire la liste des enfants dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>A name can have at most %1 characters.</source>
-        <translation>Un nom peut compter au plus %1 caractères.</translation>
+        <translation>Un nom peut compter au plus %1&#xa0;caractères.</translation>
     </message>
     <message>
         <source>Another child is already called %1.</source>
@@ -583,11 +583,11 @@
     </message>
     <message>
         <source>The parent&apos;s lock could not be saved: %1</source>
-        <translation>Le verrou parental n&apos;a pas pu être enregistré : %1</translation>
+        <translation>Le verrou parental n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The parent&apos;s lock could not be removed: %1</source>
-        <translation>Le verrou parental n&apos;a pas pu être retiré : %1</translation>
+        <translation>Le verrou parental n&apos;a pas pu être retiré&#xa0;: %1</translation>
     </message>
     <message>
         <source>A PIN is 4 to 8 digits.</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>The parent&apos;s lock is on. Change its PIN, or remove the lock?</source>
-        <translation>Le verrou parental est en place. Changer son code PIN, ou retirer le verrou ?</translation>
+        <translation>Le verrou parental est en place. Changer son code PIN, ou retirer le verrou&#xa0;?</translation>
     </message>
     <message>
         <source>C&amp;hange the PIN…</source>
@@ -626,11 +626,11 @@
     </message>
     <message>
         <source>The parent&apos;s lock is off: the range dialog and the progress window open without a PIN.</source>
-        <translation>Le verrou parental est retiré : les limites des nombres et le suivi des progrès s&apos;ouvrent sans code PIN.</translation>
+        <translation>Le verrou parental est retiré&#xa0;: les limites des nombres et le suivi des progrès s&apos;ouvrent sans code PIN.</translation>
     </message>
     <message>
         <source>The parent&apos;s lock is on: the range dialog and the progress window ask for the PIN.</source>
-        <translation>Le verrou parental est en place : les limites des nombres et le suivi des progrès demandent le code PIN.</translation>
+        <translation>Le verrou parental est en place&#xa0;: les limites des nombres et le suivi des progrès demandent le code PIN.</translation>
     </message>
 </context>
 <context>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>&amp;PIN:</source>
-        <translation>Code &amp;PIN :</translation>
+        <translation>Code &amp;PIN&#xa0;:</translation>
     </message>
     <message>
         <source>New PIN</source>
@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>&amp;Again:</source>
-        <translation>&amp;Encore :</translation>
+        <translation>&amp;Encore&#xa0;:</translation>
     </message>
     <message>
         <source>New PIN again</source>
@@ -1197,11 +1197,11 @@ Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     <name>frmChooser</name>
     <message>
         <source>Abacuro - Who is playing?</source>
-        <translation>Abacuro - Qui joue ?</translation>
+        <translation>Abacuro - Qui joue&#xa0;?</translation>
     </message>
     <message>
         <source>Who is playing?</source>
-        <translation>Qui joue ?</translation>
+        <translation>Qui joue&#xa0;?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
