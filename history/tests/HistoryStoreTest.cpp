@@ -425,13 +425,17 @@ struct DigestCase {
 const DigestCase digestCases[] = {
     {"the digest the store kept", "", 0},
     {"a journal of the first schema, given its digests when opened",
+     "DROP INDEX sessions_by_child; ALTER TABLE sessions DROP COLUMN child; "
      "DROP TABLE answer_digests; DROP TRIGGER problem_digests_of_each; DROP TABLE problem_digests; "
      "ALTER TABLE problems DROP COLUMN clock",
      1},
     {"a journal of the second schema, given its digests anew when opened",
+     "DROP INDEX sessions_by_child; ALTER TABLE sessions DROP COLUMN child; "
      "UPDATE answer_digests SET data = x'ff01'; DROP TRIGGER problem_digests_of_each; DROP TABLE "
      "problem_digests; ALTER TABLE problems DROP COLUMN clock",
      2},
+    {"a journal of the third schema, its digests kept as they are",
+     "DROP INDEX sessions_by_child; ALTER TABLE sessions DROP COLUMN child", 3},
     {"a journal of a newer schema, read row by row", "", HistoryStore::schemaVersion + 1},
     {"a session's damaged digest, that session read row by row",
      "UPDATE answer_digests SET data = x'ff01' WHERE session = 2", 0},
@@ -466,7 +470,7 @@ TEST_F(Journal, TheFactsOfAPeriodAreThoseOfItsRowsInTheSameOrder) {
         EXPECT_EQ(store.problems(store.sessions().front().id).front().clock.isEmpty(),
                   c.version == 1 || c.version == 2)
             << c.name;
-        if (c.version == 1 || c.version == 2) {
+        if (c.version >= 1 && c.version <= 3) {
             EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(),
                       HistoryStore::schemaVersion);
         }
@@ -599,7 +603,7 @@ TEST_F(Journal, AnEmptyFileIsMigratedToTheCurrentSchemaInWalMode) {
         EXPECT_TRUE(store.canWrite());
     }
     EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), HistoryStore::schemaVersion);
-    EXPECT_EQ(HistoryStore::schemaVersion, 3);
+    EXPECT_EQ(HistoryStore::schemaVersion, 4);
     EXPECT_EQ(ask(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(ask(QStringLiteral("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
                                  "sqlite_schema WHERE type = 'table' ORDER BY name)"))
@@ -720,11 +724,11 @@ TEST_F(Journal, CsvHasTheHeaderAndOneRowPerVerdictOldestFirst) {
     ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*session, 0)), Status::Ok);
 
     EXPECT_EQ(exported(store).toStdString(),
-              "time,operation,num1,num2,typed,expected,verdict,try,think_ms,answer_ms\r\n"
-              "2026-12-22T08:15:03+01:00,add,7,5,\"12\",12,correct,1,900,1400\r\n"
-              "2026-12-22T07:15:13+00:00,add,7,5,\"\",12,wrong,1,,1400\r\n"
-              "2026-12-22T08:15:23+01:00,multiply,7,5,\"007\",12,wrong,2,,1400\r\n"
-              "2026-12-22T08:15:33+01:00,subtract,3,8,,-5,solved,,,\r\n");
+              "time,operation,num1,num2,typed,expected,verdict,try,think_ms,answer_ms,child\r\n"
+              "2026-12-22T08:15:03+01:00,add,7,5,\"12\",12,correct,1,900,1400,\r\n"
+              "2026-12-22T07:15:13+00:00,add,7,5,\"\",12,wrong,1,,1400,\r\n"
+              "2026-12-22T08:15:23+01:00,multiply,7,5,\"007\",12,wrong,2,,1400,\r\n"
+              "2026-12-22T08:15:33+01:00,subtract,3,8,,-5,solved,,,,\r\n");
 }
 
 TEST_F(Journal, AnExportThatCannotReadEveryRowKeepsWhatItReadAndSaysHowFarItGot) {
@@ -815,7 +819,7 @@ TEST_F(Journal, CsvTypedAnswersRoundTripThroughAnRfc4180Reader) {
     const std::vector<QStringList> records = readCsv(QString::fromUtf8(exported(store)));
     ASSERT_EQ(records.size(), typed.size() + 1);
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        ASSERT_EQ(records[i + 1].size(), 10) << typed[i].toStdString();
+        ASSERT_EQ(records[i + 1].size(), 11) << typed[i].toStdString();
         EXPECT_EQ(records[i + 1][4].toStdString(), typed[i].toStdString());
     }
 }
