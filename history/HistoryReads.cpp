@@ -15,6 +15,9 @@
 
 namespace {
 
+// How many of the last answers written the extent of one child looks among first.
+constexpr int recentAnswers = 2000;
+
 QDateTime dateTimeOf(const QVariant &value) {
     return JournalRows::timeOf(value.toString());
 }
@@ -60,7 +63,12 @@ QString HistoryReads::ofChild(const char *sessionColumn) const {
     if (!connection.keepsChildren()) {
         return QStringLiteral(" AND 0"); // every session is the first child's
     }
-    return QStringLiteral(" AND %1 IN (SELECT id FROM sessions WHERE child = %2)")
+    if (sessionColumn == nullptr) {
+        return QStringLiteral(" AND child = %1").arg(*child);
+    }
+    // The + keeps the term from choosing the index: each read keeps the one it has
+    // without a child (by time, say), which finds fewer rows than the child's sessions.
+    return QStringLiteral(" AND +%1 IN (SELECT id FROM sessions WHERE child = %2)")
         .arg(QLatin1String(sessionColumn))
         .arg(*child);
 }
@@ -70,8 +78,7 @@ std::vector<JournalSession> HistoryReads::sessions() {
     return selectRows<JournalSession>(
         QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns() +
             (withChild ? QStringLiteral(", child") : QStringLiteral(", 1")) +
-            QStringLiteral(" FROM sessions WHERE 1") + ofChild("id") +
-            QStringLiteral(" ORDER BY id"),
+            QStringLiteral(" FROM sessions WHERE 1") + ofChild() + QStringLiteral(" ORDER BY id"),
         {}, [](const QSqlQuery &query) {
             return JournalSession{.id = query.value(0).toLongLong(),
                                   .startedAt = dateTimeOf(query.value(1)),
@@ -315,14 +322,18 @@ HistoryStore::Extent HistoryReads::extent() {
         return found;
     }
     QSqlQuery query(connection.database());
-    // For one child, the last answer of each of its sessions, each found by the index.
+    // For one child, its last answer among the last answers written, where a child
+    // who plays has one; else the last of each of its sessions, each found by the index.
     const QString counts =
-        ofChild("id").isEmpty()
+        ofChild().isEmpty()
             ? QStringLiteral("SELECT (SELECT count(*) FROM sessions), (SELECT max(id) FROM "
                              "sessions), (SELECT max(id) FROM answers)")
-            : QStringLiteral("SELECT count(*), max(id), max((SELECT max(id) FROM answers WHERE "
-                             "session = sessions.id)) FROM sessions WHERE 1") +
-                  ofChild("id");
+            : QStringLiteral("SELECT count(*), max(id), coalesce((SELECT max(id) FROM (SELECT id, "
+                             "session FROM answers ORDER BY id DESC LIMIT %1) WHERE 1%2), (SELECT "
+                             "max((SELECT max(id) FROM answers WHERE session = mine.id)) FROM "
+                             "sessions AS mine WHERE 1%3)) FROM sessions WHERE 1%3")
+                  .arg(recentAnswers)
+                  .arg(ofChild("session"), ofChild());
     if (!query.exec(counts) || !query.next()) {
         connection.fail(query);
         return found;

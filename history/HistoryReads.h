@@ -51,8 +51,9 @@ public:
     bool eachEntry(QSqlQuery &query, const std::function<void(JournalEntry &&)> &take);
 
 private:
-    // " AND sessionColumn IN (the child's sessions)" for the child read; empty for all.
-    QString ofChild(const char *sessionColumn) const;
+    // " AND sessionColumn IN (the child's sessions)" for the child read, or of the
+    // sessions table itself without a column; empty for all.
+    QString ofChild(const char *sessionColumn = nullptr) const;
     std::vector<JournalEntry> readEntries(QSqlQuery &query);
     // Runs sql with values bound in order and makes one Row of each result row
     // with make; empty when the store is not open or the query fails.

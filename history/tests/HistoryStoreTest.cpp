@@ -1,4 +1,5 @@
 #include "HistoryStore.h"
+#include "HistoryBulkWriter.h"
 #include "JournalDamage.h"
 #include "JournalRows.h"
 #include "JournalSamples.h"
@@ -119,6 +120,10 @@ protected:
             ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*session, n)), Status::Ok);
         }
     }
+
+    // A journal as writeVaried writes it, then changed by the statements of sql (';'
+    // between them) and said to be of the schema version given (0: as it is).
+    void writeChanged(const char *sql, int version, int otherChild = 1) const;
 
     QStringList folderEntries() const {
         return QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -449,20 +454,24 @@ const DigestCase digestCases[] = {
      "UPDATE answer_digests SET data = x'ff01' WHERE session = 2", 0},
 };
 
+void Journal::writeChanged(const char *sql, int version, int otherChild) const {
+    QFile::remove(file());
+    {
+        HistoryStore store(file());
+        writeVaried(store, otherChild);
+    }
+    for (const QString &statement :
+         QString::fromLatin1(sql).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        ask(statement);
+    }
+    if (version != 0) {
+        ask(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    }
+}
+
 TEST_F(Journal, TheFactsOfAPeriodAreThoseOfItsRowsInTheSameOrder) {
     for (const DigestCase &c : digestCases) {
-        QFile::remove(file());
-        {
-            HistoryStore store(file());
-            writeVaried(store);
-        }
-        for (const QString &statement :
-             QString::fromLatin1(c.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            ask(statement);
-        }
-        if (c.version != 0) {
-            ask(QStringLiteral("PRAGMA user_version = %1").arg(c.version));
-        }
+        writeChanged(c.sql, c.version);
         HistoryStore store(file());
         ASSERT_TRUE(store.isOpen()) << c.name << ": " << store.problem().toStdString();
         for (const Period &p : periods) {
@@ -512,18 +521,7 @@ TEST_F(Journal, EachChildsReadsHoldItsOwnSessionsAndTheirDigestsAgreeWithTheRows
         if (c.version != 0 && c.version <= HistoryStore::schemaVersion) {
             continue; // the older schemas know no children
         }
-        QFile::remove(file());
-        {
-            HistoryStore store(file());
-            writeVaried(store, 2);
-        }
-        for (const QString &statement :
-             QString::fromLatin1(c.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            ask(statement);
-        }
-        if (c.version != 0) {
-            ask(QStringLiteral("PRAGMA user_version = %1").arg(c.version));
-        }
+        writeChanged(c.sql, c.version, 2);
         HistoryStore store(file());
         ASSERT_TRUE(store.isOpen()) << c.name;
         const std::vector<JournalSession> all = store.sessions();
@@ -677,6 +675,41 @@ TEST_F(Journal, ErasingOneChildTakesItsSessionsAndAllTheyHoldAndLeavesTheOthers)
     ASSERT_EQ(store.erase(std::nullopt), Status::Ok);
     EXPECT_TRUE(store.sessions().empty());
     EXPECT_EQ(answerCount(), 0);
+}
+
+// A child whose last answer lies far behind the other children's answers since.
+TEST_F(Journal, TheExtentOfAChildFindsItsLastAnswerHoweverLongAgo) {
+    {
+        HistoryBulkWriter bulk(file());
+        const auto early =
+            bulk.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults(), 2);
+        ASSERT_TRUE(early);
+        for (int n = 0; n < 3; ++n) {
+            ASSERT_TRUE(bulk.recordAnswer(JournalSamples::answer(*early, n)));
+        }
+        const auto later =
+            bulk.beginSession(morning(60), SessionCause::Reset, DrillRanges::defaults(), 1);
+        ASSERT_TRUE(later);
+        for (int n = 0; n < 5000; ++n) {
+            ASSERT_TRUE(bulk.recordAnswer(JournalSamples::answer(*later, 60 + n)));
+        }
+        const auto none =
+            bulk.beginSession(morning(9000), SessionCause::Reset, DrillRanges::defaults(), 2);
+        ASSERT_TRUE(none && bulk.finish());
+    }
+    HistoryStore store(file());
+    store.setChild(2);
+    EXPECT_EQ(store.extent(), (HistoryStore::Extent{.sessions = 2,
+                                                    .latestSession = 3,
+                                                    .latestEntries = 0,
+                                                    .anyEntries = true,
+                                                    .lastEntry = 3}));
+    store.setChild(1);
+    EXPECT_EQ(store.extent(), (HistoryStore::Extent{.sessions = 1,
+                                                    .latestSession = 2,
+                                                    .latestEntries = 5000,
+                                                    .anyEntries = true,
+                                                    .lastEntry = 5003}));
 }
 
 TEST_F(Journal, ThreadsUnpackingTheDigestHandOverEveryEntryOnce) {
