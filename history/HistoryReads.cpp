@@ -328,12 +328,13 @@ HistoryStore::Extent HistoryReads::extent() {
         ofChild().isEmpty()
             ? QStringLiteral("SELECT (SELECT count(*) FROM sessions), (SELECT max(id) FROM "
                              "sessions), (SELECT max(id) FROM answers)")
-            : QStringLiteral("SELECT count(*), max(id), coalesce((SELECT max(id) FROM (SELECT id, "
-                             "session FROM answers ORDER BY id DESC LIMIT %1) WHERE 1%2), (SELECT "
-                             "max((SELECT max(id) FROM answers WHERE session = mine.id)) FROM "
-                             "sessions AS mine WHERE 1%3)) FROM sessions WHERE 1%3")
+            : QStringLiteral("SELECT count(*), max(id), coalesce((SELECT max(recent.id) FROM "
+                             "(SELECT id, session FROM answers ORDER BY id DESC LIMIT %1) AS "
+                             "recent JOIN sessions AS mine ON mine.id = recent.session WHERE "
+                             "1%2), (SELECT max((SELECT max(id) FROM answers WHERE session = "
+                             "mine.id)) FROM sessions AS mine WHERE 1%2)) FROM sessions WHERE 1%2")
                   .arg(recentAnswers)
-                  .arg(ofChild("session"), ofChild());
+                  .arg(ofChild());
     if (!query.exec(counts) || !query.next()) {
         connection.fail(query);
         return found;
