@@ -66,9 +66,13 @@ QString HistoryReads::ofChild(const char *sessionColumn) const {
     if (sessionColumn == nullptr) {
         return QStringLiteral(" AND child = %1").arg(*child);
     }
-    // The + keeps the term from choosing the index: each read keeps the one it has
-    // without a child (by time, say), which finds fewer rows than the child's sessions.
-    return QStringLiteral(" AND +%1 IN (SELECT id FROM sessions WHERE child = %2)")
+    // A file of one child's sessions alone (a family of one) is read as a whole, its
+    // sessions' list never made; the + keeps the term from choosing the index: each
+    // read keeps the one it has without a child (by time, say), which finds fewer rows
+    // than the child's sessions.
+    return QStringLiteral(" AND (((SELECT min(child) FROM sessions) = %2 AND (SELECT max(child) "
+                          "FROM sessions) = %2) OR +%1 IN (SELECT id FROM sessions WHERE child "
+                          "= %2))")
         .arg(QLatin1String(sessionColumn))
         .arg(*child);
 }
