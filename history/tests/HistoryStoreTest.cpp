@@ -698,18 +698,13 @@ TEST_F(Journal, TheExtentOfAChildFindsItsLastAnswerHoweverLongAgo) {
         ASSERT_TRUE(none && bulk.finish());
     }
     HistoryStore store(file());
-    store.setChild(2);
-    EXPECT_EQ(store.extent(), (HistoryStore::Extent{.sessions = 2,
-                                                    .latestSession = 3,
-                                                    .latestEntries = 0,
-                                                    .anyEntries = true,
-                                                    .lastEntry = 3}));
-    store.setChild(1);
-    EXPECT_EQ(store.extent(), (HistoryStore::Extent{.sessions = 1,
-                                                    .latestSession = 2,
-                                                    .latestEntries = 5000,
-                                                    .anyEntries = true,
-                                                    .lastEntry = 5003}));
+    // By child: sessions, the latest, its entries, any entries, the last entry's row.
+    const std::map<int, HistoryStore::Extent> extents = {{2, {2, 3, 0, true, 3}},
+                                                         {1, {1, 2, 5000, true, 5003}}};
+    for (const auto &[child, extent] : extents) {
+        store.setChild(child);
+        EXPECT_EQ(store.extent(), extent) << child;
+    }
 }
 
 TEST_F(Journal, ThreadsUnpackingTheDigestHandOverEveryEntryOnce) {
