@@ -82,7 +82,9 @@ std::vector<JournalSession> HistoryReads::sessions() {
     return selectRows<JournalSession>(
         QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns() +
             (withChild ? QStringLiteral(", child") : QStringLiteral(", 1")) +
-            QStringLiteral(" FROM sessions WHERE 1") + ofChild() + QStringLiteral(" ORDER BY id"),
+            // In the order of the file: the child's index would find each row apart.
+            QStringLiteral(" FROM sessions NOT INDEXED WHERE 1") + ofChild() +
+            QStringLiteral(" ORDER BY id"),
         {}, [](const QSqlQuery &query) {
             return JournalSession{.id = query.value(0).toLongLong(),
                                   .startedAt = dateTimeOf(query.value(1)),
