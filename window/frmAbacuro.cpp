@@ -75,7 +75,8 @@ frmAbacuro::frmAbacuro(SettingsStore rangeStore, const QString &childName, int c
                        QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), rangeStore(std::move(rangeStore)),
       playingChild(childId) {
-    // JOURNAL CHILD: journalFile.setChild(playingChild), before the first session.
+    // The sessions begun from now on are the playing child's.
+    journalFile.setChild(playingChild);
     drill.useWording(wording);
     createControls(childName);
     connectControls();

@@ -99,7 +99,36 @@ bool spelledAsTyped(const QString &name, int argc, char *argv[]) {
     return false;
 }
 
-int exportHistory(const QString &target, int argc, char *argv[]) {
+// The export's choice: every child's answers, or those of the child named, each
+// named by the family. Empty, with the reason said, for an unknown child.
+std::optional<JournalStore::ExportChoice> exportChoice(const std::optional<QString> &named) {
+    FamilyFile family;
+    QString problem;
+    if (!family.load(&problem)) {
+        say(problem); // the names are left out, and the parent's file as it is
+    }
+    JournalStore::ExportChoice choice;
+    for (const Child &child : family.everyChild()) {
+        choice.childNames[child.id] = child.name;
+    }
+    if (named) {
+        const std::optional<Child> child = family.byName(*named);
+        if (!child) {
+            say(QCoreApplication::translate("CommandLine", "Abacuro has no child called %1.")
+                    .arg(*named));
+            return std::nullopt;
+        }
+        choice.child = child->id;
+    }
+    return choice;
+}
+
+int exportHistory(const QString &target, const std::optional<QString> &childNamed, int argc,
+                  char *argv[]) {
+    const std::optional<JournalStore::ExportChoice> choice = exportChoice(childNamed);
+    if (!choice) {
+        return 2;
+    }
     if (!spelledAsTyped(target, argc, argv)) {
         say(QCoreApplication::translate("CommandLine",
                                         "Abacuro cannot write %1: its name holds bytes that are "
@@ -118,7 +147,7 @@ int exportHistory(const QString &target, int argc, char *argv[]) {
                 .arg(store ? store->problem() : error));
         return 1;
     }
-    const JournalExportFile::Outcome done = JournalExportFile::write(*store, target);
+    const JournalExportFile::Outcome done = JournalExportFile::write(*store, target, *choice);
     if (!done.fileError.isEmpty()) {
         say(QCoreApplication::translate("CommandLine", "Abacuro could not write %1: %2")
                 .arg(target, done.fileError));
@@ -177,7 +206,9 @@ int runWithoutWindow(int argc, char *argv[]) {
     describe(parser, options);
     parser.process(application); // --help, --version and mistakes end here
     if (parser.isSet(options.exportHistory)) {
-        return exportHistory(parser.value(options.exportHistory), argc, argv);
+        const std::optional<QString> childNamed =
+            parser.isSet(options.child) ? std::optional(parser.value(options.child)) : std::nullopt;
+        return exportHistory(parser.value(options.exportHistory), childNamed, argc, argv);
     }
     return startProgress(QCoreApplication::arguments());
 }

@@ -215,6 +215,56 @@ private Q_SLOTS:
         QVERIFY(errors.isEmpty());
     }
 
+    // The export names each answer's child from the family; --child keeps one child's.
+    void anExportNamesTheChildrenAndCanKeepOneChilds_data() {
+        QTest::addColumn<QStringList>("child"); // the --child arguments, if any
+        QTest::addColumn<QStringList>("rowsEndWith");
+        QTest::newRow("every child")
+            << QStringList() << QStringList{QStringLiteral(",Ana"), QStringLiteral(",Ben")};
+        QTest::newRow("one child") << QStringList{QStringLiteral("--child"), QStringLiteral("ben")}
+                                   << QStringList{QStringLiteral(",Ben")};
+    }
+
+    void anExportNamesTheChildrenAndCanKeepOneChilds() {
+        QFETCH(QStringList, child);
+        QFETCH(QStringList, rowsEndWith);
+        useOwnFolders();
+        writeFamily(twoChildren());
+        {
+            HistoryStore store(own + QStringLiteral("/data/Abacuro/history.sqlite"));
+            for (const int id : {1, 2}) {
+                const auto session =
+                    store.beginSession(JournalSamples::morning().addSecs(id * 60),
+                                       SessionCause::ProgramStart, DrillRanges::defaults(), id);
+                QVERIFY(session);
+                QCOMPARE(store.recordAnswer(JournalSamples::answer(*session, 0)),
+                         HistoryStore::Status::Ok);
+            }
+        }
+        const QString target = home.filePath(QStringLiteral("children.csv"));
+        QCOMPARE(run(QStringList{QStringLiteral("--export-history"), target} + child), 0);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList rows = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(rows.takeLast(), QString()); // after the last line's end
+        QVERIFY(rows.takeFirst().endsWith(QStringLiteral(",child")));
+        QCOMPARE(rows.size(), rowsEndWith.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QVERIFY2(rows[i].endsWith(rowsEndWith[i]), qPrintable(rows[i]));
+        }
+    }
+
+    void anExportOfAnUnknownChildIsAUsageErrorAndWritesNothing() {
+        useOwnFolders();
+        writeFamily(twoChildren());
+        const QString target = home.filePath(QStringLiteral("zoe.csv"));
+        QCOMPARE(run({QStringLiteral("--export-history"), target, QStringLiteral("--child"),
+                      QStringLiteral("Zoe")}),
+                 2);
+        QVERIFY2(errors.contains(QStringLiteral("no child called Zoe")), qPrintable(errors));
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
     void anExportThatCannotReadEveryRowFailsAndKeepsWhatItRead() {
         const QString journal =
             useDataFolder(QStringLiteral("damaged")) + QStringLiteral("/Abacuro/history.sqlite");
