@@ -2,6 +2,7 @@
 // the store opened, its sessions, and the answers of the last 30 days, the last
 // 7 days and of everything. Median of a few runs each. Make the file with
 // bench_history_generator, then run: <build>/bench/bench_history_read FILE [--runs N]
+// [--child ID] (the reads of one child's sessions).
 #include "HistoryStore.h"
 #include "JournalBenchArguments.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char **argv) {
         return static_cast<std::size_t>(store.isOpen() ? 1 : 0);
     });
     HistoryStore store(file);
+    store.setChild(arguments.child);
     if (!store.isOpen()) {
         std::fprintf(stderr, "%s\n", qPrintable(store.problem()));
         return 1;

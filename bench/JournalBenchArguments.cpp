@@ -17,11 +17,18 @@ JournalBenchArguments JournalBenchArguments::parse(const QCoreApplication &app,
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A journal file."));
     const QCommandLineOption runsOption(QStringLiteral("runs"), runsHelp, QStringLiteral("N"),
                                         QString::number(defaultRuns));
-    parser.addOption(runsOption);
+    const QCommandLineOption childOption(QStringLiteral("child"),
+                                         QStringLiteral("Read the sessions of this child alone."),
+                                         QStringLiteral("ID"));
+    parser.addOptions({runsOption, childOption});
     parser.process(app);
     bool runsOk = false;
     const int runs = parser.value(runsOption).toInt(&runsOk);
-    if (parser.positionalArguments().size() != 1 || !runsOk || runs < 1) {
+    bool childOk = true;
+    const std::optional<int> child =
+        parser.isSet(childOption) ? std::optional<int>(parser.value(childOption).toInt(&childOk))
+                                  : std::nullopt;
+    if (parser.positionalArguments().size() != 1 || !runsOk || runs < 1 || !childOk) {
         parser.showHelp(2);
     }
     const QString file = parser.positionalArguments().constFirst();
@@ -29,5 +36,5 @@ JournalBenchArguments JournalBenchArguments::parse(const QCoreApplication &app,
         std::fprintf(stderr, "There is no journal file %s.\n", qPrintable(file));
         std::exit(1);
     }
-    return {file, runs};
+    return {file, runs, child};
 }

@@ -3,7 +3,7 @@
 // the default period, then the time of each switch of the period picker until
 // the window has repainted. Each run opens a store and a window of its own.
 // Make the file with bench_history_generator, then run:
-// QT_QPA_PLATFORM=offscreen <build>/bench/bench_progress_window FILE [--runs N]
+// QT_QPA_PLATFORM=offscreen <build>/bench/bench_progress_window FILE [--runs N] [--child ID]
 // It exits with 3 when a step missed its goal in its slowest run. Showing the
 // Sessions page, which lists every session, is timed too, without a goal.
 #include "HistoryStore.h"
@@ -114,6 +114,7 @@ int main(int argc, char **argv) {
         QElapsedTimer timer;
         timer.start();
         auto store = std::make_unique<HistoryStore>(file);
+        store->setChild(arguments.child);
         auto window = std::make_unique<ProgressWindow>(*store);
         PaintCounter counter(window.get());
         app.installEventFilter(&counter);

@@ -80,11 +80,11 @@ HistoryBulkWriter::~HistoryBulkWriter() {
 
 std::optional<std::int64_t> HistoryBulkWriter::beginSession(const QDateTime &startedAt,
                                                             SessionCause cause,
-                                                            const DrillRanges &ranges) {
+                                                            const DrillRanges &ranges, int child) {
     if (!connected) {
         return std::nullopt;
     }
-    JournalRows::bindSession(*sessionInsert, startedAt, cause, ranges);
+    JournalRows::bindSession(*sessionInsert, startedAt, cause, ranges, child);
     if (!insert(*sessionInsert)) {
         return std::nullopt;
     }

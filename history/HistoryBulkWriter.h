@@ -41,7 +41,7 @@ public:
 
     // Each returns false, with problem() set, when the row was not written.
     std::optional<std::int64_t> beginSession(const QDateTime &startedAt, SessionCause cause,
-                                             const DrillRanges &ranges);
+                                             const DrillRanges &ranges, int child = 1);
     bool recordRangeChange(const RangeChange &change);
     bool recordProblem(const DrawnProblem &problem);
     bool recordAnswer(const JudgedAnswer &answer);

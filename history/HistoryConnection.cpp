@@ -153,12 +153,14 @@ void HistoryConnection::open() {
                 openStatus = openConnection(true) ? Status::NewerSchema : Status::CannotOpen;
             } else if (connected && readOnly) {
                 openStatus = toReadOnly ? Status::Ok : Status::ReadOnly;
-                digestKept = version == HistoryStore::schemaVersion;
+                digestKept = version >= HistorySchema::digestSince;
+                childKept = version >= HistorySchema::childrenSince;
             } else if (connected && !migrate()) {
                 closeConnection();
                 openStatus = lastStatus == Status::DiskFull ? Status::DiskFull : Status::CannotOpen;
             } else {
                 digestKept = connected;
+                childKept = connected;
             }
         }
     }
@@ -302,7 +304,11 @@ HistoryConnection::Status HistoryConnection::report(Status status) {
     return status;
 }
 
+// A newer schema keeps what this one added.
 bool HistoryConnection::keepsProblemClocks() const {
-    // A newer schema keeps what this one added.
     return digestKept || openStatus == Status::NewerSchema;
+}
+
+bool HistoryConnection::keepsChildren() const {
+    return childKept || openStatus == Status::NewerSchema;
 }

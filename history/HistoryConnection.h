@@ -61,6 +61,9 @@ public:
     bool keepsDigest() const { return digestKept; }
     // True when the problems table has the clock of each draw.
     bool keepsProblemClocks() const;
+    // True when the sessions table has the child of each session; without it, every
+    // session is the first child's.
+    bool keepsChildren() const;
 
     // Keeps status as the last call's, with what the store was doing; returns it.
     Status report(Status status);
@@ -100,4 +103,5 @@ private:
     Action action = Action::Reading;
     Action lastAction = Action::Reading; // the action of the last status reported
     bool digestKept = false;             // the file has the digest of the answers, this schema's
+    bool childKept = false;              // the file has the child of each session
 };

@@ -34,10 +34,10 @@ using namespace JournalRows;
 HistoryCsvExport::HistoryCsvExport(QIODevice &out)
     : out(out),
       block(QByteArrayLiteral(
-                "time,operation,num1,num2,typed,expected,verdict,try,think_ms,answer_ms") +
+                "time,operation,num1,num2,typed,expected,verdict,try,think_ms,answer_ms,child") +
             crlf) {}
 
-void HistoryCsvExport::add(const JournalEntry &entry) {
+void HistoryCsvExport::add(const JournalEntry &entry, const QString &child) {
     if (!written) {
         return;
     }
@@ -51,12 +51,13 @@ void HistoryCsvExport::add(const JournalEntry &entry) {
               text(answer->verdict == Verdict::Correct ? correctCode : wrongCode),
               QString::number(answer->tryNumber),
               answer->thinkMs ? QString::number(*answer->thinkMs) : QString(),
-              QString::number(answer->answerMs)});
+              QString::number(answer->answerMs), csvField(child)});
     } else {
         const auto &solve = std::get<SolvedProblem>(entry);
         line({isoWithOffset(solve.at, false), text(operationCode(solve.op)),
               QString::number(solve.num1), QString::number(solve.num2), QString(),
-              QString::number(solve.result), text(solvedCode), QString(), QString(), QString()});
+              QString::number(solve.result), text(solvedCode), QString(), QString(), QString(),
+              csvField(child)});
     }
 }
 

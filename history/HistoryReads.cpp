@@ -15,6 +15,9 @@
 
 namespace {
 
+// How many of the last answers written the extent of one child looks among first.
+constexpr int recentAnswers = 2000;
+
 QDateTime dateTimeOf(const QVariant &value) {
     return JournalRows::timeOf(value.toString());
 }
@@ -53,39 +56,65 @@ std::vector<Row> HistoryReads::selectRows(const QString &sql, const QVariantList
     return found;
 }
 
+QString HistoryReads::ofChild(const char *sessionColumn) const {
+    if (!child || (*child == 1 && !connection.keepsChildren())) {
+        return {};
+    }
+    if (!connection.keepsChildren()) {
+        return QStringLiteral(" AND 0"); // every session is the first child's
+    }
+    if (sessionColumn == nullptr) {
+        return QStringLiteral(" AND child = %1").arg(*child);
+    }
+    // A file of one child's sessions alone (a family of one) is read as a whole, its
+    // sessions' list never made; the + keeps the term from choosing the index: each
+    // read keeps the one it has without a child (by time, say), which finds fewer rows
+    // than the child's sessions.
+    return QStringLiteral(" AND (((SELECT min(child) FROM sessions) = %2 AND (SELECT max(child) "
+                          "FROM sessions) = %2) OR +%1 IN (SELECT id FROM sessions WHERE child "
+                          "= %2))")
+        .arg(QLatin1String(sessionColumn))
+        .arg(*child);
+}
+
 std::vector<JournalSession> HistoryReads::sessions() {
+    const bool withChild = connection.keepsChildren();
     return selectRows<JournalSession>(
         QStringLiteral("SELECT id, started_at, cause, ") + rangeColumns() +
-            QStringLiteral(" FROM sessions ORDER BY id"),
+            (withChild ? QStringLiteral(", child") : QStringLiteral(", 1")) +
+            QStringLiteral(" FROM sessions WHERE 1") + ofChild() + QStringLiteral(" ORDER BY id"),
         {}, [](const QSqlQuery &query) {
             return JournalSession{.id = query.value(0).toLongLong(),
                                   .startedAt = dateTimeOf(query.value(1)),
                                   .cause = causeOfCode(query.value(2).toString().toStdString()),
-                                  .ranges = rangesOf(query, 3)};
+                                  .ranges = rangesOf(query, 3),
+                                  .child = query.value(9).toInt()};
         });
 }
 
 std::vector<RangeChange> HistoryReads::rangeChanges(std::int64_t session) {
-    return selectRows<RangeChange>(
-        QStringLiteral("SELECT session, at, ") + rangeColumns() +
-            QStringLiteral(" FROM range_changes WHERE session = ? ORDER BY id"),
-        {static_cast<qint64>(session)}, [](const QSqlQuery &query) {
-            return RangeChange{.session = query.value(0).toLongLong(),
-                               .at = dateTimeOf(query.value(1)),
-                               .ranges = rangesOf(query, 2)};
-        });
+    return selectRows<RangeChange>(QStringLiteral("SELECT session, at, ") + rangeColumns() +
+                                       QStringLiteral(" FROM range_changes WHERE session = ?") +
+                                       ofChild("session") + QStringLiteral(" ORDER BY id"),
+                                   {static_cast<qint64>(session)}, [](const QSqlQuery &query) {
+                                       return RangeChange{.session = query.value(0).toLongLong(),
+                                                          .at = dateTimeOf(query.value(1)),
+                                                          .ranges = rangesOf(query, 2)};
+                                   });
 }
 
 std::vector<DrawnProblem> HistoryReads::problems(std::int64_t session) {
     return selectRows<DrawnProblem>(selectProblemsSql(connection.keepsProblemClocks()) +
-                                        QStringLiteral("WHERE session = ? ORDER BY id"),
+                                        QStringLiteral("WHERE session = ?") + ofChild("session") +
+                                        QStringLiteral(" ORDER BY id"),
                                     {static_cast<qint64>(session)}, &problemOf);
 }
 
 std::vector<DrawnProblem> HistoryReads::problems(const QDateTime &from, const QDateTime &until) {
     return selectRows<DrawnProblem>(
         selectProblemsSql(connection.keepsProblemClocks()) +
-            QStringLiteral("WHERE at_utc_ms >= ? AND at_utc_ms < ? ORDER BY at_utc_ms, id"),
+            QStringLiteral("WHERE at_utc_ms >= ? AND at_utc_ms < ?") + ofChild("session") +
+            QStringLiteral(" ORDER BY at_utc_ms, id"),
         {from.toMSecsSinceEpoch(), until.toMSecsSinceEpoch()}, &problemOf);
 }
 
@@ -97,10 +126,10 @@ std::vector<HistoryStore::DoneOnDay> HistoryReads::problemsDone(const QDateTime 
     // The problems of the period one by one, by the local day of each.
     const auto countRows = [&](const QString &where, const QVariantList &values,
                                std::int64_t onlyDay) {
-        const std::vector<DrawnProblem> drawn =
-            selectRows<DrawnProblem>(selectProblemsSql(false) + where + QStringLiteral(" AND ") +
-                                         QLatin1String(finishesOneBeforeSql),
-                                     values, &problemOf);
+        const std::vector<DrawnProblem> drawn = selectRows<DrawnProblem>(
+            selectProblemsSql(false) + where + ofChild("session") + QStringLiteral(" AND ") +
+                QLatin1String(finishesOneBeforeSql),
+            values, &problemOf);
         for (const DrawnProblem &problem : drawn) {
             const std::int64_t day = writtenDay(problem.at);
             if (onlyDay == 0 || day == onlyDay) {
@@ -129,7 +158,8 @@ std::vector<HistoryStore::DoneOnDay> HistoryReads::problemsDone(const QDateTime 
     };
     const std::vector<Row> rows = selectRows<Row>(
         QStringLiteral("SELECT session, day, first_utc_ms, last_utc_ms, done FROM problem_digests "
-                       "WHERE last_utc_ms >= ? AND first_utc_ms < ? AND done > 0"),
+                       "WHERE last_utc_ms >= ? AND first_utc_ms < ? AND done > 0") +
+            ofChild("session"),
         {fromMs, untilMs}, [](const QSqlQuery &query) {
             return Row{query.value(0).toLongLong(), query.value(1).toLongLong(),
                        query.value(2).toLongLong(), query.value(3).toLongLong(),
@@ -154,7 +184,8 @@ std::vector<JournalEntry> HistoryReads::entries(std::int64_t session) {
         return {};
     }
     QSqlQuery query(connection.database());
-    query.prepare(selectEntriesSql() + QStringLiteral("WHERE session = ? ORDER BY id"));
+    query.prepare(selectEntriesSql() + QStringLiteral("WHERE session = ?") + ofChild("session") +
+                  QStringLiteral(" ORDER BY id"));
     query.addBindValue(static_cast<qint64>(session));
     return readEntries(query);
 }
@@ -165,8 +196,8 @@ std::vector<JournalEntry> HistoryReads::entries(const QDateTime &from, const QDa
         return {};
     }
     QSqlQuery query(connection.database());
-    query.prepare(selectEntriesSql() +
-                  QStringLiteral("WHERE at_utc_ms >= ? AND at_utc_ms < ? ORDER BY at_utc_ms, id"));
+    query.prepare(selectEntriesSql() + QStringLiteral("WHERE at_utc_ms >= ? AND at_utc_ms < ?") +
+                  ofChild("session") + QStringLiteral(" ORDER BY at_utc_ms, id"));
     query.addBindValue(from.toMSecsSinceEpoch());
     query.addBindValue(until.toMSecsSinceEpoch());
     return readEntries(query);
@@ -201,7 +232,7 @@ void HistoryReads::takeEntryFacts(const QDateTime &from, const QDateTime &until,
     const auto takeRows = [&](const QString &where, std::initializer_list<qint64> values) {
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
-        rows.prepare(factColumns() + where);
+        rows.prepare(factColumns() + where + ofChild("session"));
         for (const qint64 value : values) {
             rows.addBindValue(value);
         }
@@ -235,7 +266,8 @@ void HistoryReads::takeEntryFacts(const QDateTime &from, const QDateTime &until,
     query.prepare(QStringLiteral("SELECT session, block, data FROM answer_digests %1 WHERE "
                                  "last_utc_ms >= ? AND first_utc_ms < ?")
                       .arg(all ? QStringLiteral("NOT INDEXED")
-                               : QStringLiteral("INDEXED BY answer_digests_by_end")));
+                               : QStringLiteral("INDEXED BY answer_digests_by_end")) +
+                  ofChild("session"));
     query.addBindValue(fromMs);
     query.addBindValue(untilMs);
     if (!query.exec()) {
@@ -275,8 +307,8 @@ std::vector<HistoryStore::SessionTally> HistoryReads::sessionTallies() {
                   .arg(QLatin1String(finishesOneBeforeSql));
     return selectRows<SessionTally>(
         QStringLiteral("SELECT session, sum(correct), sum(wrong), sum(solved), sum(done) FROM (") +
-            counted +
-            QStringLiteral(") GROUP BY session HAVING sum(done) > 0 OR "
+            counted + QStringLiteral(") WHERE 1") + ofChild("session") +
+            QStringLiteral(" GROUP BY session HAVING sum(done) > 0 OR "
                            "sum(correct) + sum(wrong) + sum(solved) > 0 ORDER BY session"),
         {}, [](const QSqlQuery &query) {
             return SessionTally{.session = query.value(0).toLongLong(),
@@ -294,9 +326,20 @@ HistoryStore::Extent HistoryReads::extent() {
         return found;
     }
     QSqlQuery query(connection.database());
-    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM sessions), (SELECT max(id) FROM "
-                                   "sessions), (SELECT max(id) FROM answers)")) ||
-        !query.next()) {
+    // For one child, its last answer among the last answers written, where a child
+    // who plays has one; else the last of each of its sessions, each found by the index.
+    const QString counts =
+        ofChild().isEmpty()
+            ? QStringLiteral("SELECT (SELECT count(*) FROM sessions), (SELECT max(id) FROM "
+                             "sessions), (SELECT max(id) FROM answers)")
+            : QStringLiteral("SELECT count(*), max(id), coalesce((SELECT max(recent.id) FROM "
+                             "(SELECT id, session FROM answers ORDER BY id DESC LIMIT %1) AS "
+                             "recent JOIN sessions AS mine ON mine.id = recent.session WHERE "
+                             "1%2), (SELECT max((SELECT max(id) FROM answers WHERE session = "
+                             "mine.id)) FROM sessions AS mine WHERE 1%2)) FROM sessions WHERE 1%2")
+                  .arg(recentAnswers)
+                  .arg(ofChild());
+    if (!query.exec(counts) || !query.next()) {
         connection.fail(query);
         return found;
     }
@@ -320,6 +363,13 @@ std::vector<JournalEntry> HistoryReads::readEntries(QSqlQuery &query) {
     std::vector<JournalEntry> found;
     eachEntry(query, [&](JournalEntry &&entry) { found.push_back(std::move(entry)); });
     return found;
+}
+
+bool HistoryReads::everyEntry(const std::function<void(JournalEntry &&)> &take) {
+    QSqlQuery query(connection.database());
+    query.prepare(selectEntriesSql() + QStringLiteral("WHERE 1") + ofChild("session") +
+                  QStringLiteral(" ORDER BY at_utc_ms, id"));
+    return eachEntry(query, take);
 }
 
 bool HistoryReads::eachEntry(QSqlQuery &query, const std::function<void(JournalEntry &&)> &take) {

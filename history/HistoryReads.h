@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -23,7 +24,9 @@ public:
     using Extent = HistoryStore::Extent;
     using FactsTaker = HistoryStore::FactsTaker;
 
-    explicit HistoryReads(HistoryConnection &connection) : connection(connection) {}
+    // Every session's records, or with a child, that child's alone.
+    explicit HistoryReads(HistoryConnection &connection, std::optional<int> child = std::nullopt)
+        : connection(connection), child(child) {}
 
     // The sessions, and what each holds in counts.
     std::vector<JournalSession> sessions();
@@ -42,10 +45,15 @@ public:
     std::vector<EntryFacts> entryFacts(const QDateTime &from, const QDateTime &until);
     void takeEntryFacts(const QDateTime &from, const QDateTime &until, const FactsTaker &take,
                         int parts = 1);
+    // Hands every answer and solve to take, oldest first.
+    bool everyEntry(const std::function<void(JournalEntry &&)> &take);
     // Runs query and hands each answer or solve it finds to take, in order.
     bool eachEntry(QSqlQuery &query, const std::function<void(JournalEntry &&)> &take);
 
 private:
+    // " AND sessionColumn IN (the child's sessions)" for the child read, or of the
+    // sessions table itself without a column; empty for all.
+    QString ofChild(const char *sessionColumn = nullptr) const;
     std::vector<JournalEntry> readEntries(QSqlQuery &query);
     // Runs sql with values bound in order and makes one Row of each result row
     // with make; empty when the store is not open or the query fails.
@@ -53,4 +61,5 @@ private:
     std::vector<Row> selectRows(const QString &sql, const QVariantList &values, Make make);
 
     HistoryConnection &connection;
+    std::optional<int> child;
 };

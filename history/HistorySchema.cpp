@@ -127,6 +127,11 @@ const std::array<QStringList, HistoryStore::schemaVersion> &migrationSteps() {
             // before the first problem.
             QStringLiteral("DELETE FROM answer_digests"),
         },
+        {
+            // Whose session it is: every session kept before is the first child's.
+            QStringLiteral("ALTER TABLE sessions ADD COLUMN child INTEGER NOT NULL DEFAULT 1"),
+            QStringLiteral("CREATE INDEX sessions_by_child ON sessions (child, id)"),
+        },
     }};
     return steps;
 }
@@ -187,7 +192,7 @@ bool HistorySchema::upgrade(QSqlError *failure) const {
             }
         }
     }
-    if (!fillDigests(failure)) {
+    if (version < digestSince && !fillDigests(failure)) {
         return false;
     }
     if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(HistoryStore::schemaVersion))) {

@@ -11,6 +11,11 @@ class QSqlError;
 // kept included. Internal to the history library.
 class HistorySchema {
 public:
+    // The first versions that keep this schema's digests of the answers and problems,
+    // and the child of each session (before it, every session is the first child's).
+    static constexpr int digestSince = 3;
+    static constexpr int childrenSince = 4;
+
     explicit HistorySchema(const QSqlDatabase &db) : db(db) {}
 
     // Whether the database holds the journal: it has the journal's version and its
@@ -29,7 +34,7 @@ public:
 
 private:
     bool holdsJournalNow(int *version, QString *detail) const;
-    // The digest of every answer already kept, written by a schema without one.
+    // The digest of every answer already kept, written by a schema without this one.
     bool fillDigests(QSqlError *failure) const;
 
     QSqlDatabase db;

@@ -13,6 +13,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <unordered_map>
+#include <variant>
+
 namespace {
 
 const QString enabledOption = QStringLiteral("enabled");
@@ -55,9 +58,17 @@ bool HistoryStore::hasSession(std::int64_t session) {
     if (!connection.isConnected()) {
         return false;
     }
+    if (shownChild && *shownChild != 1 && !connection.keepsChildren()) {
+        return false; // every session of the file is the first child's
+    }
+    const bool ofChild = shownChild && connection.keepsChildren();
     QSqlQuery query(connection.database());
-    query.prepare(QStringLiteral("SELECT 1 FROM sessions WHERE id = ?"));
+    query.prepare(ofChild ? QStringLiteral("SELECT 1 FROM sessions WHERE id = ? AND child = ?")
+                          : QStringLiteral("SELECT 1 FROM sessions WHERE id = ?"));
     query.addBindValue(static_cast<qint64>(session));
+    if (ofChild) {
+        query.addBindValue(*shownChild);
+    }
     // A lookup that fails says nothing of the session: it is taken to be there.
     return !query.exec() || query.next() || query.lastError().isValid();
 }
@@ -73,16 +84,20 @@ HistoryStore::Status HistoryStore::writable(bool evenWhenOff) {
     return Status::Ok;
 }
 
+void HistoryStore::setChild(std::optional<int> child) {
+    shownChild = child;
+}
+
 std::optional<std::int64_t> HistoryStore::beginSession(const QDateTime &startedAt,
                                                        SessionCause cause,
-                                                       const DrillRanges &ranges) {
+                                                       const DrillRanges &ranges, int child) {
     const Doing doing(connection, Action::Beginning);
     if (writable(false) != Status::Ok) {
         return std::nullopt;
     }
     QSqlQuery query(connection.database());
     query.prepare(insertSessionSql());
-    bindSession(query, startedAt, cause, ranges);
+    bindSession(query, startedAt, cause, ranges, child);
     if (connection.execWrite(query) != Status::Ok) {
         return std::nullopt;
     }
@@ -163,49 +178,49 @@ HistoryStore::Status HistoryStore::writeEntry(QSqlQuery &insert, const EntryFact
 }
 
 std::vector<JournalSession> HistoryStore::sessions() {
-    return HistoryReads(connection).sessions();
+    return HistoryReads(connection, shownChild).sessions();
 }
 
 std::vector<RangeChange> HistoryStore::rangeChanges(std::int64_t session) {
-    return HistoryReads(connection).rangeChanges(session);
+    return HistoryReads(connection, shownChild).rangeChanges(session);
 }
 
 std::vector<DrawnProblem> HistoryStore::problems(std::int64_t session) {
-    return HistoryReads(connection).problems(session);
+    return HistoryReads(connection, shownChild).problems(session);
 }
 
 std::vector<DrawnProblem> HistoryStore::problems(const QDateTime &from, const QDateTime &until) {
-    return HistoryReads(connection).problems(from, until);
+    return HistoryReads(connection, shownChild).problems(from, until);
 }
 
 std::vector<JournalEntry> HistoryStore::entries(std::int64_t session) {
-    return HistoryReads(connection).entries(session);
+    return HistoryReads(connection, shownChild).entries(session);
 }
 
 std::vector<JournalEntry> HistoryStore::entries(const QDateTime &from, const QDateTime &until) {
-    return HistoryReads(connection).entries(from, until);
+    return HistoryReads(connection, shownChild).entries(from, until);
 }
 
 void HistoryStore::takeEntryFacts(const QDateTime &from, const QDateTime &until,
                                   const FactsTaker &take, int parts) {
-    HistoryReads(connection).takeEntryFacts(from, until, take, parts);
+    HistoryReads(connection, shownChild).takeEntryFacts(from, until, take, parts);
 }
 
 std::vector<EntryFacts> HistoryStore::entryFacts(const QDateTime &from, const QDateTime &until) {
-    return HistoryReads(connection).entryFacts(from, until);
+    return HistoryReads(connection, shownChild).entryFacts(from, until);
 }
 
 std::vector<HistoryStore::DoneOnDay> HistoryStore::problemsDone(const QDateTime &from,
                                                                 const QDateTime &until) {
-    return HistoryReads(connection).problemsDone(from, until);
+    return HistoryReads(connection, shownChild).problemsDone(from, until);
 }
 
 std::vector<HistoryStore::SessionTally> HistoryStore::sessionTallies() {
-    return HistoryReads(connection).sessionTallies();
+    return HistoryReads(connection, shownChild).sessionTallies();
 }
 
 HistoryStore::Extent HistoryStore::extent() {
-    return HistoryReads(connection).extent();
+    return HistoryReads(connection, shownChild).extent();
 }
 
 QString HistoryStore::option(const QString &name, const QString &fallback) {
@@ -253,7 +268,7 @@ HistoryStore::Status HistoryStore::setFluencyThresholdMs(int ms) {
     return setOption(fluencyOption, QString::number(ms));
 }
 
-HistoryStore::Status HistoryStore::erase() {
+HistoryStore::Status HistoryStore::erase(std::optional<int> child) {
     const Doing doing(connection, Action::Changing);
     if (const Status status = writable(true); status != Status::Ok) {
         return status;
@@ -263,10 +278,29 @@ HistoryStore::Status HistoryStore::erase() {
     if (const Status status = connection.execWrite(query); status != Status::Ok) {
         return status;
     }
-    for (const QString &table : {QStringLiteral("answers"), QStringLiteral("answer_digests"),
-                                 QStringLiteral("problems"), QStringLiteral("problem_digests"),
-                                 QStringLiteral("range_changes"), QStringLiteral("sessions")}) {
-        if (!query.exec(QStringLiteral("DELETE FROM ") + table)) {
+    // Of one child, its sessions' rows; the highest of their ids is kept, so that no
+    // session is given one of them again (insertSessionSql).
+    QStringList statements;
+    QString ofSessions;
+    if (child) {
+        statements << QStringLiteral("INSERT INTO options (name, value) SELECT '%1', max(id) "
+                                     "FROM sessions WHERE child = %2 GROUP BY child ON CONFLICT "
+                                     "(name) DO UPDATE SET value = max(CAST(value AS INTEGER), "
+                                     "excluded.value)")
+                          .arg(QLatin1String(sessionsErasedUpTo))
+                          .arg(*child);
+        ofSessions = QStringLiteral(" WHERE session IN (SELECT id FROM sessions WHERE child = %1)")
+                         .arg(*child);
+    }
+    for (const QString &table :
+         {QStringLiteral("answers"), QStringLiteral("answer_digests"), QStringLiteral("problems"),
+          QStringLiteral("problem_digests"), QStringLiteral("range_changes")}) {
+        statements << QStringLiteral("DELETE FROM ") + table + ofSessions;
+    }
+    statements << QStringLiteral("DELETE FROM sessions") +
+                      (child ? QStringLiteral(" WHERE child = %1").arg(*child) : QString());
+    for (const QString &statement : statements) {
+        if (!query.exec(statement)) {
             const Status status = connection.fail(query);
             query.exec(QStringLiteral("ROLLBACK"));
             return status;
@@ -286,14 +320,26 @@ HistoryStore::Status HistoryStore::erase() {
     return connection.report(Status::Ok);
 }
 
-HistoryStore::Export HistoryStore::exportRows(QIODevice &out) {
+HistoryStore::Export HistoryStore::exportRows(QIODevice &out, const ExportChoice &choice) {
     HistoryCsvExport csv(out);
     bool read = false;
     if (connection.isConnected()) {
-        QSqlQuery query(connection.database());
-        query.prepare(selectEntriesSql() + QStringLiteral("ORDER BY at_utc_ms, id"));
-        read = HistoryReads(connection).eachEntry(query, [&](JournalEntry &&entry) {
-            csv.add(entry);
+        HistoryReads reads(connection, choice.child);
+        // The name of each session's child, when there are names to give.
+        std::unordered_map<std::int64_t, QString> names;
+        if (!choice.childNames.empty()) {
+            for (const JournalSession &session : reads.sessions()) {
+                if (const auto name = choice.childNames.find(session.child);
+                    name != choice.childNames.end()) {
+                    names.emplace(session.id, name->second);
+                }
+            }
+        }
+        read = reads.everyEntry([&](JournalEntry &&entry) {
+            const std::int64_t session =
+                std::visit([](const auto &row) { return row.session; }, entry);
+            const auto name = names.find(session);
+            csv.add(entry, name == names.end() ? QString() : name->second);
         });
     } else if (connection.isAbsent()) {
         read = true; // nothing kept yet: the header alone

@@ -34,7 +34,7 @@ class HistoryStore final : public JournalStore {
     Q_DECLARE_TR_FUNCTIONS(HistoryStore)
 
 public:
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
     static constexpr bool defaultEnabled = true;
     static constexpr int defaultFluencyThresholdMs = 3000;
 
@@ -67,10 +67,14 @@ public:
     bool canWrite() const override;
     bool hasSession(std::int64_t session) override;
 
+    // From then on, every read below (and hasSession) sees the sessions of that child
+    // alone, and what they hold; none (as at first): every session.
+    void setChild(std::optional<int> child);
+
     // Each write is committed before it returns, so a killed process loses no
     // recorded line. While the journal is off, writes return SwitchedOff.
     std::optional<std::int64_t> beginSession(const QDateTime &startedAt, SessionCause cause,
-                                             const DrillRanges &ranges) override;
+                                             const DrillRanges &ranges, int child = 1) override;
     Status recordRangeChange(const RangeChange &change) override;
     Status recordProblem(const DrawnProblem &problem) override;
     Status recordAnswer(const JudgedAnswer &answer) override;
@@ -138,16 +142,18 @@ public:
     int fluencyThresholdMs();
     Status setFluencyThresholdMs(int ms);
 
-    // Removes every session and what it holds, and the space they took on the
-    // disk. The options stay and the file stays usable.
-    Status erase();
+    // Removes every session and what it holds, or only those of the child given, and
+    // the space they took on the disk. The options stay and the file stays usable; no
+    // session begun later has the id of one erased of a child.
+    Status erase(std::optional<int> child = std::nullopt);
 
-    // Every judged answer and solve, oldest first, as RFC 4180 CSV in UTF-8
-    // with CR LF line ends. A typed answer is always quoted, so that "007" reads
-    // as text; a solve leaves typed, try and think_ms empty. Partial, with the rows
-    // written and where the reading stopped, when part of the journal could not be
-    // read; Failed when nothing of it could be, or `out` refused a write.
-    Export exportRows(QIODevice &out) override;
+    // Every judged answer and solve, oldest first, or those of choice.child, as RFC
+    // 4180 CSV in UTF-8 with CR LF line ends. A typed answer is always quoted, so that
+    // "007" reads as text; a solve leaves typed, try and think_ms empty; the last
+    // column names the child by choice.childNames. Partial, with the rows written and
+    // where the reading stopped, when part of the journal could not be read; Failed
+    // when nothing of it could be, or `out` refused a write. setChild has no part in it.
+    Export exportRows(QIODevice &out, const ExportChoice &choice = {}) override;
 
 private:
     using Action = HistoryProblem::Action;
@@ -160,4 +166,5 @@ private:
     Status setOption(const QString &name, const QString &value);
 
     HistoryConnection connection;
+    std::optional<int> shownChild; // setChild's
 };

@@ -133,15 +133,23 @@ DrillRanges rangesOf(const QSqlQuery &query, int first) {
 }
 
 QString insertSessionSql() {
-    return QStringLiteral("INSERT INTO sessions (started_at, started_utc_ms, cause, ") +
-           rangeColumns() + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // The id follows every id given before, those of a child's erased sessions too
+    // (sessionsErasedUpTo): a session of the erased child that a running game still
+    // writes into must not be found again as another child's.
+    return QStringLiteral("INSERT INTO sessions (id, started_at, started_utc_ms, cause, ") +
+           rangeColumns() +
+           QStringLiteral(", child) VALUES ((SELECT max(coalesce(max(id), 0), coalesce((SELECT "
+                          "CAST(value AS INTEGER) FROM options WHERE name = '%1'), 0)) + 1 FROM "
+                          "sessions), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+               .arg(QLatin1String(sessionsErasedUpTo));
 }
 
 void bindSession(QSqlQuery &query, const QDateTime &startedAt, SessionCause cause,
-                 const DrillRanges &ranges) {
+                 const DrillRanges &ranges, int child) {
     bindTime(query, startedAt);
     query.addBindValue(text(causeCode(cause)));
     bindRanges(query, ranges);
+    query.addBindValue(child);
 }
 
 QString insertRangeChangeSql() {

@@ -41,7 +41,9 @@ DrillRanges rangesOf(const QSqlQuery &query, int first);
 // Each statement takes its values from the bind function below it.
 QString insertSessionSql();
 void bindSession(QSqlQuery &query, const QDateTime &startedAt, SessionCause cause,
-                 const DrillRanges &ranges);
+                 const DrillRanges &ranges, int child);
+// The option that keeps the highest session id of a child whose sessions were erased.
+inline constexpr char sessionsErasedUpTo[] = "sessions_erased_up_to";
 QString insertRangeChangeSql();
 void bindRangeChange(QSqlQuery &query, const RangeChange &change);
 QString insertProblemSql();

@@ -5,7 +5,7 @@
 
 namespace JournalExportFile {
 
-Outcome write(JournalStore &store, const QString &path) {
+Outcome write(JournalStore &store, const QString &path, const JournalStore::ExportChoice &choice) {
     Outcome outcome;
     const bool isNew = !QFileInfo::exists(path);
     QSaveFile file(path);
@@ -14,7 +14,7 @@ Outcome write(JournalStore &store, const QString &path) {
         outcome.fileError = file.errorString();
         return outcome;
     }
-    outcome.exported = store.exportRows(file);
+    outcome.exported = store.exportRows(file, choice);
     if (outcome.exported.result == JournalStore::Export::Result::Failed) {
         file.cancelWriting();
     } else if (!file.commit()) {

@@ -15,6 +15,7 @@ struct Outcome {
     QString fileError;             // why the file could not be written; empty when it was
 };
 
-Outcome write(JournalStore &store, const QString &path);
+Outcome write(JournalStore &store, const QString &path,
+              const JournalStore::ExportChoice &choice = {});
 
 } // namespace JournalExportFile

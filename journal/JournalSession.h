@@ -18,6 +18,7 @@ struct JournalSession {
     QDateTime startedAt; // local time with its UTC offset
     SessionCause cause = SessionCause::ProgramStart;
     DrillRanges ranges; // in effect when the session began
+    int child = 1;      // whose session it is: the first child's unless told otherwise
 
     friend bool operator==(const JournalSession &, const JournalSession &) = default;
 };

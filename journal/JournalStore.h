@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 class QIODevice;
@@ -47,10 +48,10 @@ public:
     // Whether the session is in the file: one begun before an erase no longer is.
     virtual bool hasSession(std::int64_t session) = 0;
 
-    // Each write is committed before it returns. The id of the session begun,
-    // or none when it could not be.
+    // Each write is committed before it returns. The id of the session begun, for the
+    // child given, or none when it could not be.
     virtual std::optional<std::int64_t> beginSession(const QDateTime &startedAt, SessionCause cause,
-                                                     const DrillRanges &ranges) = 0;
+                                                     const DrillRanges &ranges, int child = 1) = 0;
     virtual Status recordRangeChange(const RangeChange &change) = 0;
     virtual Status recordProblem(const DrawnProblem &problem) = 0;
     virtual Status recordAnswer(const JudgedAnswer &answer) = 0;
@@ -64,11 +65,16 @@ public:
         std::int64_t rows = 0; // the answers and solves written, the header aside
         QString problem;       // how far it got and why, in the program's words; empty when whole
     };
+    // Which answers an export holds, and the names its `child` column gives them.
+    struct ExportChoice {
+        std::map<int, QString> childNames; // by child id; a child without one: empty
+        std::optional<int> child;          // that child's answers alone; none: every child's
+    };
     // Every judged answer and solve as CSV, oldest first, into out.
-    virtual Export exportRows(QIODevice &out) = 0;
+    virtual Export exportRows(QIODevice &out, const ExportChoice &choice = {}) = 0;
     // The same; false with the reason in *error unless every row was written.
-    bool exportCsv(QIODevice &out, QString *error = nullptr) {
-        const Export done = exportRows(out);
+    bool exportCsv(QIODevice &out, QString *error = nullptr, const ExportChoice &choice = {}) {
+        const Export done = exportRows(out, choice);
         if (error) {
             *error = done.problem;
         }

@@ -39,7 +39,8 @@ void JournalWriter::open() {
 
 void JournalWriter::beginSession(const QDateTime &startedAt, SessionCause cause,
                                  const DrillRanges &ranges) {
-    enqueue(JournalSession{.startedAt = startedAt, .cause = cause, .ranges = ranges});
+    enqueue(
+        JournalSession{.startedAt = startedAt, .cause = cause, .ranges = ranges, .child = child});
 }
 
 void JournalWriter::recordRangeChange(const RangeChange &change) {
@@ -224,7 +225,7 @@ JournalStatus JournalWriter::writeLine(Record &record) {
 
 JournalWriter::Outcome JournalWriter::beginWanted(const QDateTime &at) {
     reopenIfDue();
-    const auto id = store->beginSession(at, wanted->cause, wanted->ranges);
+    const auto id = store->beginSession(at, wanted->cause, wanted->ranges, wanted->child);
     noteStatus(store->status());
     session = id.value_or(0);
     return id ? Outcome::Done : outcomeOf(store->status());

@@ -67,6 +67,9 @@ public:
     void open();
     bool isOpened() const { return worker != nullptr; }
 
+    // The child whose sessions are begun from then on: call it before the first one.
+    // The first child's (1) until told.
+    void setChild(int id) { child = id; }
     void beginSession(const QDateTime &startedAt, SessionCause cause, const DrillRanges &ranges);
     void recordRangeChange(const RangeChange &change);
     void recordProblem(const DrawnProblem &problem);
@@ -117,6 +120,7 @@ private:
     void noteStatus(JournalStatus status);
 
     QString path;
+    int child = 1;              // read and set on the caller's thread only
     QStringList libraryFolders; // where the journal's library is looked for
     QThread *worker = nullptr;
     mutable QMutex mutex;

@@ -20,7 +20,8 @@ const DrillRanges otherRanges{
 
 // A short journal with a row of every kind and the fields that are easy to get
 // wrong: no digits typed, leading zeros, a negative result, an operation
-// changed before Enter, offsets east and west of Greenwich with milliseconds.
+// changed before Enter, offsets east and west of Greenwich with milliseconds; the
+// second session another child's.
 template <typename Writer> void writeSample(Writer &writer) {
     const auto first =
         writer.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
@@ -45,7 +46,7 @@ template <typename Writer> void writeSample(Writer &writer) {
     writer.recordRangeChange({.session = *first, .at = morning(5), .ranges = otherRanges});
 
     const auto second = writer.beginSession(morning(60, -(3 * 3600 + 1800)).addMSecs(250),
-                                            SessionCause::Reset, otherRanges);
+                                            SessionCause::Reset, otherRanges, 2);
     ASSERT_TRUE(second);
     writer.recordProblem({.session = *second,
                           .at = morning(61, 0),

@@ -185,7 +185,7 @@ TEST_F(Schema, TheBackFillOfAnOlderFileCountsTheDaysAsEachWriteDoes) {
     QSqlQuery session(db);
     session.prepare(JournalRows::insertSessionSql());
     JournalRows::bindSession(session, JournalSamples::morning(), SessionCause::ProgramStart,
-                             DrillRanges::defaults());
+                             DrillRanges::defaults(), 1);
     ASSERT_TRUE(session.exec());
     const std::int64_t id = session.lastInsertId().toLongLong();
     const std::vector<DrawnProblem> problems = problemsAcrossMidnight(id);
@@ -216,7 +216,8 @@ TEST_F(Schema, TheBackFillOfAnOlderFileCountsTheDaysAsEachWriteDoes) {
     ASSERT_EQ(written.size(), 2u); // the evening and the next day
 
     // The same file as the second schema kept it.
-    run(QStringLiteral("DROP TRIGGER problem_digests_of_each;DROP TABLE problem_digests;"
+    run(QStringLiteral("DROP INDEX sessions_by_child;ALTER TABLE sessions DROP COLUMN child;"
+                       "DROP TRIGGER problem_digests_of_each;DROP TABLE problem_digests;"
                        "ALTER TABLE problems DROP COLUMN clock;PRAGMA user_version = 2"));
     upgrade();
     EXPECT_EQ(problemDigests(db), written);

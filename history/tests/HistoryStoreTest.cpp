@@ -1,5 +1,7 @@
 #include "HistoryStore.h"
+#include "HistoryBulkWriter.h"
 #include "JournalDamage.h"
+#include "JournalRows.h"
 #include "JournalSamples.h"
 #include "UnprivilegedRun.h"
 
@@ -22,12 +24,15 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <variant>
 
 using JournalSamples::morning;
 using Status = HistoryStore::Status;
@@ -115,6 +120,10 @@ protected:
             ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*session, n)), Status::Ok);
         }
     }
+
+    // A journal as writeVaried writes it, then changed by the statements of sql (';'
+    // between them) and said to be of the schema version given (0: as it is).
+    void writeChanged(const char *sql, int version, int otherChild = 1) const;
 
     QStringList folderEntries() const {
         return QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -271,11 +280,13 @@ TEST_F(Journal, APeriodGivesTheEntriesOfAllSessionsWithinItInTimeOrder) {
 // Enter without digits and before the first problem, clocks that read as none,
 // negative and large operands, a local date other than the UTC date both east and
 // west, a time before 1970, and a long session; problems drawn in two sessions, on
-// both sides of the periods' bounds, and over a local midnight.
-void writeVaried(HistoryStore &store) {
+// both sides of the periods' bounds, and over a local midnight. The second and the
+// long session are otherChild's, the others the first child's.
+void writeVaried(HistoryStore &store, int otherChild = 1) {
     const auto first =
         store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
-    const auto second = store.beginSession(morning(10), SessionCause::Reset, otherRanges);
+    const auto second =
+        store.beginSession(morning(10), SessionCause::Reset, otherRanges, otherChild);
     ASSERT_TRUE(first && second);
     const auto write = [&](std::int64_t session, const QDateTime &at, auto change) {
         JudgedAnswer a = JournalSamples::answer(session, 0);
@@ -345,8 +356,10 @@ void writeVaried(HistoryStore &store) {
     draw(*far, QDateTime(QDate(2026, 12, 21), QTime(23, 59, 59), QTimeZone(-(3 * 3600 + 1800))), 2);
     draw(*far, QDateTime(QDate(2026, 12, 22), QTime(0, 0, 1), QTimeZone(-(3 * 3600 + 1800))), 3);
     // A long session, whose digest takes more than one row.
-    const auto longer = store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults());
+    const auto longer =
+        store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults(), otherChild);
     ASSERT_TRUE(longer);
+    ASSERT_EQ(store.recordRangeChange({*longer, morning(99), otherRanges}), Status::Ok);
     for (int n = 0; n < 300; ++n) {
         write(*longer, morning(100 + n), [n](JudgedAnswer &a) {
             a.verdict = n % 7 == 0 ? Verdict::Wrong : Verdict::Correct;
@@ -425,32 +438,40 @@ struct DigestCase {
 const DigestCase digestCases[] = {
     {"the digest the store kept", "", 0},
     {"a journal of the first schema, given its digests when opened",
+     "DROP INDEX sessions_by_child; ALTER TABLE sessions DROP COLUMN child; "
      "DROP TABLE answer_digests; DROP TRIGGER problem_digests_of_each; DROP TABLE problem_digests; "
      "ALTER TABLE problems DROP COLUMN clock",
      1},
     {"a journal of the second schema, given its digests anew when opened",
+     "DROP INDEX sessions_by_child; ALTER TABLE sessions DROP COLUMN child; "
      "UPDATE answer_digests SET data = x'ff01'; DROP TRIGGER problem_digests_of_each; DROP TABLE "
      "problem_digests; ALTER TABLE problems DROP COLUMN clock",
      2},
+    {"a journal of the third schema, its digests kept as they are",
+     "DROP INDEX sessions_by_child; ALTER TABLE sessions DROP COLUMN child", 3},
     {"a journal of a newer schema, read row by row", "", HistoryStore::schemaVersion + 1},
     {"a session's damaged digest, that session read row by row",
      "UPDATE answer_digests SET data = x'ff01' WHERE session = 2", 0},
 };
 
+void Journal::writeChanged(const char *sql, int version, int otherChild) const {
+    QFile::remove(file());
+    {
+        HistoryStore store(file());
+        writeVaried(store, otherChild);
+    }
+    for (const QString &statement :
+         QString::fromLatin1(sql).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        ask(statement);
+    }
+    if (version != 0) {
+        ask(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    }
+}
+
 TEST_F(Journal, TheFactsOfAPeriodAreThoseOfItsRowsInTheSameOrder) {
     for (const DigestCase &c : digestCases) {
-        QFile::remove(file());
-        {
-            HistoryStore store(file());
-            writeVaried(store);
-        }
-        for (const QString &statement :
-             QString::fromLatin1(c.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            ask(statement);
-        }
-        if (c.version != 0) {
-            ask(QStringLiteral("PRAGMA user_version = %1").arg(c.version));
-        }
+        writeChanged(c.sql, c.version);
         HistoryStore store(file());
         ASSERT_TRUE(store.isOpen()) << c.name << ": " << store.problem().toStdString();
         for (const Period &p : periods) {
@@ -466,10 +487,223 @@ TEST_F(Journal, TheFactsOfAPeriodAreThoseOfItsRowsInTheSameOrder) {
         EXPECT_EQ(store.problems(store.sessions().front().id).front().clock.isEmpty(),
                   c.version == 1 || c.version == 2)
             << c.name;
-        if (c.version == 1 || c.version == 2) {
+        if (c.version >= 1 && c.version <= 3) {
             EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(),
                       HistoryStore::schemaVersion);
         }
+    }
+}
+
+// The records of the sessions of one child, of those read with no child chosen.
+struct OfChild {
+    std::set<std::int64_t> sessions;
+    template <typename Row> std::vector<Row> of(const std::vector<Row> &rows) const {
+        std::vector<Row> kept;
+        for (const Row &row : rows) {
+            if (sessions.count(sessionOf(row)) != 0) {
+                kept.push_back(row);
+            }
+        }
+        return kept;
+    }
+    static std::int64_t sessionOf(const JournalEntry &entry) {
+        return std::visit([](const auto &row) { return row.session; }, entry);
+    }
+    static std::int64_t sessionOf(const DrawnProblem &problem) { return problem.session; }
+    static std::int64_t sessionOf(const JournalSession &session) { return session.id; }
+};
+
+// Two children's sessions interleaved in one file: each child's reads hold its own
+// sessions and what they hold, and the digests agree with the rows, read as they are,
+// row by row (a newer schema), and around a damaged digest.
+TEST_F(Journal, EachChildsReadsHoldItsOwnSessionsAndTheirDigestsAgreeWithTheRows) {
+    for (const DigestCase &c : digestCases) {
+        if (c.version != 0 && c.version <= HistoryStore::schemaVersion) {
+            continue; // the older schemas know no children
+        }
+        writeChanged(c.sql, c.version, 2);
+        HistoryStore store(file());
+        ASSERT_TRUE(store.isOpen()) << c.name;
+        const std::vector<JournalSession> all = store.sessions();
+        ASSERT_EQ(all.size(), 4u);
+        std::size_t entriesSeen = 0;
+        for (const std::optional<int> child : {std::optional<int>(), std::optional<int>(1),
+                                               std::optional<int>(2), std::optional<int>(3)}) {
+            const std::string name =
+                std::string(c.name) + ", child " + (child ? std::to_string(*child) : "none");
+            store.setChild(std::nullopt);
+            OfChild own;
+            for (const JournalSession &session : all) {
+                if (!child || session.child == *child) {
+                    own.sessions.insert(session.id);
+                }
+            }
+            std::map<std::int64_t, std::vector<JournalEntry>> entriesOf;
+            std::map<std::int64_t, std::vector<DrawnProblem>> problemsOf;
+            std::map<std::int64_t, std::vector<RangeChange>> changesOf;
+            for (const JournalSession &session : all) {
+                entriesOf[session.id] = store.entries(session.id);
+                problemsOf[session.id] = store.problems(session.id);
+                changesOf[session.id] = store.rangeChanges(session.id);
+            }
+            std::vector<std::vector<JournalEntry>> periodEntries;
+            std::vector<std::vector<DrawnProblem>> periodProblems;
+            for (const Period &p : periods) {
+                periodEntries.push_back(own.of(store.entries(p.from, p.until)));
+                periodProblems.push_back(own.of(store.problems(p.from, p.until)));
+            }
+
+            store.setChild(child);
+            EXPECT_EQ(store.sessions(), own.of(all)) << name;
+            for (const JournalSession &session : all) {
+                const bool mine = own.sessions.count(session.id) != 0;
+                EXPECT_EQ(store.hasSession(session.id), mine) << name;
+                EXPECT_EQ(store.entries(session.id),
+                          mine ? entriesOf[session.id] : std::vector<JournalEntry>())
+                    << name;
+                EXPECT_EQ(store.problems(session.id),
+                          mine ? problemsOf[session.id] : std::vector<DrawnProblem>())
+                    << name;
+                EXPECT_EQ(store.rangeChanges(session.id),
+                          mine ? changesOf[session.id] : std::vector<RangeChange>())
+                    << name;
+            }
+            for (std::size_t i = 0; i < periods.size(); ++i) {
+                const Period &p = periods[i];
+                EXPECT_EQ(store.entries(p.from, p.until), periodEntries[i]) << name << p.name;
+                EXPECT_EQ(store.problems(p.from, p.until), periodProblems[i]) << name << p.name;
+                EXPECT_EQ(store.entryFacts(p.from, p.until), rowByRow(periodEntries[i]))
+                    << name << ", " << p.name;
+                EXPECT_EQ(store.problemsDone(p.from, p.until), doneRowByRow(periodProblems[i]))
+                    << name << ", " << p.name;
+                std::atomic<std::size_t> taken{0};
+                store.takeEntryFacts(
+                    p.from, p.until, [&](const EntryFacts &, std::int64_t, int) { ++taken; }, 3);
+                EXPECT_EQ(taken.load(), periodEntries[i].size()) << name << ", " << p.name;
+            }
+            EXPECT_EQ(store.sessionTallies(), talliesRowByRow(store)) << name;
+            // The extent of the child's sessions alone.
+            HistoryStore::Extent extent{.sessions = own.sessions.size()};
+            for (const std::int64_t session : own.sessions) {
+                extent.anyEntries = extent.anyEntries || !entriesOf[session].empty();
+            }
+            if (!own.sessions.empty()) {
+                extent.latestSession = *own.sessions.rbegin();
+                extent.latestEntries = entriesOf[extent.latestSession].size();
+            }
+            if (child) {
+                extent.lastEntry =
+                    ask(QStringLiteral("SELECT max(answers.id) FROM answers JOIN sessions ON "
+                                       "sessions.id = answers.session WHERE child = %1")
+                            .arg(*child))
+                        .toLongLong();
+                entriesSeen += periodEntries[0].size();
+            } else {
+                extent.lastEntry = ask(QStringLiteral("SELECT max(id) FROM answers")).toLongLong();
+            }
+            EXPECT_EQ(store.extent(), extent) << name;
+            EXPECT_EQ(store.status(), Status::Ok) << name;
+        }
+        // Each entry is one child's; both children have some.
+        EXPECT_EQ(entriesSeen, 311u) << c.name;
+        store.setChild(2);
+        EXPECT_EQ(store.sessions().size(), 2u) << c.name;
+        EXPECT_GT(store.entries(periods[0].from, periods[0].until).size(), 300u) << c.name;
+    }
+}
+
+TEST_F(Journal, ErasingOneChildTakesItsSessionsAndAllTheyHoldAndLeavesTheOthers) {
+    HistoryStore store(file());
+    writeVaried(store, 2);
+    ASSERT_EQ(store.setFluencyThresholdMs(2000), Status::Ok);
+    const auto firstChilds = [&] {
+        store.setChild(1);
+        std::vector<std::vector<JournalEntry>> entries;
+        std::vector<std::vector<DrawnProblem>> problems;
+        std::vector<std::vector<RangeChange>> changes;
+        for (const JournalSession &session : store.sessions()) {
+            entries.push_back(store.entries(session.id));
+            problems.push_back(store.problems(session.id));
+            changes.push_back(store.rangeChanges(session.id));
+        }
+        const auto all = std::make_tuple(store.sessions(), entries, problems, changes,
+                                         store.entryFacts(periods[0].from, periods[0].until),
+                                         store.problemsDone(periods[0].from, periods[0].until),
+                                         store.sessionTallies());
+        store.setChild(std::nullopt);
+        return all;
+    };
+    const auto before = firstChilds();
+    store.setChild(2);
+    const std::vector<JournalSession> erased = store.sessions();
+    ASSERT_EQ(erased.size(), 2u);
+    store.setChild(std::nullopt);
+    const std::int64_t lastId = store.sessions().back().id;
+    ASSERT_EQ(lastId, erased.back().id); // the last session was the erased child's
+
+    ASSERT_EQ(store.erase(2), Status::Ok);
+    EXPECT_EQ(firstChilds(), before);
+    store.setChild(2);
+    EXPECT_TRUE(store.sessions().empty());
+    EXPECT_TRUE(store.entries(periods[0].from, periods[0].until).empty());
+    store.setChild(std::nullopt);
+    EXPECT_EQ(store.sessions().size(), 2u);
+    // Nothing of the erased sessions is left in any table.
+    for (const char *table :
+         {"answers", "answer_digests", "problems", "problem_digests", "range_changes"}) {
+        EXPECT_EQ(ask(QStringLiteral("SELECT count(*) FROM %1 WHERE session NOT IN (SELECT id "
+                                     "FROM sessions)")
+                          .arg(QLatin1String(table)))
+                      .toInt(),
+                  0)
+            << table;
+    }
+    EXPECT_EQ(store.fluencyThresholdMs(), 2000);
+    EXPECT_EQ(integrity(), QStringLiteral("ok"));
+    // A game still writing into an erased session is refused there, and the session
+    // begun for it has an id never given before.
+    EXPECT_FALSE(store.hasSession(lastId));
+    EXPECT_EQ(store.recordAnswer(JournalSamples::answer(lastId, 0)), Status::Failed);
+    const auto again =
+        store.beginSession(morning(), SessionCause::Reset, DrillRanges::defaults(), 1);
+    ASSERT_TRUE(again);
+    EXPECT_GT(*again, lastId);
+    // Erasing a child without sessions changes nothing.
+    ASSERT_EQ(store.erase(7), Status::Ok);
+    EXPECT_EQ(store.sessions().size(), 3u);
+
+    ASSERT_EQ(store.erase(std::nullopt), Status::Ok);
+    EXPECT_TRUE(store.sessions().empty());
+    EXPECT_EQ(answerCount(), 0);
+}
+
+// A child whose last answer lies far behind the other children's answers since.
+TEST_F(Journal, TheExtentOfAChildFindsItsLastAnswerHoweverLongAgo) {
+    {
+        HistoryBulkWriter bulk(file());
+        const auto early =
+            bulk.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults(), 2);
+        ASSERT_TRUE(early);
+        for (int n = 0; n < 3; ++n) {
+            ASSERT_TRUE(bulk.recordAnswer(JournalSamples::answer(*early, n)));
+        }
+        const auto later =
+            bulk.beginSession(morning(60), SessionCause::Reset, DrillRanges::defaults(), 1);
+        ASSERT_TRUE(later);
+        for (int n = 0; n < 5000; ++n) {
+            ASSERT_TRUE(bulk.recordAnswer(JournalSamples::answer(*later, 60 + n)));
+        }
+        const auto none =
+            bulk.beginSession(morning(9000), SessionCause::Reset, DrillRanges::defaults(), 2);
+        ASSERT_TRUE(none && bulk.finish());
+    }
+    HistoryStore store(file());
+    // By child: sessions, the latest, its entries, any entries, the last entry's row.
+    const std::map<int, HistoryStore::Extent> extents = {{2, {2, 3, 0, true, 3}},
+                                                         {1, {1, 2, 5000, true, 5003}}};
+    for (const auto &[child, extent] : extents) {
+        store.setChild(child);
+        EXPECT_EQ(store.extent(), extent) << child;
     }
 }
 
@@ -599,7 +833,7 @@ TEST_F(Journal, AnEmptyFileIsMigratedToTheCurrentSchemaInWalMode) {
         EXPECT_TRUE(store.canWrite());
     }
     EXPECT_EQ(ask(QStringLiteral("PRAGMA user_version")).toInt(), HistoryStore::schemaVersion);
-    EXPECT_EQ(HistoryStore::schemaVersion, 3);
+    EXPECT_EQ(HistoryStore::schemaVersion, 4);
     EXPECT_EQ(ask(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(ask(QStringLiteral("SELECT group_concat(name, ' ') FROM (SELECT name FROM "
                                  "sqlite_schema WHERE type = 'table' ORDER BY name)"))
@@ -720,11 +954,11 @@ TEST_F(Journal, CsvHasTheHeaderAndOneRowPerVerdictOldestFirst) {
     ASSERT_EQ(store.recordAnswer(JournalSamples::answer(*session, 0)), Status::Ok);
 
     EXPECT_EQ(exported(store).toStdString(),
-              "time,operation,num1,num2,typed,expected,verdict,try,think_ms,answer_ms\r\n"
-              "2026-12-22T08:15:03+01:00,add,7,5,\"12\",12,correct,1,900,1400\r\n"
-              "2026-12-22T07:15:13+00:00,add,7,5,\"\",12,wrong,1,,1400\r\n"
-              "2026-12-22T08:15:23+01:00,multiply,7,5,\"007\",12,wrong,2,,1400\r\n"
-              "2026-12-22T08:15:33+01:00,subtract,3,8,,-5,solved,,,\r\n");
+              "time,operation,num1,num2,typed,expected,verdict,try,think_ms,answer_ms,child\r\n"
+              "2026-12-22T08:15:03+01:00,add,7,5,\"12\",12,correct,1,900,1400,\r\n"
+              "2026-12-22T07:15:13+00:00,add,7,5,\"\",12,wrong,1,,1400,\r\n"
+              "2026-12-22T08:15:23+01:00,multiply,7,5,\"007\",12,wrong,2,,1400,\r\n"
+              "2026-12-22T08:15:33+01:00,subtract,3,8,,-5,solved,,,,\r\n");
 }
 
 TEST_F(Journal, AnExportThatCannotReadEveryRowKeepsWhatItReadAndSaysHowFarItGot) {
@@ -815,9 +1049,68 @@ TEST_F(Journal, CsvTypedAnswersRoundTripThroughAnRfc4180Reader) {
     const std::vector<QStringList> records = readCsv(QString::fromUtf8(exported(store)));
     ASSERT_EQ(records.size(), typed.size() + 1);
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        ASSERT_EQ(records[i + 1].size(), 10) << typed[i].toStdString();
+        ASSERT_EQ(records[i + 1].size(), 11) << typed[i].toStdString();
         EXPECT_EQ(records[i + 1][4].toStdString(), typed[i].toStdString());
     }
+}
+
+// The child's name from the map the caller gives, or nothing; and one child alone.
+TEST_F(Journal, CsvNamesTheChildOfEachRowAndCanHoldOneChildAlone) {
+    HistoryStore store(file());
+    std::vector<std::int64_t> sessions;
+    for (const int child : {1, 2, 3}) {
+        const auto session = store.beginSession(morning(), SessionCause::ProgramStart,
+                                                DrillRanges::defaults(), child);
+        ASSERT_TRUE(session);
+        sessions.push_back(*session);
+    }
+    // Interleaved in time: the n-th answer is the (n % 3)-th child's.
+    for (int n = 0; n < 9; ++n) {
+        ASSERT_EQ(store.recordAnswer(JournalSamples::answer(sessions[n % 3], n)), Status::Ok);
+    }
+    const std::map<int, QString> names = {{1, QStringLiteral("Ana")},
+                                          {2, QStringLiteral("Li, \"Bo\"")},
+                                          {4, QStringLiteral("Nobody's")}};
+    const auto exportedWith = [&](const JournalStore::ExportChoice &choice) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const HistoryStore::Export done = store.exportRows(buffer, choice);
+        EXPECT_EQ(done.result, HistoryStore::Export::Result::Whole) << done.problem.toStdString();
+        return buffer.data();
+    };
+    const QByteArray every = exportedWith({.childNames = names, .child = std::nullopt});
+    const QByteArray header =
+        "time,operation,num1,num2,typed,expected,verdict,try,think_ms,answer_ms,child\r\n";
+    EXPECT_TRUE(every.startsWith(header));
+    EXPECT_TRUE(every.contains(",1400,Ana\r\n"));
+    EXPECT_TRUE(every.contains(",1400,\"Li, \"\"Bo\"\"\"\r\n"));
+    const std::vector<QStringList> records = readCsv(QString::fromUtf8(every));
+    ASSERT_EQ(records.size(), 10u);
+    for (int n = 0; n < 9; ++n) {
+        const QStringList &record = records[static_cast<std::size_t>(n) + 1];
+        ASSERT_EQ(record.size(), 11);
+        const QString expected = n % 3 == 0   ? QStringLiteral("Ana")
+                                 : n % 3 == 1 ? names.at(2)
+                                              : QString();
+        EXPECT_EQ(record.last(), expected) << n;
+        EXPECT_EQ(record.first(), JournalRows::isoWithOffset(morning(n), false)) << n;
+    }
+
+    const QByteArray second = exportedWith({.childNames = names, .child = 2});
+    const std::vector<QStringList> own = readCsv(QString::fromUtf8(second));
+    ASSERT_EQ(own.size(), 4u);
+    EXPECT_TRUE(second.startsWith(header));
+    for (std::size_t i = 1; i < own.size(); ++i) {
+        EXPECT_EQ(own[i].last(), names.at(2));
+        EXPECT_EQ(own[i], records[3 * (i - 1) + 2]);
+    }
+    // A child the file has no session of: the header alone.
+    EXPECT_EQ(exportedWith({.childNames = names, .child = 4}), header);
+    // Without names, as an installation without children: the column is empty.
+    const QByteArray unnamed = exportedWith({});
+    EXPECT_EQ(readCsv(QString::fromUtf8(unnamed)).size(), 10u);
+    EXPECT_FALSE(unnamed.contains("Ana"));
+    EXPECT_TRUE(unnamed.contains(",1400,\r\n"));
 }
 
 // ---- Failures ----

@@ -81,6 +81,38 @@ TEST_F(Writer, EachRecordGoesIntoTheLastSessionBegun) {
     EXPECT_EQ(store.entries(sessions[1].id).size(), 3u);
 }
 
+// The sessions begun after setChild are that child's, the one begun anew after that
+// child's history was erased meanwhile too, under an id never given before; another
+// child's session written meanwhile is left as it was.
+TEST_F(Writer, TheSessionsBegunAreTheChildsToldEvenAfterItsHistoryWasErased) {
+    HistoryStore store(file());
+    const auto other =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults(), 1);
+    ASSERT_TRUE(other);
+    JournalWriter writer(file());
+    writer.setChild(2);
+    writer.open();
+    queueSession(writer, 2);
+    ASSERT_TRUE(writer.waitForQueue(10000));
+    store.setChild(2);
+    const auto before = store.sessions();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before.front().child, 2);
+    EXPECT_EQ(store.entries(before.front().id).size(), 2u);
+
+    ASSERT_EQ(store.erase(2), Status::Ok);
+    writer.recordAnswer(JournalSamples::answer(0, 5));
+    ASSERT_TRUE(writer.flush(10000));
+    const auto after = store.sessions();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after.front().child, 2);
+    EXPECT_GT(after.front().id, before.front().id);
+    EXPECT_EQ(store.entries(after.front().id).size(), 1u);
+    store.setChild(1);
+    ASSERT_EQ(store.sessions().size(), 1u);
+    EXPECT_TRUE(store.entries(*other).empty());
+}
+
 TEST_F(Writer, AFlushOfAJournalNeverOpenedGivesUpAtOnce) {
     JournalWriter writer(file());
     queueSession(writer, 1);

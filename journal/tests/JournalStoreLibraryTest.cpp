@@ -122,16 +122,19 @@ TEST_F(Library, Found) {
     EXPECT_EQ(store->status(), Status::Ok) << qPrintable(store->problem());
     EXPECT_TRUE(store->isOpen());
     const auto session =
-        store->beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults());
+        store->beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults(), 2);
     ASSERT_TRUE(session.has_value());
     EXPECT_EQ(store->recordAnswer(wrongAnswer(*session)), Status::Ok);
     QBuffer csv;
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(store->exportCsv(csv, &error)) << qPrintable(error);
+    ASSERT_TRUE(
+        store->exportCsv(csv, &error, {.childNames = {{2, QStringLiteral("Bo")}}, .child = 2}))
+        << qPrintable(error);
     const QList<QByteArray> lines = csv.data().split('\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines[1].contains("\"54\"")) << lines[1].constData();
     EXPECT_TRUE(lines[1].contains("56")) << lines[1].constData();
+    EXPECT_TRUE(lines[1].endsWith(",Bo\r")) << lines[1].constData();
     EXPECT_TRUE(QFile::exists(journal()));
 }
 

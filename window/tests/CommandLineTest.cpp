@@ -211,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(),
                  QByteArray("time,operation,num1,num2,typed,expected,verdict,try,think_ms,"
-                            "answer_ms\r\n"));
+                            "answer_ms,child\r\n"));
         QVERIFY(errors.isEmpty());
     }
 
