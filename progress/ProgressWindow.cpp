@@ -322,6 +322,9 @@ QWidget *ProgressWindow::childrenPage() {
     tvwChildren->setRootIsDecorated(false);
     tvwChildren->setHeaderLabels({tr("Child"), tr("Days practised"), tr("Problems done"),
                                   tr("Right answers"), tr("Median answer")});
+    // The figures close to their names, right-aligned under their headings.
+    tvwChildren->header()->setStretchLastSection(false);
+    tvwChildren->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvwChildren->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tvwChildren->setAccessibleName(tr("Children"));
     auto *layout = new QVBoxLayout(page);
