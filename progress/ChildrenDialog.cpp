@@ -5,6 +5,7 @@
 #include "HistoryStore.h"
 #include "PictureCatalogue.h"
 #include "PictureIndex.h"
+#include "ProblemBanner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,12 +59,7 @@ ChildrenDialog::ChildrenDialog(FamilyFile &family, HistoryStore &store, QWidget 
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdRemove = new QPushButton(tr("&Remove the chosen child…"), this);
     cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    lblProblem = new QLabel(this);
-    lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    lblProblem->setWordWrap(true);
-    lblProblem->setStyleSheet(QStringLiteral(
-        "background: rgb(255, 243, 205); border: 1px solid rgb(200, 160, 60); padding: 6px;"));
-    lblProblem->hide();
+    lblProblem = ProblemBanner::make(this);
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
 
     auto *form = new QGridLayout;

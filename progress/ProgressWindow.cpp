@@ -8,6 +8,7 @@
 #include "JournalExportFile.h"
 #include "ParentLock.h"
 #include "ParentLockEditor.h"
+#include "ProblemBanner.h"
 #include "ProgressCharts.h"
 #include "ProgressWords.h"
 #include "SessionReport.h"
@@ -142,12 +143,7 @@ void ProgressWindow::createControls() {
     cboChild = new QComboBox(this);
     lblChild->setBuddy(cboChild);
 
-    lblProblem = new QLabel(this);
-    lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    lblProblem->setWordWrap(true);
-    lblProblem->setStyleSheet(QStringLiteral(
-        "background: rgb(255, 243, 205); border: 1px solid rgb(200, 160, 60); padding: 6px;"));
-    lblProblem->hide();
+    lblProblem = ProblemBanner::make(this);
     cmdLookAside = new QPushButton(tr("&Look at the earlier journal"), this);
     cmdLookAside->hide();
 
@@ -660,6 +656,25 @@ std::optional<Child> ProgressWindow::pickedChild() const {
     return family.byId(cboChild->currentData().toInt());
 }
 
+bool ProgressWindow::whose(const QString &question, const char *name, std::optional<int> &child) {
+    child.reset();
+    const std::optional<Child> picked = pickedChild();
+    if (!picked) {
+        return true;
+    }
+    QMessageBox ask(QMessageBox::Question, tr("Abacuro"), question.arg(picked->name),
+                    QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel, this);
+    ask.setObjectName(QLatin1String(name));
+    ask.button(QMessageBox::Yes)->setText(tr("Only %1's").arg(picked->name));
+    ask.button(QMessageBox::YesToAll)->setText(tr("Every child's"));
+    ask.setDefaultButton(QMessageBox::Cancel);
+    const int answer = ask.exec();
+    if (answer == QMessageBox::Yes) {
+        child = picked->id;
+    }
+    return answer == QMessageBox::Yes || answer == QMessageBox::YesToAll;
+}
+
 void ProgressWindow::cboChild_Changed(int index) {
     const int child = cboChild->itemData(index).toInt();
     family.setLastShown(child);
@@ -786,19 +801,8 @@ void ProgressWindow::chkEnabled_Toggled(bool on) {
 void ProgressWindow::cmdExport_Click() {
     SettingsStore::keepQtDialogsMemoryWith(historyApplicationName);
     std::optional<int> only;
-    if (const std::optional<Child> picked = pickedChild()) {
-        QMessageBox ask(QMessageBox::Question, tr("Abacuro"),
-                        tr("Export the history of %1 alone, or of every child?").arg(picked->name),
-                        QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel, this);
-        ask.setObjectName(QStringLiteral("msgExportWhose"));
-        ask.button(QMessageBox::Yes)->setText(tr("Only %1's").arg(picked->name));
-        ask.button(QMessageBox::YesToAll)->setText(tr("Every child's"));
-        const int answer = ask.exec();
-        if (answer == QMessageBox::Yes) {
-            only = picked->id;
-        } else if (answer != QMessageBox::YesToAll) {
-            return;
-        }
+    if (!whose(tr("Export the history of %1 alone, or of every child?"), "msgExportWhose", only)) {
+        return;
     }
     const QString path = QFileDialog::getSaveFileName(this, tr("Export the practice history"),
                                                       QStringLiteral("abacuro-history.csv"),
@@ -837,20 +841,10 @@ void ProgressWindow::cmdLock_Click() {
 
 void ProgressWindow::cmdErase_Click() {
     std::optional<int> only;
-    if (const std::optional<Child> picked = pickedChild()) {
-        QMessageBox ask(QMessageBox::Question, tr("Abacuro"),
-                        tr("Erase the practice history of %1 alone, or of every child? What is "
-                           "erased is removed from this computer, and this cannot be undone.")
-                            .arg(picked->name),
-                        QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel, this);
-        ask.setObjectName(QStringLiteral("msgEraseWhose"));
-        ask.button(QMessageBox::Yes)->setText(tr("Only %1's").arg(picked->name));
-        ask.button(QMessageBox::YesToAll)->setText(tr("Every child's"));
-        ask.setDefaultButton(QMessageBox::Cancel);
-        const int answer = ask.exec();
-        if (answer == QMessageBox::Yes) {
-            only = picked->id;
-        } else if (answer != QMessageBox::YesToAll) {
+    if (pickedChild()) {
+        if (!whose(tr("Erase the practice history of %1 alone, or of every child? What is "
+                      "erased is removed from this computer, and this cannot be undone."),
+                   "msgEraseWhose", only)) {
             return;
         }
     } else {

@@ -105,6 +105,10 @@ private:
     void showChildren();
     // The child picked at the top, when there are two or more to pick from.
     std::optional<Child> pickedChild() const;
+    // With a child picked, asks whether the question (%1 the child's name) is of that
+    // child alone or of every child, and sets child to that child's id or to none for
+    // every child; false when the parent cancels. With none picked: every child, unasked.
+    bool whose(const QString &question, const char *name, std::optional<int> &child);
     std::int64_t selectedSession() const;
     // Tells a screen reader which session is current, once the list has the focus.
     void announceCurrentSession();

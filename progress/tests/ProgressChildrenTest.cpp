@@ -1,4 +1,5 @@
-#include "ChildrenDialog.h"
+#include "AccessKeys.h"
+#include "ChildControl.h"
 #include "FamilyFile.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,11 +60,7 @@ private:
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         }
         template <typename T> T *child(const char *name) const {
-            T *found = window->findChild<T *>(QString::fromLatin1(name));
-            if (found == nullptr) {
-                qFatal("no %s in the progress window", name);
-            }
-            return found;
+            return childControl<T>(*window, QString::fromLatin1(name));
         }
         QComboBox *picker() const { return child<QComboBox>("cboChild"); }
         QTabWidget *tabs() const { return child<QTabWidget>("tabs"); }
@@ -196,27 +192,8 @@ private Q_SLOTS:
                  QStringLiteral("Ben"));
 
         // Access keys stay unique with the picker and the children's page.
-        QSet<QChar> keys;
-        QStringList texts;
-        for (const QAbstractButton *b : f.window->findChildren<QAbstractButton *>()) {
-            texts << b->text();
-        }
-        for (const QLabel *l : f.window->findChildren<QLabel *>()) {
-            if (l->buddy() != nullptr) {
-                texts << l->text();
-            }
-        }
-        for (int i = 0; i < f.tabs()->count(); ++i) {
-            texts << f.tabs()->tabText(i);
-        }
-        for (const QString &text : texts) {
-            const qsizetype amp = text.indexOf(QLatin1Char('&'));
-            if (amp >= 0) {
-                const QChar key = text.at(amp + 1).toLower();
-                QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("twice: ") + key));
-                keys.insert(key);
-            }
-        }
+        const QString twice = AccessKeys::of(*f.window).twice;
+        QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("twice: ") + twice));
     }
 
     void theDialogAddsAndRenamesChildrenAndSaysWhatIsWrongWithAName() {
