@@ -353,13 +353,16 @@ ProgressSummary ProgressSummary::Tally::summary(int fluencyThresholdMs) {
     for (const auto &[place, seconds] : t.clocks) {
         summary.drillSeconds += seconds;
     }
+    MillisecondMedian everyCorrectMs;
     for (const OpType opType : ::operations) {
         OperationTotals &op = t.ops[slotOf(opType)];
+        everyCorrectMs.add(op.correctMs);
         summary.operations.push_back({.op = opType,
                                       .judged = op.judged,
                                       .correct = op.correct,
                                       .medianCorrectMs = op.correctMs.median()});
     }
+    summary.medianCorrectMs = everyCorrectMs.median();
     std::sort(t.days.begin(), t.days.end(),
               [](const DayTotals &a, const DayTotals &b) { return a.day < b.day; });
     for (DayTotals &d : t.days) {

@@ -80,7 +80,8 @@ struct ProgressSummary {
     int emptyEnters = 0;                      // Enter with nothing typed
     std::int64_t drillSeconds = 0;            // the clock at each session's last answer, added up
     std::vector<OperationFigures> operations; // one per operation, in button order
-    std::vector<DayFigures> days;             // oldest first, days practised only
+    std::optional<std::int64_t> medianCorrectMs; // of the correct answers of every operation
+    std::vector<DayFigures> days;                // oldest first, days practised only
     // Most missed (wrong tries and solves) first, then slowest: the problems with a
     // wrong try, a solve or a median slower than the threshold.
     std::vector<ProblemToPractise> toPractise;

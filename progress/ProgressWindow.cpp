@@ -1,5 +1,6 @@
 #include "ProgressWindow.h"
 
+#include "ChildrenDialog.h"
 #include "DayChartView.h"
 #include "FactGridView.h"
 #include "FocusedButtonKeys.h"
@@ -7,6 +8,7 @@
 #include "JournalExportFile.h"
 #include "ParentLock.h"
 #include "ParentLockEditor.h"
+#include "ProblemBanner.h"
 #include "ProgressCharts.h"
 #include "ProgressWords.h"
 #include "SessionReport.h"
@@ -84,8 +86,8 @@ QAccessibleInterface *windowFace(const QString &className, QObject *object) {
 
 } // namespace
 
-ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
-    : QWidget(parent), store(store) {
+ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent, const QString &familyPath)
+    : QWidget(parent), store(store), familyPath(familyPath), family(familyPath) {
     static const bool faceInstalled = [] {
         QAccessible::installFactory(windowFace);
         return true;
@@ -101,6 +103,7 @@ ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent)
     layOutControls();
     connectControls();
     orderFocus();
+    showFamily();
     refresh();
     tmrRefresh->start(refreshMs);
 }
@@ -135,13 +138,12 @@ void ProgressWindow::createControls() {
     chkEnabled = new QCheckBox(tr("&Keep a history"), this);
     cmdErase = new QPushButton(tr("Erase &history…"), this);
     cmdLock = new QPushButton(tr("Parent's lo&ck…"), this);
+    cmdChildren = new QPushButton(tr("Childre&n…"), this);
+    lblChild = new QLabel(tr("Chil&d:"), this);
+    cboChild = new QComboBox(this);
+    lblChild->setBuddy(cboChild);
 
-    lblProblem = new QLabel(this);
-    lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    lblProblem->setWordWrap(true);
-    lblProblem->setStyleSheet(QStringLiteral(
-        "background: rgb(255, 243, 205); border: 1px solid rgb(200, 160, 60); padding: 6px;"));
-    lblProblem->hide();
+    lblProblem = ProblemBanner::make(this);
     cmdLookAside = new QPushButton(tr("&Look at the earlier journal"), this);
     cmdLookAside->hide();
 
@@ -166,9 +168,14 @@ void ProgressWindow::createControls() {
     if (auto *stack = tabs->findChild<QStackedWidget *>()) {
         stack->setAccessibleName(tabbedPages);
     }
+    // Among the tabs only while there are two or more children.
+    pgeChildren = childrenPage();
+    pgeChildren->setParent(tabs);
+    pgeChildren->hide();
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->widget(i)->setAccessibleName(tabs->tabText(i).remove(QLatin1Char('&')));
     }
+    pgeChildren->setAccessibleName(tr("Children"));
     pages->addWidget(lblEmpty);
     pages->addWidget(tabs);
 
@@ -181,6 +188,9 @@ void ProgressWindow::createControls() {
                                                         {chkEnabled, "chkEnabled"},
                                                         {cmdErase, "cmdErase"},
                                                         {cmdLock, "cmdLock"},
+                                                        {cmdChildren, "cmdChildren"},
+                                                        {cboChild, "cboChild"},
+                                                        {tvwChildren, "tvwChildren"},
                                                         {cmdLookAside, "cmdLookAside"},
                                                         {tabs, "tabs"},
                                                         {lblDays, "lblDays"},
@@ -301,6 +311,24 @@ QWidget *ProgressWindow::sessionsPage() {
     return page;
 }
 
+QWidget *ProgressWindow::childrenPage() {
+    auto *page = new QWidget;
+    auto *intro = new QLabel(tr("Each child's practice in the last 7 days:"), page);
+    tvwChildren = new QTreeWidget(page);
+    tvwChildren->setRootIsDecorated(false);
+    tvwChildren->setHeaderLabels({tr("Child"), tr("Days practised"), tr("Problems done"),
+                                  tr("Right answers"), tr("Median answer")});
+    // The figures close to their names, right-aligned under their headings.
+    tvwChildren->header()->setStretchLastSection(false);
+    tvwChildren->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvwChildren->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tvwChildren->setAccessibleName(tr("Children"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(intro);
+    layout->addWidget(tvwChildren);
+    return page;
+}
+
 void ProgressWindow::layOutControls() {
     auto *bar = new QHBoxLayout;
     bar->addWidget(lblPeriod);
@@ -311,8 +339,14 @@ void ProgressWindow::layOutControls() {
     bar->addWidget(chkEnabled);
     bar->addWidget(cmdErase);
     bar->addWidget(cmdLock);
+    bar->addWidget(cmdChildren);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(lblTitle);
+    titleRow->addStretch(1);
+    titleRow->addWidget(lblChild);
+    titleRow->addWidget(cboChild);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
+    layout->addLayout(titleRow);
     layout->addLayout(bar);
     auto *problemRow = new QHBoxLayout;
     problemRow->addWidget(lblProblem, 1);
@@ -326,9 +360,9 @@ void ProgressWindow::layOutControls() {
 void ProgressWindow::orderFocus() {
     // The pages' controls follow the tab bar, page by page (Tab skips the hidden
     // pages), the charts and grids where they stand, though they are made anew.
-    QList<QWidget *> order = {cboPeriod, cmdRefresh,  cmdExport,    chkEnabled,
-                              cmdErase,  cmdLock,     cmdLookAside, tabs->tabBar(),
-                              lblDays,   lblProblems, lblDrillTime, lblOperations};
+    QList<QWidget *> order = {cboChild, cboPeriod,   cmdRefresh,   cmdExport,    chkEnabled,
+                              cmdErase, cmdLock,     cmdChildren,  cmdLookAside, tabs->tabBar(),
+                              lblDays,  lblProblems, lblDrillTime, lblOperations};
     for (int i = 0; i < chartRow->count(); ++i) {
         if (QWidget *chart = chartRow->itemAt(i)->widget()) {
             order << chart;
@@ -338,7 +372,7 @@ void ProgressWindow::orderFocus() {
     for (FactGridView *grid : lblNoGrid->parentWidget()->findChildren<FactGridView *>()) {
         order << grid;
     }
-    order << tvwSessions << cmdOpenReport;
+    order << tvwSessions << cmdOpenReport << tvwChildren;
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -351,6 +385,8 @@ void ProgressWindow::connectControls() {
     connect(chkEnabled, &QCheckBox::toggled, this, &ProgressWindow::chkEnabled_Toggled);
     connect(cmdErase, &QPushButton::clicked, this, &ProgressWindow::cmdErase_Click);
     connect(cmdLock, &QPushButton::clicked, this, &ProgressWindow::cmdLock_Click);
+    connect(cmdChildren, &QPushButton::clicked, this, &ProgressWindow::cmdChildren_Click);
+    connect(cboChild, &QComboBox::currentIndexChanged, this, &ProgressWindow::cboChild_Changed);
     connect(cmdLookAside, &QPushButton::clicked, this, &ProgressWindow::cmdLookAside_Click);
     connect(spnThreshold, &QSpinBox::valueChanged, this, &ProgressWindow::spnThreshold_Changed);
     connect(cmdOpenReport, &QPushButton::clicked, this, &ProgressWindow::cmdOpenReport_Click);
@@ -430,6 +466,9 @@ void ProgressWindow::refresh() {
     if (tabs->currentWidget() == tvwSessions->parentWidget()) {
         showSessions();
     }
+    if (tabs->currentWidget() == pgeChildren) {
+        showChildren();
+    }
     if (historyEmpty) {
         lblEmpty->setText(
             tr("Nothing practised yet.\n\nWhen your child plays Abacuro, every answer is kept "
@@ -465,6 +504,9 @@ void ProgressWindow::showStoreStatus() {
     }
     if (!changeProblem.isEmpty() && !words.contains(changeProblem)) {
         words << changeProblem;
+    }
+    if (!familyProblem.isEmpty()) {
+        words << familyProblem;
     }
     if (store.openedToRead()) {
         words << tr("This practice journal, %1, is only read here: nothing in it is changed.")
@@ -574,6 +616,119 @@ void ProgressWindow::tabs_Changed() {
     if (tabs->currentWidget() == tvwSessions->parentWidget()) {
         showSessions();
     }
+    if (tabs->currentWidget() == pgeChildren) {
+        showChildren();
+    }
+}
+
+void ProgressWindow::showFamily() {
+    family = FamilyFile(familyPath);
+    QString error;
+    familyProblem = family.load(&error) ? QString() : error;
+    const std::vector<Child> children = family.children();
+    {
+        const QSignalBlocker blocker(cboChild);
+        cboChild->clear();
+        for (const Child &child : children) {
+            cboChild->addItem(child.name, child.id);
+        }
+        cboChild->setCurrentIndex(cboChild->findData(family.lastShown()));
+    }
+    const bool several = children.size() >= 2;
+    lblChild->setVisible(several);
+    cboChild->setVisible(several);
+    const int at = tabs->indexOf(pgeChildren);
+    if (several && at < 0) {
+        tabs->addTab(pgeChildren, tr("Childr&en"));
+    } else if (!several && at >= 0) {
+        tabs->removeTab(at);
+        pgeChildren->hide();
+    }
+    // Without children every session is shown, as it always was.
+    store.setChild(children.empty() ? std::nullopt : std::optional<int>(family.lastShown()));
+    sessionsListed = false;
+}
+
+std::optional<Child> ProgressWindow::pickedChild() const {
+    if (!cboChild->isVisibleTo(this)) {
+        return std::nullopt;
+    }
+    return family.byId(cboChild->currentData().toInt());
+}
+
+bool ProgressWindow::whose(const QString &question, const char *name, std::optional<int> &child) {
+    child.reset();
+    const std::optional<Child> picked = pickedChild();
+    if (!picked) {
+        return true;
+    }
+    QMessageBox ask(QMessageBox::Question, tr("Abacuro"), question.arg(picked->name),
+                    QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel, this);
+    ask.setObjectName(QLatin1String(name));
+    ask.button(QMessageBox::Yes)->setText(tr("Only %1's").arg(picked->name));
+    ask.button(QMessageBox::YesToAll)->setText(tr("Every child's"));
+    ask.setDefaultButton(QMessageBox::Cancel);
+    const int answer = ask.exec();
+    if (answer == QMessageBox::Yes) {
+        child = picked->id;
+    }
+    return answer == QMessageBox::Yes || answer == QMessageBox::YesToAll;
+}
+
+void ProgressWindow::cboChild_Changed(int index) {
+    const int child = cboChild->itemData(index).toInt();
+    family.setLastShown(child);
+    QString error;
+    familyProblem = family.save(&error) ? QString() : error;
+    store.setChild(child);
+    sessionsListed = false;
+    refresh();
+}
+
+void ProgressWindow::showChildren() {
+    tvwChildren->clear();
+    const PeriodBounds week = periodBounds(ProgressPeriod::LastWeek, shownMark.today);
+    for (const Child &child : family.children()) {
+        store.setChild(child.id);
+        const ProgressSummary figures =
+            ProgressSummary::ofPeriod(store, week.from, week.until, shownMark.thresholdMs);
+        int judged = 0;
+        int correct = 0;
+        for (const auto &op : figures.operations) {
+            judged += op.judged;
+            correct += op.correct;
+        }
+        auto *item = new QTreeWidgetItem(tvwChildren);
+        item->setText(0, child.name);
+        item->setText(1, QString::number(figures.daysPractised));
+        item->setText(2, QString::number(figures.problemsDone));
+        //: A child's share of right answers, in percent.
+        item->setText(3, judged > 0 ? tr("%1 %").arg(qRound(100.0 * correct / judged))
+                                    : QStringLiteral("–"));
+        item->setText(4, figures.medianCorrectMs ? secondsText(*figures.medianCorrectMs)
+                                                 : QStringLiteral("–"));
+        for (int column = 1; column < tvwChildren->columnCount(); ++column) {
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    store.setChild(pickedChild() ? std::optional<int>(pickedChild()->id) : std::nullopt);
+    if (tvwChildren->topLevelItemCount() > 0) {
+        tvwChildren->setCurrentItem(tvwChildren->topLevelItem(0));
+    }
+}
+
+void ProgressWindow::cmdChildren_Click() {
+    family = FamilyFile(familyPath);
+    QString error;
+    if (!family.load(&error)) {
+        QMessageBox::warning(this, tr("Abacuro"), error);
+        return;
+    }
+    ChildrenDialog dialog(family, store, this);
+    dialog.exec();
+    showFamily();
+    refresh();
+    activateWindow();
 }
 
 void ProgressWindow::showSessions() {
@@ -645,17 +800,26 @@ void ProgressWindow::chkEnabled_Toggled(bool on) {
 
 void ProgressWindow::cmdExport_Click() {
     SettingsStore::keepQtDialogsMemoryWith(historyApplicationName);
+    std::optional<int> only;
+    if (!whose(tr("Export the history of %1 alone, or of every child?"), "msgExportWhose", only)) {
+        return;
+    }
     const QString path = QFileDialog::getSaveFileName(this, tr("Export the practice history"),
                                                       QStringLiteral("abacuro-history.csv"),
                                                       tr("CSV files (*.csv)"));
     if (!path.isEmpty()) {
-        exportTo(path);
+        exportTo(path, only);
     }
 }
 
-bool ProgressWindow::exportTo(const QString &path) {
+bool ProgressWindow::exportTo(const QString &path, std::optional<int> child) {
+    JournalStore::ExportChoice choice;
+    choice.child = child;
+    for (const Child &known : family.everyChild()) {
+        choice.childNames[known.id] = known.name;
+    }
     // The rows read before the journal could not be read further are put in place too.
-    const JournalExportFile::Outcome done = JournalExportFile::write(store, path);
+    const JournalExportFile::Outcome done = JournalExportFile::write(store, path, choice);
     const QString error = !done.fileError.isEmpty() ? done.fileError
                           : done.exported.result == HistoryStore::Export::Result::Failed
                               ? done.exported.problem
@@ -676,15 +840,24 @@ void ProgressWindow::cmdLock_Click() {
 }
 
 void ProgressWindow::cmdErase_Click() {
-    const auto answer = QMessageBox::question(
-        this, tr("Abacuro"),
-        tr("Erase the whole practice history? Every session and answer kept on "
-           "this computer is removed, and this cannot be undone."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) {
-        return;
+    std::optional<int> only;
+    if (pickedChild()) {
+        if (!whose(tr("Erase the practice history of %1 alone, or of every child? What is "
+                      "erased is removed from this computer, and this cannot be undone."),
+                   "msgEraseWhose", only)) {
+            return;
+        }
+    } else {
+        const auto answer = QMessageBox::question(
+            this, tr("Abacuro"),
+            tr("Erase the whole practice history? Every session and answer kept on "
+               "this computer is removed, and this cannot be undone."),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            return;
+        }
     }
-    if (store.erase() != HistoryStore::Status::Ok) {
+    if (store.erase(only) != HistoryStore::Status::Ok) {
         QMessageBox::warning(this, tr("Abacuro"),
                              tr("The history could not be erased: %1").arg(store.problem()));
     }
@@ -697,7 +870,7 @@ void ProgressWindow::cmdLookAside_Click() {
     }
     // A window of its own on the file, with a store that it takes along when it closes.
     auto *aside = new HistoryStore(shownAside, HistoryStore::Access::ToRead);
-    auto *window = new ProgressWindow(*aside);
+    auto *window = new ProgressWindow(*aside, nullptr, familyPath);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QObject::destroyed, [aside] { delete aside; });
     window->setPeriod(ProgressPeriod::Everything);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FamilyFile.h"
 #include "HistoryStore.h"
 #include "ProgressPeriod.h"
 #include "ProgressSummary.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class FactGridView;
 class QCheckBox;
@@ -37,16 +39,20 @@ public:
     // few minutes' play take about as much.
     static constexpr qint64 lowDiskBytes = 1 << 20;
 
-    // The store must outlive the window. Periods end today, by the local date.
-    explicit ProgressWindow(HistoryStore &store, QWidget *parent = nullptr);
+    // The store must outlive the window. Periods end today, by the local date. The
+    // family's children are read from familyPath: with two or more, the window shows
+    // one child at a time, picked at its top, and all of them side by side.
+    explicit ProgressWindow(HistoryStore &store, QWidget *parent = nullptr,
+                            const QString &familyPath = FamilyFile::defaultPath());
 
     void setPeriod(ProgressPeriod period);
     ProgressPeriod period() const { return shownPeriod; }
     const ProgressSummary &summary() const { return figures; }
 
-    // Writes the whole history as CSV to path, as Export does once a file is chosen;
-    // false after telling the parent what failed.
-    bool exportTo(const QString &path);
+    // Writes the whole history as CSV to path, or that child's alone, the children named
+    // from the family, as Export does once a file is chosen; false after telling the
+    // parent what failed.
+    bool exportTo(const QString &path, std::optional<int> child = std::nullopt);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +63,9 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void cboPeriod_Changed(int index);
+    void cboChild_Changed(int index);
+    // Adds, renames and removes the family's children.
+    void cmdChildren_Click();
     void spnThreshold_Changed(int seconds);
     void chkEnabled_Toggled(bool on);
     void cmdExport_Click();
@@ -79,6 +88,7 @@ private:
     QWidget *practisePage();
     QWidget *factsPage();
     QWidget *sessionsPage();
+    QWidget *childrenPage();
 
     void showStoreStatus();
     // Keeps why a change of the parent's was not saved on show, over the reads after it.
@@ -88,6 +98,17 @@ private:
     void showPractise();
     void showGrids();
     void showSessions();
+    // Reads the family again: the picker, the children's page and the child every read
+    // sees.
+    void showFamily();
+    // Each child's figures of the last 7 days, side by side.
+    void showChildren();
+    // The child picked at the top, when there are two or more to pick from.
+    std::optional<Child> pickedChild() const;
+    // With a child picked, asks whether the question (%1 the child's name) is of that
+    // child alone or of every child, and sets child to that child's id or to none for
+    // every child; false when the parent cancels. With none picked: every child, unasked.
+    bool whose(const QString &question, const char *name, std::optional<int> &child);
     std::int64_t selectedSession() const;
     // Tells a screen reader which session is current, once the list has the focus.
     void announceCurrentSession();
@@ -114,8 +135,16 @@ private:
     HistoryStore::Status openingStatus = HistoryStore::Status::Ok;
     QString shownAside;    // the file set aside that cmdLookAside opens
     QString changeProblem; // why the parent's last change was not saved; empty when it was
+    QString familyPath;
+    FamilyFile family;
+    QString familyProblem; // why the family could not be read or its choice kept
 
     QLabel *lblTitle = nullptr;
+    QLabel *lblChild = nullptr;
+    QComboBox *cboChild = nullptr;
+    QPushButton *cmdChildren = nullptr;
+    QWidget *pgeChildren = nullptr;
+    QTreeWidget *tvwChildren = nullptr;
     QLabel *lblPeriod = nullptr;
     QComboBox *cboPeriod = nullptr;
     QPushButton *cmdRefresh = nullptr;

@@ -49,6 +49,65 @@
     </message>
 </context>
 <context>
+    <name>ChildrenDialog</name>
+    <message>
+        <source>Abacuro  -  Children</source>
+        <translation>Abacuro  -  Kinder</translation>
+    </message>
+    <message>
+        <source>Each child has ranges and a history of their own. The first child added takes the history kept so far.</source>
+        <translation>Jedes Kind hat eigene Bereiche und einen eigenen Verlauf. Das erste Kind, das hinzugefügt wird, übernimmt den bisherigen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Bild:</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add as a new child</source>
+        <translation>Als neues Kind &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Save for the chosen child</source>
+        <translation>Für das gewählte Kind &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the chosen child…</source>
+        <translation>Gewähltes Kind &amp;entfernen…</translation>
+    </message>
+    <message>
+        <source>Abacuro</source>
+        <translation>Abacuro</translation>
+    </message>
+    <message>
+        <source>Remove %1? Their history can be kept aside: it is no longer shown, but stays in exported files. Or it can be erased, which cannot be undone.</source>
+        <translation>%1 entfernen? Der Verlauf kann beiseitegelegt werden: Er wird nicht mehr angezeigt, bleibt aber in exportierten Dateien. Oder er wird gelöscht, und das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it aside</source>
+        <translation>&amp;Beiseitelegen</translation>
+    </message>
+    <message>
+        <source>&amp;Erase it</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>The history of %1 could not be erased: %2</source>
+        <translation>Der Verlauf von %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
@@ -1063,6 +1122,63 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     <message>
         <source>Parent&apos;s lo&amp;ck…</source>
         <translation>Eltern&amp;sperre…</translation>
+    </message>
+    <message>
+        <source>Childre&amp;n…</source>
+        <translation>Kin&amp;der…</translation>
+    </message>
+    <message>
+        <source>Chil&amp;d:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>Each child&apos;s practice in the last 7 days:</source>
+        <translation>Die Übung jedes Kindes in den letzten 7 Tagen:</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <translation>Übungstage</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Richtige Antworten</translation>
+    </message>
+    <message>
+        <source>Median answer</source>
+        <translation>Antwortzeit (Median)</translation>
+    </message>
+    <message>
+        <source>Childr&amp;en</source>
+        <translation>Alle Kind&amp;er</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A child&apos;s share of right answers, in percent.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Export the history of %1 alone, or of every child?</source>
+        <translation>Nur den Verlauf von %1 exportieren oder den aller Kinder?</translation>
+    </message>
+    <message>
+        <source>Only %1&apos;s</source>
+        <translation>Nur %1</translation>
+    </message>
+    <message>
+        <source>Every child&apos;s</source>
+        <translation>Alle Kinder</translation>
+    </message>
+    <message>
+        <source>Erase the practice history of %1 alone, or of every child? What is erased is removed from this computer, and this cannot be undone.</source>
+        <translation>Nur den Übungsverlauf von %1 löschen oder den aller Kinder? Was gelöscht wird, wird von diesem Computer entfernt, und das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,65 @@
     </message>
 </context>
 <context>
+    <name>ChildrenDialog</name>
+    <message>
+        <source>Abacuro  -  Children</source>
+        <translation>Abacuro  -  Niños</translation>
+    </message>
+    <message>
+        <source>Each child has ranges and a history of their own. The first child added takes the history kept so far.</source>
+        <translation>Cada niño tiene sus propios rangos y su propio historial. El primer niño que se añade se queda con el historial guardado hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Niños</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Imagen:</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add as a new child</source>
+        <translation>&amp;Añadir como niño nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Save for the chosen child</source>
+        <translation>&amp;Guardar para el niño elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the chosen child…</source>
+        <translation>&amp;Quitar el niño elegido…</translation>
+    </message>
+    <message>
+        <source>Abacuro</source>
+        <translation>Abacuro</translation>
+    </message>
+    <message>
+        <source>Remove %1? Their history can be kept aside: it is no longer shown, but stays in exported files. Or it can be erased, which cannot be undone.</source>
+        <translation>¿Quitar a %1? Su historial se puede guardar aparte: ya no se muestra, pero sigue en los archivos exportados. O se puede borrar, y no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it aside</source>
+        <translation>&amp;Guardarlo aparte</translation>
+    </message>
+    <message>
+        <source>&amp;Erase it</source>
+        <translation>&amp;Borrarlo</translation>
+    </message>
+    <message>
+        <source>The history of %1 could not be erased: %2</source>
+        <translation>No se ha podido borrar el historial de %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
@@ -1063,6 +1122,63 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     <message>
         <source>Parent&apos;s lo&amp;ck…</source>
         <translation>B&amp;loqueo parental…</translation>
+    </message>
+    <message>
+        <source>Childre&amp;n…</source>
+        <translation>&amp;Niños…</translation>
+    </message>
+    <message>
+        <source>Chil&amp;d:</source>
+        <translation>Niño &amp;elegido:</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Niños</translation>
+    </message>
+    <message>
+        <source>Each child&apos;s practice in the last 7 days:</source>
+        <translation>La práctica de cada niño en los últimos 7 días:</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <translation>Días de práctica</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Median answer</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>Childr&amp;en</source>
+        <translation>To&amp;dos los niños</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A child&apos;s share of right answers, in percent.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Export the history of %1 alone, or of every child?</source>
+        <translation>¿Exportar solo el historial de %1 o el de todos los niños?</translation>
+    </message>
+    <message>
+        <source>Only %1&apos;s</source>
+        <translation>Solo el de %1</translation>
+    </message>
+    <message>
+        <source>Every child&apos;s</source>
+        <translation>El de todos</translation>
+    </message>
+    <message>
+        <source>Erase the practice history of %1 alone, or of every child? What is erased is removed from this computer, and this cannot be undone.</source>
+        <translation>¿Borrar solo el historial de práctica de %1 o el de todos los niños? Lo que se borra se elimina de este ordenador, y no se puede deshacer.</translation>
     </message>
 </context>
 <context>

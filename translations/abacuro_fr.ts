@@ -49,6 +49,65 @@
     </message>
 </context>
 <context>
+    <name>ChildrenDialog</name>
+    <message>
+        <source>Abacuro  -  Children</source>
+        <translation>Abacuro  -  Enfants</translation>
+    </message>
+    <message>
+        <source>Each child has ranges and a history of their own. The first child added takes the history kept so far.</source>
+        <translation>Chaque enfant a ses propres plages et son propre historique. Le premier enfant ajouté reprend l&apos;historique gardé jusqu&apos;ici.</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add as a new child</source>
+        <translation>&amp;Ajouter comme nouvel enfant</translation>
+    </message>
+    <message>
+        <source>&amp;Save for the chosen child</source>
+        <translation>&amp;Enregistrer pour l&apos;enfant choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the chosen child…</source>
+        <translation>&amp;Retirer l&apos;enfant choisi…</translation>
+    </message>
+    <message>
+        <source>Abacuro</source>
+        <translation>Abacuro</translation>
+    </message>
+    <message>
+        <source>Remove %1? Their history can be kept aside: it is no longer shown, but stays in exported files. Or it can be erased, which cannot be undone.</source>
+        <translation>Retirer %1&#xa0;? Son historique peut être mis de côté&#xa0;: il n&apos;est plus affiché, mais reste dans les fichiers exportés. Ou il peut être effacé, sans retour possible.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it aside</source>
+        <translation>&amp;Mettre de côté</translation>
+    </message>
+    <message>
+        <source>&amp;Erase it</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>The history of %1 could not be erased: %2</source>
+        <translation>L&apos;historique de %1 n&apos;a pas pu être effacé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
@@ -1063,6 +1122,63 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     <message>
         <source>Parent&apos;s lo&amp;ck…</source>
         <translation>Verro&amp;u parental…</translation>
+    </message>
+    <message>
+        <source>Childre&amp;n…</source>
+        <translation>Enfa&amp;nts…</translation>
+    </message>
+    <message>
+        <source>Chil&amp;d:</source>
+        <translation>Enfant a&amp;ffiché&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>Each child&apos;s practice in the last 7 days:</source>
+        <translation>Les exercices de chaque enfant ces 7 derniers jours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <translation>Jours d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Réponses justes</translation>
+    </message>
+    <message>
+        <source>Median answer</source>
+        <translation>Temps de réponse médian</translation>
+    </message>
+    <message>
+        <source>Childr&amp;en</source>
+        <translation>Tous les enfant&amp;s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A child&apos;s share of right answers, in percent.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Export the history of %1 alone, or of every child?</source>
+        <translation>Exporter l&apos;historique de %1 seul, ou celui de tous les enfants&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Only %1&apos;s</source>
+        <translation>Seulement %1</translation>
+    </message>
+    <message>
+        <source>Every child&apos;s</source>
+        <translation>Tous les enfants</translation>
+    </message>
+    <message>
+        <source>Erase the practice history of %1 alone, or of every child? What is erased is removed from this computer, and this cannot be undone.</source>
+        <translation>Effacer l&apos;historique des exercices de %1 seul, ou celui de tous les enfants&#xa0;? Ce qui est effacé est supprimé de cet ordinateur, sans retour possible.</translation>
     </message>
 </context>
 <context>

@@ -27,13 +27,14 @@ QString HistoryFixture::clockOf(std::int64_t ms) {
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-std::int64_t HistoryFixture::session(const QDateTime &at) {
+std::int64_t HistoryFixture::session(const QDateTime &at, int child) {
     now = at;
     drillMs = 0;
     probCount = 0;
     onScreen.clear();
     drawnByGame = false;
-    current = store.beginSession(at, SessionCause::ProgramStart, DrillRanges::defaults()).value();
+    current =
+        store.beginSession(at, SessionCause::ProgramStart, DrillRanges::defaults(), child).value();
     return current;
 }
 

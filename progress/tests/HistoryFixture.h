@@ -21,8 +21,8 @@ class HistoryFixture {
 public:
     explicit HistoryFixture(HistoryStore &store) : store(store) {}
 
-    // Starts a session at the local time at.
-    std::int64_t session(const QDateTime &at);
+    // Starts a session of that child's at the local time at.
+    std::int64_t session(const QDateTime &at, int child = 1);
     void answer(std::string_view problem, const QString &typed, std::int64_t answerMs);
     void solve(std::string_view problem, std::int64_t afterMs = 4000);
     // Go after afterMs draws problem in place of the one on screen.

@@ -1,9 +1,11 @@
 // Pictures of the progress window for a look by eye: empty, each page with about three
-// weeks of practice, with a journal that cannot be used, and beside one that a game set
-// aside.
+// weeks of practice, with a journal that cannot be used, beside one that a game set
+// aside, and with two children, with the Children dialog.
 // Usage: progress_screenshots OUTPUT_FOLDER
+#include "ChildrenDialog.h"
 #include "DayChartView.h"
 #include "FactGridView.h"
+#include "FamilyFile.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
 #include "ProgressWindow.h"
@@ -53,10 +55,12 @@ int main(int argc, char **argv) {
         return 1;
     }
     QTemporaryDir dir;
+    // The account's own children are none of these pictures' business.
+    const QString noFamily = dir.filePath(QStringLiteral("no-children.json"));
     bool written = true;
     {
         HistoryStore store(dir.filePath(QStringLiteral("empty.sqlite")));
-        ProgressWindow window(store);
+        ProgressWindow window(store, nullptr, noFamily);
         window.show();
         written = save(window, folder, QStringLiteral("progress-empty")) && written;
     }
@@ -71,7 +75,7 @@ int main(int argc, char **argv) {
         today.answer("13+4", QStringLiteral("17"), 2400);
         today.solve("5+21");
         today.answer("18x15", QStringLiteral("270"), 9000);
-        ProgressWindow window(store);
+        ProgressWindow window(store, nullptr, noFamily);
         window.show();
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
         const char *const pages[] = {"summary", "practise", "facts", "sessions"};
@@ -111,7 +115,7 @@ int main(int argc, char **argv) {
         const QString path = dir.filePath(QStringLiteral("folder.sqlite"));
         QDir().mkpath(path);
         HistoryStore store(path);
-        ProgressWindow window(store);
+        ProgressWindow window(store, nullptr, noFamily);
         window.show();
         written = save(window, folder, QStringLiteral("progress-cannot-keep")) && written;
     }
@@ -128,9 +132,35 @@ int main(int argc, char **argv) {
             HistoryFixture::writeFewWeeks(game, QDate::currentDate());
         }
         HistoryStore store(path);
-        ProgressWindow window(store);
+        ProgressWindow window(store, nullptr, noFamily);
         window.show();
         written = save(window, folder, QStringLiteral("progress-set-aside")) && written;
+    }
+    {
+        HistoryStore store(dir.filePath(QStringLiteral("children.sqlite")));
+        HistoryFixture::writeFewWeeks(store, QDate::currentDate());
+        HistoryFixture ben(store);
+        ben.session(QDateTime(QDate::currentDate(), QTime(8, 0)), 2);
+        ben.answer("2+2", QStringLiteral("4"), 1500);
+        ben.answer("7x8", QStringLiteral("54"), 5200);
+        ben.answer("7x8", QStringLiteral("56"), 3100);
+        const QString familyPath = dir.filePath(QStringLiteral("children.json"));
+        FamilyFile family(familyPath);
+        family.add(QStringLiteral("Ana"), 3);
+        family.add(QStringLiteral("Maximiliana Constanza"), 8);
+        family.add(QStringLiteral("Leo"), 5);
+        family.remove(3, true); // kept aside: shown nowhere
+        family.save();
+        ProgressWindow window(store, nullptr, familyPath);
+        window.show();
+        written = save(window, folder, QStringLiteral("progress-children-summary")) && written;
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
+        tabs->setCurrentIndex(tabs->count() - 1);
+        written = save(window, folder, QStringLiteral("progress-children-side")) && written;
+        family.load();
+        ChildrenDialog dialog(family, store, &window);
+        dialog.show();
+        written = save(dialog, folder, QStringLiteral("progress-children-dialog")) && written;
     }
     return written ? 0 : 1;
 }

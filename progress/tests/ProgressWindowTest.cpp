@@ -1,4 +1,5 @@
 #include "ProgressWindow.h"
+#include "AccessKeys.h"
 #include "FactGridView.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
@@ -173,34 +174,15 @@ private Q_SLOTS:
     void theKeyboardAloneReachesEveryPart() {
         Shown s(true);
         // Access keys are unique among the window's labels, buttons and tabs.
-        QSet<QChar> keys;
-        QStringList texts;
-        for (const QAbstractButton *b : s.window->findChildren<QAbstractButton *>()) {
-            texts << b->text();
-        }
-        for (const QLabel *l : s.window->findChildren<QLabel *>()) {
-            if (l->buddy() != nullptr) {
-                texts << l->text();
-            }
-        }
+        const AccessKeys keys = AccessKeys::of(*s.window);
+        QVERIFY2(keys.twice.isEmpty(), qPrintable(QStringLiteral("twice: ") + keys.twice));
+        QVERIFY(keys.keys.size() >= 10);
         const QTabWidget *tabs = s.child<QTabWidget>("tabs");
-        for (int i = 0; i < tabs->count(); ++i) {
-            texts << tabs->tabText(i);
-        }
-        for (const QString &text : texts) {
-            const qsizetype amp = text.indexOf(QLatin1Char('&'));
-            if (amp >= 0) {
-                const QChar key = text.at(amp + 1).toLower();
-                QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("twice: ") + key));
-                keys.insert(key);
-            }
-        }
-        QVERIFY(keys.size() >= 10);
 
         // The tab order runs along the bar, then into the pages.
         s.child<QComboBox>("cboPeriod")->setFocus();
-        const char *const order[] = {"cmdRefresh", "cmdExport", "chkEnabled", "cmdErase",
-                                     "cmdLock"};
+        const char *const order[] = {"cmdRefresh", "cmdExport", "chkEnabled",
+                                     "cmdErase",   "cmdLock",   "cmdChildren"};
         for (const char *name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
