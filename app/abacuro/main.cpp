@@ -99,23 +99,39 @@ bool spelledAsTyped(const QString &name, int argc, char *argv[]) {
     return false;
 }
 
-// The export's choice: every child's answers, or those of the child named, each
-// named by the family. Empty, with the reason said, for an unknown child.
-std::optional<JournalStore::ExportChoice> exportChoice(const std::optional<QString> &named) {
+// The family file as read; one that cannot be used is said, and read as no children
+// (the file is left as it is for the parent).
+FamilyFile readFamily() {
     FamilyFile family;
     QString problem;
+    // Without a family file this is all it costs: the file is not there.
     if (!family.load(&problem)) {
-        say(problem); // the names are left out, and the parent's file as it is
+        say(problem);
     }
+    return family;
+}
+
+// The child named on the command line, or nothing, said on standard error.
+std::optional<Child> namedChild(const FamilyFile &family, const QString &name) {
+    std::optional<Child> child = family.byName(name);
+    if (!child) {
+        say(QCoreApplication::translate("CommandLine", "Abacuro has no child called %1.")
+                .arg(name.trimmed()));
+    }
+    return child;
+}
+
+// The export's choice: every child's answers, or those of the child named, each
+// named by the family. Nothing for an unknown child.
+std::optional<JournalStore::ExportChoice> exportChoice(const std::optional<QString> &named) {
+    const FamilyFile family = readFamily();
     JournalStore::ExportChoice choice;
     for (const Child &child : family.everyChild()) {
         choice.childNames[child.id] = child.name;
     }
     if (named) {
-        const std::optional<Child> child = family.byName(*named);
+        const std::optional<Child> child = namedChild(family, *named);
         if (!child) {
-            say(QCoreApplication::translate("CommandLine", "Abacuro has no child called %1.")
-                    .arg(*named));
             return std::nullopt;
         }
         choice.child = child->id;
@@ -239,18 +255,10 @@ Player playerOf(const Child &child, bool named) {
 // family has two or more; its only child; or, without children, the game as it
 // has always been. Nothing when the game ends instead, with *exitCode.
 std::optional<Player> whoPlays(const std::optional<QString> &named, int *exitCode) {
-    FamilyFile family;
-    QString problem;
-    // Without a family file this is all it costs: the file is not there.
-    if (!family.load(&problem)) {
-        // Played as without children; the file is left as it is for the parent.
-        say(problem);
-    }
+    const FamilyFile family = readFamily();
     if (named) {
-        const std::optional<Child> child = family.byName(*named);
+        const std::optional<Child> child = namedChild(family, *named);
         if (!child) {
-            say(QCoreApplication::translate("CommandLine", "Abacuro has no child called %1.")
-                    .arg(named->trimmed()));
             *exitCode = 2;
             return std::nullopt;
         }
