@@ -141,6 +141,19 @@ public:
     Status setEnabled(bool on);
     int fluencyThresholdMs();
     Status setFluencyThresholdMs(int ms);
+    // A child's own threshold: child 1's is the one above; another child's is the one
+    // above until set for that child.
+    int fluencyThresholdMs(int child);
+    Status setFluencyThresholdMs(int child, int ms);
+    // How a child practises: every problem by chance (as at first), or by a practice
+    // plan over a fact set (FactSet::toText; empty for every fact).
+    struct PracticeChoice {
+        bool plan = false;
+        QString factSet;
+        friend bool operator==(const PracticeChoice &, const PracticeChoice &) = default;
+    };
+    PracticeChoice practiceChoice(int child);
+    Status setPracticeChoice(int child, const PracticeChoice &choice);
 
     // Removes every session and what it holds, or only those of the child given, and
     // the space they took on the disk. The options stay and the file stays usable; no
