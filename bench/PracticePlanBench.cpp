@@ -35,10 +35,10 @@ namespace {
 // Everything the simulated child is made of, in one table.
 struct ChildModel {
     // Pavlik & Anderson (2005), the fitted parameters.
-    double decayIntercept = 0.177; // a
-    double decayScale = 0.217;     // c
-    double threshold = -0.704;     // tau
-    double noise = 0.255;          // s
+    double decayIntercept = 0.177;  // a
+    double decayScale = 0.217;      // c
+    double threshold = -0.704;      // tau
+    double noise = 0.255;           // s
     double betweenSessions = 0.025; // h: the rate at which time between sessions counts
     // How children differ in learning: a shift of the threshold, drawn per child.
     double thresholdSpread = 0.1;
@@ -111,9 +111,9 @@ public:
     }
     void encounter(double now) {
         const double m = activation(now);
-        traces.push_back({now, std::isinf(m) ? model.decayIntercept
-                                             : model.decayScale * std::exp(m) +
-                                                   model.decayIntercept});
+        traces.push_back({now, std::isinf(m)
+                                   ? model.decayIntercept
+                                   : model.decayScale * std::exp(m) + model.decayIntercept});
     }
 
 private:
@@ -138,10 +138,13 @@ constexpr Family families[] = {
 
 struct Outcome {
     bool reached = false;
+    double nextDayInTime =
+        0; // the mean chance over the facts of a right answer in time a day later
     int problems = 0;
     int days = 0;
     long rightAnswers = 0;
     long answers = 0;
+    long knownProblems = 0; // problems of facts whose latest try was right in time
 };
 
 // One child practising one family until 90 % of its facts are fluent, by plan or
@@ -164,8 +167,11 @@ public:
             const std::int64_t localDay = frame.firstLocalDay + day;
             for (int problem = 0; problem < frame.problemsPerDay; ++problem) {
                 ++outcome.problems;
-                answer(draw(day, localDay), localDay, outcome);
+                const FactKey fact = draw(day, localDay);
+                outcome.knownProblems += lastInTime[fact] ? 1 : 0;
+                answer(fact, localDay, outcome);
                 if (fluent >= target) {
+                    outcome.nextDayInTime = nextDayInTime();
                     outcome.reached = true;
                     outcome.days = day + 1;
                     return outcome;
@@ -178,11 +184,25 @@ public:
     }
 
 private:
+    // What the child would really show after a night: the chance of recalling each
+    // fact within the threshold, averaged over the facts.
+    double nextDayInTime() const {
+        const double later = now + model.betweenSessions * secondsPerDay;
+        const double inTime =
+            0.5 * std::erfc(-(std::log(double(frame.thresholdMs)) - std::log(child.thinkMedianMs)) /
+                            (model.thinkSpread * std::sqrt(2.0)));
+        double sum = 0;
+        for (const auto &[fact, memory] : memories) {
+            sum += memory.recall(later, child) * inTime;
+        }
+        return sum / double(memories.size());
+    }
+
     FactKey draw(int day, std::int64_t localDay) {
         if (byPlan) {
-            const auto operands = planner.next(
-                family.op, family.low, family.high,
-                static_cast<std::int64_t>(day * secondsPerDay * 1000), localDay);
+            const auto operands =
+                planner.next(family.op, family.low, family.high,
+                             static_cast<std::int64_t>(day * secondsPerDay * 1000), localDay);
             return FactKey::of(family.op, operands->first, operands->second);
         }
         const auto operand = [this] {
@@ -237,6 +257,8 @@ private:
         fluent += int(after) - int(before);
         ++outcome.answers;
         outcome.rightAnswers += tried.correct ? 1 : 0;
+        lastInTime[tried.fact] =
+            tried.correct && tried.thinkMs && *tried.thinkMs <= frame.thresholdMs;
     }
 
     const Family &family;
@@ -247,6 +269,7 @@ private:
     PracticePlanner planner;
     bool byPlan;
     std::map<FactKey, FactMemory> memories;
+    std::map<FactKey, bool> lastInTime;
     int target = 0;
     int fluent = 0;
     double now = 0; // the child's own time, in seconds
@@ -265,16 +288,26 @@ struct Summary {
     std::vector<int> days;
     long rightAnswers = 0;
     long answers = 0;
+    long knownProblems = 0;
+    long allProblems = 0;
     int notReached = 0;
+    double nextDayInTime = 0;
 
     void add(const Outcome &outcome) {
+        nextDayInTime += outcome.reached ? outcome.nextDayInTime : 0;
         problems.push_back(outcome.problems);
         days.push_back(outcome.days);
         rightAnswers += outcome.rightAnswers;
         answers += outcome.answers;
+        knownProblems += outcome.knownProblems;
+        allProblems += outcome.problems;
         notReached += outcome.reached ? 0 : 1;
     }
     double rightShare() const { return 100.0 * double(rightAnswers) / double(answers); }
+    double nextDayShare() const {
+        const int reached = int(problems.size()) - notReached;
+        return reached == 0 ? 0.0 : 100.0 * nextDayInTime / reached;
+    }
 };
 
 } // namespace
@@ -297,8 +330,9 @@ int main(int argc, char **argv) {
                 "%lld ms in 2 of the last 3 tries; the plain drill stops after %d days\n\n",
                 children, frame.problemsPerDay, static_cast<unsigned long long>(seed),
                 static_cast<long long>(frame.thresholdMs), frame.mostDays);
-    std::printf("%-20s %-6s %28s %22s %8s %12s\n", "facts", "draw",
-                "problems to 90 % p10/med/p90", "days p10/med/p90", "right", "not reached");
+    std::printf("%-20s %-6s %28s %22s %8s %12s %10s %8s\n", "facts", "draw",
+                "problems to 90 % p10/med/p90", "days p10/med/p90", "right", "not reached",
+                "next day", "known");
     double worstRatio = 0;
     double planRight = 0;
     long planRightAnswers = 0;
@@ -315,12 +349,14 @@ int main(int argc, char **argv) {
             plain.add(Practice(family, child, childSeed, false).run());
         }
         for (const auto &[name, summary] : {std::pair{"plan", &plan}, std::pair{"plain", &plain}}) {
-            std::printf("%-20s %-6s %10.0f / %6.0f / %6.0f %6.0f / %4.0f / %4.0f %7.1f %% %12d\n",
+            std::printf("%-20s %-6s %10.0f / %6.0f / %6.0f %6.0f / %4.0f / %4.0f %7.1f %% %12d "
+                        "%8.1f %% %6.1f %%\n",
                         family.name, name, percentile(summary->problems, 0.1),
                         percentile(summary->problems, 0.5), percentile(summary->problems, 0.9),
                         percentile(summary->days, 0.1), percentile(summary->days, 0.5),
-                        percentile(summary->days, 0.9), summary->rightShare(),
-                        summary->notReached);
+                        percentile(summary->days, 0.9), summary->rightShare(), summary->notReached,
+                        summary->nextDayShare(),
+                        100.0 * double(summary->knownProblems) / double(summary->allProblems));
         }
         const double ratio = percentile(plan.problems, 0.5) / percentile(plain.problems, 0.5);
         ratios.push_back(ratio);

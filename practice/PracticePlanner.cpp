@@ -78,9 +78,12 @@ void PracticePlanner::apply(const PracticeTry &attempt, bool keepQueues) {
     const std::int32_t index = tryCount;
     const std::int32_t day = dayOf(attempt.localDay);
 
-    recentKnown[static_cast<std::size_t>(recentAt)] = !fresh && record.lastGood();
-    recentAt = (recentAt + 1) % ratioWindow;
-    recentFilled = std::min(recentFilled + 1, ratioWindow);
+    // The ratio counts problems: trying a missed problem again is no new one.
+    if (!retry) {
+        recentKnown[static_cast<std::size_t>(recentAt)] = !fresh && record.lastGood();
+        recentAt = (recentAt + 1) % ratioWindow;
+        recentFilled = std::min(recentFilled + 1, ratioWindow);
+    }
 
     if (keepQueues && !fresh) {
         dequeue(key, record);
