@@ -365,6 +365,12 @@ int main(int argc, char **argv) {
         planAnswers += plan.answers;
     }
     planRight = 100.0 * double(planRightAnswers) / double(planAnswers);
+    std::printf("right: right answers among all answers; not reached: children short of 90 %% "
+                "after %d days, counted at %d problems;\n"
+                "next day: the chance, averaged over the facts, that the child recalls a fact "
+                "in time after a night, when 90 %% were reached;\n"
+                "known: problems of facts whose latest try was right in time\n",
+                frame.mostDays, frame.mostDays * frame.problemsPerDay);
     std::printf("\n");
     for (std::size_t i = 0; i < ratios.size(); ++i) {
         std::printf("plan/plain problems, %s: %.2f\n", families[i].name, ratios[i]);
