@@ -3,6 +3,7 @@
 #include "FactRecord.h"
 #include "FactSet.h"
 #include "FactState.h"
+#include "FactTable.h"
 #include "PracticeTry.h"
 
 #include <array>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <set>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,10 +85,9 @@ private:
         Queue daySteps;
         Queue known;
     };
-    // The facts within one operation's bounds and the set, and those not yet tried,
-    // for drawing a new fact.
+    // The facts of one operation within its latest bounds and the set, and how many
+    // of them were tried, for drawing a new fact.
     struct Candidates {
-        OpType op = OpType::None;
         std::int16_t low = 0;
         std::int16_t high = -1;
         bool filled = false;
@@ -119,7 +118,7 @@ private:
 
     RandomGenerator &random;
     Settings settings;
-    std::unordered_map<Key, FactRecord> records;
+    FactTable records;
     std::array<Queues, 3> queues;
     std::int32_t tryCount = 0;
     std::optional<FactKey> lastTried;
@@ -128,5 +127,5 @@ private:
     std::array<bool, ratioWindow> recentKnown{};
     int recentFilled = 0;
     int recentAt = 0;
-    Candidates candidates;
+    std::array<Candidates, 3> candidates;
 };
