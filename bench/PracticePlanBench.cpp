@@ -12,9 +12,9 @@
 // the time since; a trace laid down while the fact is still strong decays faster
 // (d = c e^m + a), which gives the spacing effect; time between sessions counts
 // at the rate h; the probability of recall is a logistic function of the
-// activation m with threshold tau and noise s. The model's parameters are the
-// values fitted in that paper; the child's own figures (times, the chance of
-// working an answer out) are set by hand once and not tuned to the planner.
+// activation m with threshold tau and noise s. The model's parameters are those
+// published with it; the child's own figures (times, the chance of working an
+// answer out) were set once by hand before the planner was tuned, and not since.
 #include "Dice.h"
 #include "FactSet.h"
 #include "FoldingGenerator.h"

@@ -393,10 +393,11 @@ PracticePlanner::Overview PracticePlanner::overview(OpType op, std::int16_t low,
         if (waitsProblems || record.due <= day) {
             ++result.dueToday;
         }
+        // What changed this week and still holds.
         if (record.state == FactState::Fluent && thisWeek(record.fluentDay)) {
             ++result.becameFluentThisWeek;
         }
-        if (thisWeek(record.slippedDay)) {
+        if (record.state == FactState::Slipping && thisWeek(record.slippedDay)) {
             ++result.slippedThisWeek;
         }
     });

@@ -346,18 +346,21 @@ TEST(PracticePlannerTest, TheOverviewCountsTheFactsOfTheBoundsAndTheSet) {
     plan.answer(times(7, 4), Answer::Wrong); // slipping, due again in two problems
     plan.answer(times(7, 5), Answer::Good);  // learning, to be confirmed in ten problems
     plan.answer(times(6, 5), Answer::Good);  // outside the set
+    for (const Answer answer : {Answer::Good, Answer::Good, Answer::Wrong, Answer::Good}) {
+        plan.answer(times(7, 6), answer); // slipped, then fluent again
+    }
     plan.day += 1;
     plan.answer(times(7, 3), Answer::Good); // fluent, due again the next day
     PracticePlanner::Overview expected;
-    expected.fluent = 1;
+    expected.fluent = 2;
     expected.learning = 2;
-    expected.fresh = 12 - 3;
-    expected.dueToday = 2;
-    expected.becameFluentThisWeek = 1;
+    expected.fresh = 12 - 4;
+    expected.dueToday = 3;
+    expected.becameFluentThisWeek = 2;
     expected.slippedThisWeek = 1;
     EXPECT_EQ(plan.planner.overview(OpType::Multi, 1, 12, plan.day), expected);
     const auto nextDay = plan.planner.overview(OpType::Multi, 1, 12, plan.day + 1);
-    EXPECT_EQ(nextDay.dueToday, 3);
+    EXPECT_EQ(nextDay.dueToday, 4);
     const auto weekLater = plan.planner.overview(OpType::Multi, 1, 12, plan.day + 7);
     EXPECT_EQ(weekLater.becameFluentThisWeek, 0);
     EXPECT_EQ(weekLater.slippedThisWeek, 0);
