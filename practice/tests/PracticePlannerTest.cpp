@@ -280,35 +280,69 @@ TEST(PracticePlannerTest, TheOneFactOfASetComesAgain) {
 
 // Rebuilt from the journal's tries, the plan holds the same states and chooses the
 // same facts as the plan that lived through them.
+struct RebuildCase {
+    const char *name;
+    OpType op;
+    std::int16_t low;
+    std::int16_t high;
+    const char *facts;
+};
+
 TEST(PracticePlannerTest, TheStateRebuiltFromTheTriesEqualsTheLiveState) {
-    Plan live(OpType::Multi, 1, 12);
+    const std::vector<RebuildCase> cases = {
+        {"every product of 1 to 12", OpType::Multi, 1, 12, ""},
+        {"the 7 and 8 tables of 1 to 20", OpType::Multi, 1, 20, "x7 x8"},
+        {"every sum of 1 to 999", OpType::Add, 1, 999, ""},
+    };
     const Answer answers[] = {Answer::Good,        Answer::Good, Answer::Wrong,  Answer::Good,
                               Answer::Slow,        Answer::Good, Answer::Solved, Answer::Good,
                               Answer::NoThinkTime, Answer::Good, Answer::Good};
-    for (int problem = 0; problem < 3000; ++problem) {
-        live.play(answers[problem % 11]);
-        if (problem % 61 == 60) {
-            live.day += 1 + problem % 3;
+    for (const RebuildCase &c : cases) {
+        const FactSet set = *FactSet::fromText(c.facts);
+        Plan live(c.op, c.low, c.high, set);
+        for (int problem = 0; problem < 3000; ++problem) {
+            live.play(answers[problem % 11]);
+            if (problem % 61 == 60) {
+                live.day += 1 + problem % 3;
+            }
+        }
+        Plan rebuilt(c.op, c.low, c.high, set);
+        rebuilt.day = live.day;
+        rebuilt.planner.load(live.tries);
+        for (const PracticeTry &attempt : live.tries) {
+            ASSERT_EQ(rebuilt.planner.state(attempt.fact), live.planner.state(attempt.fact))
+                << c.name;
+        }
+        EXPECT_EQ(rebuilt.planner.overview(c.op, c.low, c.high, live.day),
+                  live.planner.overview(c.op, c.low, c.high, live.day))
+            << c.name;
+        live.random.restart(99);
+        rebuilt.random.restart(99);
+        for (int problem = 0; problem < 500; ++problem) {
+            const Answer answer = answers[(problem * 7) % 11];
+            ASSERT_EQ(rebuilt.play(answer), live.play(answer)) << c.name << ", problem " << problem;
+            if (problem % 61 == 60) {
+                live.day += 1;
+                rebuilt.day += 1;
+            }
         }
     }
-    Plan rebuilt(OpType::Multi, 1, 12);
-    rebuilt.day = live.day;
+}
+
+// Ten new facts in a row, each right at once: none is due yet, and the ratio holds
+// back another new one, in the plan rebuilt from the tries as in the live one.
+TEST(PracticePlannerTest, TheRatioIsRebuiltFromTheTries) {
+    Plan live(OpType::Multi, 1, 30);
+    std::set<FactKey> tried;
+    for (std::int16_t n = 2; n < 12; ++n) {
+        live.answer(times(n, 1), Answer::Good);
+        tried.insert(times(n, 1));
+    }
+    Plan rebuilt(OpType::Multi, 1, 30);
     rebuilt.planner.load(live.tries);
-    for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 1, 12)) {
-        EXPECT_EQ(rebuilt.planner.state(fact), live.planner.state(fact));
-    }
-    EXPECT_EQ(rebuilt.planner.overview(OpType::Multi, 1, 12, live.day),
-              live.planner.overview(OpType::Multi, 1, 12, live.day));
-    live.random.restart(99);
-    rebuilt.random.restart(99);
-    for (int problem = 0; problem < 500; ++problem) {
-        const Answer answer = answers[(problem * 7) % 11];
-        ASSERT_EQ(rebuilt.play(answer), live.play(answer)) << "problem " << problem;
-        if (problem % 61 == 60) {
-            live.day += 1;
-            rebuilt.day += 1;
-        }
-    }
+    const std::optional<FactKey> next = live.next();
+    EXPECT_TRUE(tried.contains(*next)) << "a known fact, not a new one";
+    EXPECT_EQ(rebuilt.next(), next);
 }
 
 // Among the problems of a plan, the share of facts the child knew (latest try right
