@@ -2,7 +2,9 @@
 // drill (both operands drawn by chance), for the 1-12 times tables and for
 // addition within 20 (a + b with a and b from 1 to 10), and reports how many
 // problems and days each needs until 90 % of the facts are fluent as the plan
-// judges them, with the share of right answers the child meets on the way.
+// judges them, with the share of right answers the child meets on the way; and,
+// from the child model itself, until the child would recall 90 % of the facts
+// after a night. "plan*" is the plan with Settings::nextDayOnceFluent.
 // Run: <build>/bench/bench_practice_plan [--seed N] [--children N]
 //
 // The child's memory of each fact is the activation model of Pavlik & Anderson
@@ -21,6 +23,7 @@
 #include "PracticePlanner.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -155,9 +158,14 @@ struct Outcome {
 // by chance.
 class Practice {
 public:
-    Practice(const Family &family, const Child &child, std::uint64_t seed, bool byPlan)
+    // How a child practises: by the plan as it is, by the plan with a missed fact
+    // sent to the next day once fluent again, or by chance.
+    enum class Draw { Plan, PlanNextDayOnceFluent, Plain };
+
+    Practice(const Family &family, const Child &child, std::uint64_t seed, Draw how)
         : family(family), child(child), dice(seed), drawSource(seed ^ 0x5DEECE66Du),
-          planner(drawSource, {FactSet(), frame.thresholdMs}), byPlan(byPlan) {
+          planner(drawSource, {FactSet(), frame.thresholdMs, how == Draw::PlanNextDayOnceFluent}),
+          byPlan(how != Draw::Plain) {
         for (const FactKey &fact : FactSet().factsWithin(family.op, family.low, family.high)) {
             memories.emplace(fact, FactMemory());
         }
@@ -371,23 +379,26 @@ int main(int argc, char **argv) {
                 "%lld ms in 2 of the last 3 tries; a child stops after %d days\n\n",
                 children, frame.problemsPerDay, static_cast<unsigned long long>(seed),
                 static_cast<long long>(frame.thresholdMs), frame.mostDays);
-    // Each family's plan and plain drill, in that order.
+    // Each family's rows, one for each way of drawing, in this order.
+    constexpr std::array draws = {Practice::Draw::Plan, Practice::Draw::PlanNextDayOnceFluent,
+                                  Practice::Draw::Plain};
+    constexpr std::array drawNames = {"plan", "plan*", "plain"};
     std::vector<Summary> summaries;
     for (const Family &family : families) {
-        Summary plan;
-        Summary plain;
-        for (int i = 0; i < children; ++i) {
-            Dice childDice(seed * 1000003u + static_cast<std::uint64_t>(i));
-            const Child child = Child::drawn(childDice);
-            const std::uint64_t childSeed = seed + 7919u * static_cast<std::uint64_t>(i + 1);
-            plan.add(Practice(family, child, childSeed, true).run());
-            plain.add(Practice(family, child, childSeed, false).run());
+        for (const Practice::Draw how : draws) {
+            Summary summary;
+            for (int i = 0; i < children; ++i) {
+                // The same children, with the same dice, for each way of drawing.
+                Dice childDice(seed * 1000003u + static_cast<std::uint64_t>(i));
+                const Child child = Child::drawn(childDice);
+                const std::uint64_t childSeed = seed + 7919u * static_cast<std::uint64_t>(i + 1);
+                summary.add(Practice(family, child, childSeed, how).run());
+            }
+            summaries.push_back(std::move(summary));
         }
-        summaries.push_back(std::move(plan));
-        summaries.push_back(std::move(plain));
     }
-    const auto rowName = [](std::size_t i) {
-        return std::pair{families[i / 2].name, i % 2 == 0 ? "plan" : "plain"};
+    const auto rowName = [&](std::size_t i) {
+        return std::pair{families[i / draws.size()].name, drawNames[i % draws.size()]};
     };
     std::printf("Until 90 %% of the facts are fluent:\n");
     std::printf("%-20s %-6s %28s %22s %8s %12s %10s %8s\n", "facts", "draw", "problems p10/med/p90",
@@ -425,22 +436,27 @@ int main(int argc, char **argv) {
                     percentile(summary.rememberedDays, 0.5),
                     percentile(summary.rememberedDays, 0.9), summary.notRemembered);
     }
+    std::printf("plan*: the plan with a missed fact sent to the next day once it is fluent "
+                "again (PracticePlanner::Settings::nextDayOnceFluent)\n");
     std::vector<double> ratios;
+    std::vector<double> starRatios;
     double worstRatio = 0;
     long planRightAnswers = 0;
     long planAnswers = 0;
-    for (std::size_t i = 0; i < summaries.size(); i += 2) {
-        const double ratio =
-            percentile(summaries[i].problems, 0.5) / percentile(summaries[i + 1].problems, 0.5);
-        ratios.push_back(ratio);
-        worstRatio = std::max(worstRatio, ratio);
-        planRightAnswers += summaries[i].rightAnswers;
-        planAnswers += summaries[i].answers;
+    for (std::size_t i = 0; i < summaries.size(); i += draws.size()) {
+        const Summary &plan = summaries[i];
+        const double plain = percentile(summaries[i + 2].problems, 0.5);
+        ratios.push_back(percentile(plan.problems, 0.5) / plain);
+        starRatios.push_back(percentile(summaries[i + 1].problems, 0.5) / plain);
+        worstRatio = std::max(worstRatio, ratios.back());
+        planRightAnswers += plan.rightAnswers;
+        planAnswers += plan.answers;
     }
     const double planRight = 100.0 * double(planRightAnswers) / double(planAnswers);
     std::printf("\n");
     for (std::size_t i = 0; i < ratios.size(); ++i) {
-        std::printf("plan/plain problems, %s: %.2f\n", families[i].name, ratios[i]);
+        std::printf("plan/plain problems, %s: %.2f (plan*: %.2f)\n", families[i].name, ratios[i],
+                    starRatios[i]);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

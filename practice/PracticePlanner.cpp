@@ -133,6 +133,10 @@ void PracticePlanner::apply(const PracticeTry &attempt, bool keepQueues) {
             record.step =
                 static_cast<std::int8_t>(std::min(record.step + 1, ReviewSchedule::lastStep()));
         }
+        if (settings.nextDayOnceFluent && record.state == FactState::Fluent &&
+            ReviewSchedule::countsProblems(record.step)) {
+            record.step = ReviewSchedule::firstDayStep;
+        }
         // A review taken early keeps its step and waits its gap again from now.
         record.due = ReviewSchedule::countsProblems(record.step)
                          ? index + 1 + ReviewSchedule::gap(record.step)

@@ -26,6 +26,9 @@ public:
     struct Settings {
         FactSet facts;                   // empty: every fact within the ranges
         std::int64_t thresholdMs = 3000; // think time of a fluent try
+        // A missed fact that is fluent again before its last return within the day
+        // comes back the next day instead (off: always after 2, 5 and 10 problems).
+        bool nextDayOnceFluent = false;
     };
 
     // random must outlive the planner.

@@ -53,8 +53,9 @@ private:
 // A planner over one operation's bounds, with the tries it was given.
 struct Plan {
     explicit Plan(OpType op, std::int16_t low, std::int16_t high, FactSet facts = {},
-                  std::uint64_t seed = 7)
-        : op(op), low(low), high(high), random(seed), planner(random, {std::move(facts), 3000}) {}
+                  bool nextDayOnceFluent = false)
+        : op(op), low(low), high(high), random(7),
+          planner(random, {std::move(facts), 3000, nextDayOnceFluent}) {}
 
     // The next fact, or none.
     std::optional<FactKey> next() {
@@ -163,6 +164,28 @@ TEST(PracticePlannerTest, AMissedFactReturnsAfterTwoFiveAndTenProblemsThenTheNex
         }
     }
     EXPECT_EQ(gaps, (std::vector<int>{2, 5, 10}));
+    plan.day += 1;
+    EXPECT_EQ(plan.next(), missed) << "first of the next day";
+}
+
+// With the day's returns cut short, a known fact missed once and right again at once
+// (right in 2 of its last 3 tries) waits for the next day.
+TEST(PracticePlannerTest, AFactFluentAgainCanWaitForTheNextDay) {
+    Plan plan(OpType::Multi, 2, 9, {}, true);
+    for (int round = 0; round < 2; ++round) {
+        for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 2, 9)) {
+            plan.answer(fact, Answer::Good);
+        }
+    }
+    plan.day += 7;
+    const FactKey missed = plan.play(Answer::Good);
+    plan.answer(missed, Answer::Wrong);
+    plan.answer(missed, Answer::Good);
+    EXPECT_EQ(plan.planner.state(missed), FactState::Fluent);
+    // The other 35 facts are due today.
+    for (int problem = 0; problem < 35; ++problem) {
+        EXPECT_NE(plan.play(Answer::Good), missed) << "problem " << problem;
+    }
     plan.day += 1;
     EXPECT_EQ(plan.next(), missed) << "first of the next day";
 }
