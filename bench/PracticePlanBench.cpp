@@ -4,7 +4,7 @@
 // problems and days each needs until 90 % of the facts are fluent as the plan
 // judges them, with the share of right answers the child meets on the way; and,
 // from the child model itself, until the child would recall 90 % of the facts
-// after a night. "plan*" is the plan with Settings::nextDayOnceFluent.
+// after a night. "ladder" is the plan with Settings::nextDayOnceFluent off.
 // Run: <build>/bench/bench_practice_plan [--seed N] [--children N]
 //
 // The child's memory of each fact is the activation model of Pavlik & Anderson
@@ -158,13 +158,13 @@ struct Outcome {
 // by chance.
 class Practice {
 public:
-    // How a child practises: by the plan as it is, by the plan with a missed fact
-    // sent to the next day once fluent again, or by chance.
-    enum class Draw { Plan, PlanNextDayOnceFluent, Plain };
+    // How a child practises: by the plan, by the plan with every return of a missed
+    // fact within the day, or by chance.
+    enum class Draw { Plan, FullLadder, Plain };
 
     Practice(const Family &family, const Child &child, std::uint64_t seed, Draw how)
         : family(family), child(child), dice(seed), drawSource(seed ^ 0x5DEECE66Du),
-          planner(drawSource, {FactSet(), frame.thresholdMs, how == Draw::PlanNextDayOnceFluent}),
+          planner(drawSource, {FactSet(), frame.thresholdMs, how != Draw::FullLadder}),
           byPlan(how != Draw::Plain) {
         for (const FactKey &fact : FactSet().factsWithin(family.op, family.low, family.high)) {
             memories.emplace(fact, FactMemory());
@@ -380,9 +380,9 @@ int main(int argc, char **argv) {
                 children, frame.problemsPerDay, static_cast<unsigned long long>(seed),
                 static_cast<long long>(frame.thresholdMs), frame.mostDays);
     // Each family's rows, one for each way of drawing, in this order.
-    constexpr std::array draws = {Practice::Draw::Plan, Practice::Draw::PlanNextDayOnceFluent,
+    constexpr std::array draws = {Practice::Draw::Plan, Practice::Draw::FullLadder,
                                   Practice::Draw::Plain};
-    constexpr std::array drawNames = {"plan", "plan*", "plain"};
+    constexpr std::array drawNames = {"plan", "ladder", "plain"};
     std::vector<Summary> summaries;
     for (const Family &family : families) {
         for (const Practice::Draw how : draws) {
@@ -436,10 +436,10 @@ int main(int argc, char **argv) {
                     percentile(summary.rememberedDays, 0.5),
                     percentile(summary.rememberedDays, 0.9), summary.notRemembered);
     }
-    std::printf("plan*: the plan with a missed fact sent to the next day once it is fluent "
-                "again (PracticePlanner::Settings::nextDayOnceFluent)\n");
+    std::printf("ladder: the plan with PracticePlanner::Settings::nextDayOnceFluent off (a "
+                "missed fact comes back after 2, 5 and 10 problems even when fluent again)\n");
     std::vector<double> ratios;
-    std::vector<double> starRatios;
+    std::vector<double> ladderRatios;
     double worstRatio = 0;
     long planRightAnswers = 0;
     long planAnswers = 0;
@@ -447,7 +447,7 @@ int main(int argc, char **argv) {
         const Summary &plan = summaries[i];
         const double plain = percentile(summaries[i + 2].problems, 0.5);
         ratios.push_back(percentile(plan.problems, 0.5) / plain);
-        starRatios.push_back(percentile(summaries[i + 1].problems, 0.5) / plain);
+        ladderRatios.push_back(percentile(summaries[i + 1].problems, 0.5) / plain);
         worstRatio = std::max(worstRatio, ratios.back());
         planRightAnswers += plan.rightAnswers;
         planAnswers += plan.answers;
@@ -455,8 +455,8 @@ int main(int argc, char **argv) {
     const double planRight = 100.0 * double(planRightAnswers) / double(planAnswers);
     std::printf("\n");
     for (std::size_t i = 0; i < ratios.size(); ++i) {
-        std::printf("plan/plain problems, %s: %.2f (plan*: %.2f)\n", families[i].name, ratios[i],
-                    starRatios[i]);
+        std::printf("plan/plain problems, %s: %.2f (ladder: %.2f)\n", families[i].name, ratios[i],
+                    ladderRatios[i]);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

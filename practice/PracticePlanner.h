@@ -26,9 +26,11 @@ public:
     struct Settings {
         FactSet facts;                   // empty: every fact within the ranges
         std::int64_t thresholdMs = 3000; // think time of a fluent try
-        // A missed fact that is fluent again before its last return within the day
-        // comes back the next day instead (off: always after 2, 5 and 10 problems).
-        bool nextDayOnceFluent = false;
+        // A missed fact comes back after 2, then 5, then 10 problems, but once it is
+        // fluent again (right in time in 2 of its last 3 tries) the next day instead;
+        // off, it comes back all three times. Simulated children learn as durably
+        // with it on and need fewer problems (bench_practice_plan).
+        bool nextDayOnceFluent = true;
     };
 
     // random must outlive the planner.
@@ -62,11 +64,11 @@ public:
 
     // A new fact comes in only while fewer than ratioWindow - knownPerWindow of the
     // latest ratioWindow problems were of unknown facts (new, or missed at their latest
-    // try): at least half the problems are of known facts, and with the reviews of known
-    // facts due first about two thirds are. Drill-ratio studies found every share of
+    // try): at least half the problems are of known facts (a little over half for
+    // simulated children, bench_practice_plan). Drill-ratio studies found every share of
     // known items from 50 % up about equally effective and only below 50 % weaker
     // (Burns 2004, Remedial and Special Education 25(3), a meta-analysis of 13 studies),
-    // and 50 % known as good for retention as 90 % while the number of opportunities to
+    // and 50 % known as good for retention as 90 %, while the number of opportunities to
     // respond to the unknown items mattered much more (Szadokierski & Burns 2008, Journal
     // of School Psychology 46(5)); incremental rehearsal's 90 % known (MacQuarrie,
     // Tucker, Burns & Hartman 2002) takes far more problems per fact learned (Burns &

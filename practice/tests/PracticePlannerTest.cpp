@@ -53,7 +53,7 @@ private:
 // A planner over one operation's bounds, with the tries it was given.
 struct Plan {
     explicit Plan(OpType op, std::int16_t low, std::int16_t high, FactSet facts = {},
-                  bool nextDayOnceFluent = false)
+                  bool nextDayOnceFluent = true)
         : op(op), low(low), high(high), random(7),
           planner(random, {std::move(facts), 3000, nextDayOnceFluent}) {}
 
@@ -140,7 +140,7 @@ TEST(PracticePlannerTest, TheThresholdJudgesThinkTimeInclusive) {
 // Where the missed fact stands among the problems after it: how many others came
 // between each of its returns.
 TEST(PracticePlannerTest, AMissedFactReturnsAfterTwoFiveAndTenProblemsThenTheNextDay) {
-    Plan plan(OpType::Multi, 2, 9);
+    Plan plan(OpType::Multi, 2, 9, {}, false);
     // Every fact known for a week, then due today.
     for (int round = 0; round < 2; ++round) {
         for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 2, 9)) {
@@ -168,10 +168,10 @@ TEST(PracticePlannerTest, AMissedFactReturnsAfterTwoFiveAndTenProblemsThenTheNex
     EXPECT_EQ(plan.next(), missed) << "first of the next day";
 }
 
-// With the day's returns cut short, a known fact missed once and right again at once
-// (right in 2 of its last 3 tries) waits for the next day.
-TEST(PracticePlannerTest, AFactFluentAgainCanWaitForTheNextDay) {
-    Plan plan(OpType::Multi, 2, 9, {}, true);
+// A known fact missed once and right again at once (right in 2 of its last 3 tries)
+// waits for the next day, unless every return of the day was asked for.
+TEST(PracticePlannerTest, AFactFluentAgainWaitsForTheNextDay) {
+    Plan plan(OpType::Multi, 2, 9);
     for (int round = 0; round < 2; ++round) {
         for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 2, 9)) {
             plan.answer(fact, Answer::Good);
