@@ -137,57 +137,53 @@ TEST(PracticePlannerTest, TheThresholdJudgesThinkTimeInclusive) {
     EXPECT_EQ(planner.state(times(5, 4)), FactState::Learning);
 }
 
-// Where the missed fact stands among the problems after it: how many others came
-// between each of its returns.
-TEST(PracticePlannerTest, AMissedFactReturnsAfterTwoFiveAndTenProblemsThenTheNextDay) {
-    Plan plan(OpType::Multi, 2, 9, {}, false);
-    // Every fact known for a week, then due today.
-    for (int round = 0; round < 2; ++round) {
-        for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 2, 9)) {
-            plan.answer(fact, Answer::Good);
-        }
-    }
-    plan.day += 7;
-    const FactKey missed = plan.play(Answer::Good);
-    plan.answer(missed, Answer::Wrong);
-    plan.answer(missed, Answer::Good); // tried again at once
-
+struct ReturnsCase {
+    const char *name;
+    bool nextDayOnceFluent;
+    Answer again; // the answer tried at once after the wrong one
     std::vector<int> gaps;
-    int others = 0;
-    for (int problem = 0; problem < 40; ++problem) {
-        const FactKey fact = plan.play(Answer::Good);
-        if (fact == missed) {
-            gaps.push_back(others);
-            others = 0;
-        } else {
-            ++others;
-        }
-    }
-    EXPECT_EQ(gaps, (std::vector<int>{2, 5, 10}));
-    plan.day += 1;
-    EXPECT_EQ(plan.next(), missed) << "first of the next day";
-}
+};
 
-// A known fact missed once and right again at once (right in 2 of its last 3 tries)
-// waits for the next day, unless every return of the day was asked for.
-TEST(PracticePlannerTest, AFactFluentAgainWaitsForTheNextDay) {
-    Plan plan(OpType::Multi, 2, 9);
-    for (int round = 0; round < 2; ++round) {
-        for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 2, 9)) {
-            plan.answer(fact, Answer::Good);
+// Where a known fact missed once stands among the problems after it: how many others
+// came between each of its returns that day. It comes back after 2, 5 and 10 problems,
+// or, unless every return was asked for, only until it is right in time in 2 of its
+// last 3 tries. Either way it comes first the next day.
+TEST(PracticePlannerTest, AMissedFactReturnsAfterTwoFiveAndTenProblemsThenTheNextDay) {
+    const std::vector<ReturnsCase> cases = {
+        {"every return, right again at once", false, Answer::Good, {2, 5, 10}},
+        {"right again at once: fluent", true, Answer::Good, {}},
+        {"slow again: fluent after two returns", true, Answer::Slow, {2, 5}},
+        {"every return, slow again", false, Answer::Slow, {2, 5, 10}},
+    };
+    for (const ReturnsCase &c : cases) {
+        Plan plan(OpType::Multi, 2, 9, {}, c.nextDayOnceFluent);
+        // Every fact known for a week, then due today.
+        for (int round = 0; round < 2; ++round) {
+            for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 2, 9)) {
+                plan.answer(fact, Answer::Good);
+            }
         }
+        plan.day += 7;
+        const FactKey missed = plan.play(Answer::Good);
+        plan.answer(missed, Answer::Wrong);
+        plan.answer(missed, c.again);
+
+        // The other 35 facts are due today; the day ends once they are done.
+        std::vector<int> gaps;
+        int others = 0;
+        for (std::size_t problem = 0; problem < 35 + c.gaps.size(); ++problem) {
+            const FactKey fact = plan.play(Answer::Good);
+            if (fact == missed) {
+                gaps.push_back(others);
+                others = 0;
+            } else {
+                ++others;
+            }
+        }
+        EXPECT_EQ(gaps, c.gaps) << c.name;
+        plan.day += 1;
+        EXPECT_EQ(plan.next(), missed) << c.name << ": first of the next day";
     }
-    plan.day += 7;
-    const FactKey missed = plan.play(Answer::Good);
-    plan.answer(missed, Answer::Wrong);
-    plan.answer(missed, Answer::Good);
-    EXPECT_EQ(plan.planner.state(missed), FactState::Fluent);
-    // The other 35 facts are due today.
-    for (int problem = 0; problem < 35; ++problem) {
-        EXPECT_NE(plan.play(Answer::Good), missed) << "problem " << problem;
-    }
-    plan.day += 1;
-    EXPECT_EQ(plan.next(), missed) << "first of the next day";
 }
 
 TEST(PracticePlannerTest, ASlowOrSolvedFactReturnsLikeAMissedOne) {
