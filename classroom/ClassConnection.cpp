@@ -157,3 +157,21 @@ void ClassConnection::classifyFailure(const QString &driverText) {
     PQfinish(probe);
     fail(passwordTrouble ? Failure::refusedPassword : Failure::refused, driverText);
 }
+
+QString ClassConnection::scramSecret(const QString &login, const QString &password,
+                                     QString *failure) const {
+    PGconn *conn = isOpen() ? libpqConnection(database()) : nullptr;
+    if (conn == nullptr) {
+        *failure = QStringLiteral("there is no connection to the server");
+        return {};
+    }
+    char *secret = PQencryptPasswordConn(conn, password.toUtf8().constData(),
+                                         login.toUtf8().constData(), "scram-sha-256");
+    if (secret == nullptr) {
+        *failure = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        return {};
+    }
+    const QString text = QString::fromUtf8(secret);
+    PQfreemem(secret);
+    return text;
+}
