@@ -94,9 +94,8 @@ protected:
         std::map<QString, int> seen;
         QSqlQuery query(as(person).database());
         query.prepare(QStringLiteral("SELECT login, count(*) FROM abacuro.answers "
-                                     "WHERE ? = '' OR login = ? GROUP BY login"));
-        query.addBindValue(of);
-        query.addBindValue(of);
+                                     "WHERE login = coalesce(?::name, login) GROUP BY login"));
+        query.addBindValue(of.isEmpty() ? QVariant() : QVariant(of));
         if (!query.exec()) {
             ADD_FAILURE() << qPrintable(query.lastError().text());
         }
