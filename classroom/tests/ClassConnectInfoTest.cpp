@@ -1,38 +1,12 @@
 // The connection's parameters and its TLS rule, without a server.
 #include "ClassConnectInfo.h"
+#include "EnvironmentValue.h"
 
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
 
 namespace {
-
-// Sets (or, with nullptr, unsets) an environment variable for one case.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char *name, const char *value) : name(name), old(qgetenv(name)) {
-        had = qEnvironmentVariableIsSet(name);
-        if (value == nullptr) {
-            qunsetenv(name);
-        } else {
-            qputenv(name, value);
-        }
-    }
-    ~EnvironmentValue() {
-        if (had) {
-            qputenv(name, old);
-        } else {
-            qunsetenv(name);
-        }
-    }
-    EnvironmentValue(const EnvironmentValue &) = delete;
-    EnvironmentValue &operator=(const EnvironmentValue &) = delete;
-
-private:
-    const char *name;
-    QByteArray old;
-    bool had = false;
-};
 
 struct TlsCase {
     const char *text;

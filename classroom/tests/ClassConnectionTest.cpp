@@ -3,6 +3,7 @@
 #include "ClassConnection.h"
 #include "ClassAdmin.h"
 #include "ClassTestServer.h"
+#include "EnvironmentValue.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +18,6 @@
 namespace {
 
 using Failure = ClassConnection::Failure;
-
-// Sets an environment variable (nullptr: unsets it) for one case.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char *name, const QByteArray *value)
-        : name(name), old(qgetenv(name)), had(qEnvironmentVariableIsSet(name)) {
-        value == nullptr ? qunsetenv(name) : qputenv(name, *value);
-    }
-    ~EnvironmentValue() { had ? qputenv(name, old) : qunsetenv(name); }
-    EnvironmentValue(const EnvironmentValue &) = delete;
-    EnvironmentValue &operator=(const EnvironmentValue &) = delete;
-
-private:
-    const char *name;
-    QByteArray old;
-    bool had;
-};
 
 class ClassConnectionTest : public ::testing::Test {
 protected:
@@ -137,7 +121,7 @@ TEST_F(ClassConnectionTest, AServiceConnectsAndMustAskForTlsItself) {
                        .toUtf8());
     services.close();
     const QByteArray path = QFile::encodeName(file);
-    const EnvironmentValue serviceFile("PGSERVICEFILE", &path);
+    const EnvironmentValue serviceFile("PGSERVICEFILE", path.constData());
     // Only the service names the authority.
     const EnvironmentValue rootCertificate("PGSSLROOTCERT", nullptr);
 
