@@ -53,8 +53,9 @@ public:
     void start(int child, const QString &filePath = {},
                const QStringList &folders = defaultLibraryFolders());
     bool isSettled() const { return done; }
-    // Whether a plan chooses the operands.
+    // Whether a plan chooses the operands, and the plan, when one does.
     bool isPlanning() const { return planner != nullptr; }
+    const PracticePlanner *plan() const { return planner.get(); }
 
     void answerJudged(const AnswerJudged &judged);
     void problemSolved(const ProblemSolved &solved);
