@@ -24,6 +24,7 @@ PracticeDraw::PracticeDraw(QObject *parent) : QObject(parent), ownRandom(seedFro
 
 PracticeDraw::~PracticeDraw() {
     if (reader) {
+        *stopReading = true;
         reader->wait();
         delete reader;
     }
@@ -39,8 +40,9 @@ void PracticeDraw::start(int child, const QString &filePath, const QStringList &
     }
     startedAtMs = now().toMSecsSinceEpoch();
     auto found = std::make_shared<Record>();
-    reader = QThread::create(
-        [found, child, filePath, folders] { *found = readRecord(child, filePath, folders); });
+    reader = QThread::create([found, child, filePath, folders, stop = stopReading] {
+        *found = readRecord(child, filePath, folders, *stop);
+    });
     reader->setObjectName(QStringLiteral("practice plan reader"));
     // Queued to this thread: finished comes from the reader's.
     connect(reader, &QThread::finished, this, [this, found] { take(std::move(*found)); });
@@ -48,7 +50,8 @@ void PracticeDraw::start(int child, const QString &filePath, const QStringList &
 }
 
 PracticeDraw::Record PracticeDraw::readRecord(int child, const QString &filePath,
-                                              const QStringList &folders) {
+                                              const QStringList &folders,
+                                              const std::atomic<bool> &stop) {
     Record found;
     QString error;
     // A store of this thread's own, as a store is bound to the thread that made it.
@@ -63,7 +66,7 @@ PracticeDraw::Record PracticeDraw::readRecord(int child, const QString &filePath
     found.choice = store->practiceChoice(child);
     if (found.choice.plan) {
         found.thresholdMs = store->fluencyThresholdMs(child);
-        found.tries = store->practiceTries(child);
+        found.tries = store->practiceTries(child, stop);
     }
     if (store->status() != JournalStore::Status::Ok) {
         qWarning("Practice plan: the practice journal could not be read, so every problem is "

@@ -6,6 +6,7 @@
 #include "PracticeTry.h"
 #include "ProblemChooser.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     explicit PracticeDraw(QObject *parent = nullptr);
-    // Waits for a read still running.
+    // Stops a read still running, and waits for it.
     ~PracticeDraw() override;
     PracticeDraw(const PracticeDraw &) = delete;
     PracticeDraw &operator=(const PracticeDraw &) = delete;
@@ -78,7 +79,8 @@ Q_SIGNALS:
 
 private:
     static QStringList defaultLibraryFolders();
-    static Record readRecord(int child, const QString &filePath, const QStringList &folders);
+    static Record readRecord(int child, const QString &filePath, const QStringList &folders,
+                             const std::atomic<bool> &stop);
     void take(Record found);
     // A try at the fact of a problem shown as num1 op num2, now; none for an entry
     // judged under another operation than it was drawn with, or before any problem.
@@ -89,6 +91,8 @@ private:
     RandomGenerator *plannerRandom = &ownRandom;
     Clock now = &QDateTime::currentDateTime;
     QThread *reader = nullptr;
+    // Set when this goes: the read stops short.
+    std::shared_ptr<std::atomic<bool>> stopReading = std::make_shared<std::atomic<bool>>(false);
     bool done = false;
     // The read's start: the journal's tries from then on are this run's, fed live.
     std::int64_t startedAtMs = 0;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -300,8 +301,12 @@ TEST_F(PracticeJournal, EachChildsTriesComeOldestFirstAsFactsLeavingOutWhatIsNoT
     // The same through the interface the game uses, on a store opened to read only.
     HistoryStore reader(file(), HistoryStore::Access::ToRead);
     JournalStore &journal = reader;
-    EXPECT_EQ(journal.practiceTries(1), firstTries);
-    EXPECT_EQ(journal.practiceTries(2), secondTries);
+    std::atomic<bool> stop{false};
+    EXPECT_EQ(journal.practiceTries(1, stop), firstTries);
+    EXPECT_EQ(journal.practiceTries(2, stop), secondTries);
+    // Stopped: nothing more is read.
+    stop = true;
+    EXPECT_TRUE(journal.practiceTries(1, stop).empty());
 }
 
 TEST_F(PracticeJournal, AJournalThatCannotBeReadGivesNoTriesAndSaysWhy) {
