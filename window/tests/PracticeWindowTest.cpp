@@ -11,8 +11,9 @@
 #include "RandomGenerator.h"
 #include "SettingsStore.h"
 
+#include <memory>
+
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,7 @@ class PracticeWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup() { window.reset(); }
 
     void goDrawsTheDueFactByPlanAndByChanceWithoutOne_data();
     void goDrawsTheDueFactByPlanAndByChanceWithoutOne();
@@ -75,7 +77,12 @@ private:
     static void writeJournal(const HistoryStore::PracticeChoice &choice);
     // Shows Ben's window with the planner's random source and clock fixed, and waits
     // for the plan to be read; then chooses multiplication of 2 to 9 and presses Go.
-    static bool playUntilGo(frmAbacuro &window, RandomGenerator &random);
+    // Checks that the problem drawn is one of those and that the child was shown
+    // what Go always shows.
+    void playUntilGo();
+
+    CountingGenerator random;
+    std::unique_ptr<frmAbacuro> window;
 };
 
 void PracticeWindowTest::init() {
@@ -95,24 +102,24 @@ void PracticeWindowTest::writeJournal(const HistoryStore::PracticeChoice &choice
     QCOMPARE(store.setPracticeChoice(ben, choice), JournalStatus::Ok);
 }
 
-bool PracticeWindowTest::playUntilGo(frmAbacuro &window, RandomGenerator &random) {
-    window.practiceDraw().usePlannerRandom(random);
-    window.practiceDraw().useClock([] { return today; });
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        return false;
-    }
-    const QDeadlineTimer deadline(10000);
-    while (!window.practiceDraw().isSettled() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    window.ranges().multiLow = 2;
-    window.ranges().multiHigh = 9;
-    auto *times = window.findChild<QLabel *>(QStringLiteral("imgOper_19"));
-    QTest::mousePress(times, Qt::LeftButton);
-    QTest::mouseRelease(times, Qt::LeftButton);
-    QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("imgGo")), Qt::LeftButton);
-    return window.practiceDraw().isSettled();
+void PracticeWindowTest::playUntilGo() {
+    random.draws = 0;
+    window = std::make_unique<frmAbacuro>(SettingsStore::forChild(ben), QStringLiteral("Ben"), ben);
+    window->practiceDraw().usePlannerRandom(random);
+    window->practiceDraw().useClock([] { return today; });
+    QVERIFY(DrillWindowDriver::showAndOpenJournal(*window));
+    QTRY_VERIFY_WITH_TIMEOUT(window->practiceDraw().isSettled(), 10000);
+    window->ranges().multiLow = 2;
+    window->ranges().multiHigh = 9;
+    DrillWindowDriver::chooseAndGo(*window, OpType::Multi);
+
+    const DrillSession &session = window->engine().session();
+    QVERIFY(session.num1 >= 2 && session.num1 <= 9 && session.num2 >= 2 && session.num2 <= 9);
+    QVERIFY(session.num1 >= session.num2);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblInfo"))->text(), goMessage);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblStartInfo"))->text(), QString());
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lbltotDone"))->text(),
+             QStringLiteral("1"));
 }
 
 void PracticeWindowTest::goDrawsTheDueFactByPlanAndByChanceWithoutOne_data() {
@@ -124,40 +131,37 @@ void PracticeWindowTest::goDrawsTheDueFactByPlanAndByChanceWithoutOne_data() {
 void PracticeWindowTest::goDrawsTheDueFactByPlanAndByChanceWithoutOne() {
     QFETCH(bool, plan);
     writeJournal({.plan = plan, .factSet = {}});
-    CountingGenerator random;
-    frmAbacuro window(SettingsStore::forChild(ben), QStringLiteral("Ben"), ben);
-    QVERIFY(playUntilGo(window, random));
-
-    const DrillSession &session = window.engine().session();
-    QCOMPARE(window.practiceDraw().isPlanning(), plan);
-    QCOMPARE(window.engine().chooser() != nullptr, plan);
+    playUntilGo();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const DrillSession &session = window->engine().session();
+    QCOMPARE(window->practiceDraw().isPlanning(), plan);
+    QCOMPARE(window->engine().chooser() != nullptr, plan);
     if (plan) {
         QCOMPARE(session.num1, 8);
         QCOMPARE(session.num2, 7);
     } else {
         QCOMPARE(random.draws, 0);
     }
-    QVERIFY(session.num1 >= 2 && session.num1 <= 9 && session.num2 >= 2 && session.num2 <= 9);
-    QVERIFY(session.num1 >= session.num2);
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblInfo"))->text(), goMessage);
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lbltotDone"))->text(), QStringLiteral("1"));
 
     // Each try is the plan's as it is judged or solved: the plan lived through them
     // stands where one rebuilt from the journal that kept them stands.
     const FactKey due = FactKey::of(OpType::Multi, 8, 7);
     const auto answer = [&](int offBy) {
-        DrillWindowDriver::type(window, std::to_string(session.num1 * session.num2 + offBy) + "\r");
+        DrillWindowDriver::type(*window,
+                                std::to_string(session.num1 * session.num2 + offBy) + "\r");
     };
     answer(0);
     if (plan) {
         QVERIFY(FactKey::of(OpType::Multi, session.num1, session.num2) != due);
     }
     answer(1);
-    window.findChild<QPushButton *>(QStringLiteral("cmdSolve"))->click();
+    window->findChild<QPushButton *>(QStringLiteral("cmdSolve"))->click();
     answer(0);
-    QCOMPARE(window.engine().session().rightCount, 2);
-    QCOMPARE(window.engine().session().wrongCount, 1);
-    QVERIFY(DrillWindowDriver::waitForAnswersWritten(window, 4));
+    QCOMPARE(window->engine().session().rightCount, 2);
+    QCOMPARE(window->engine().session().wrongCount, 1);
+    QVERIFY(DrillWindowDriver::waitForAnswersWritten(*window, 4));
     if (!plan) {
         return;
     }
@@ -165,7 +169,7 @@ void PracticeWindowTest::goDrawsTheDueFactByPlanAndByChanceWithoutOne() {
     PracticePlanner rebuilt(random, {.facts = {}, .thresholdMs = reader.fluencyThresholdMs(ben)});
     rebuilt.load(reader.practiceTries(ben));
     QCOMPARE(reader.practiceTries(ben).size(), 4u + 4u);
-    const PracticePlanner &lived = *window.practiceDraw().plan();
+    const PracticePlanner &lived = *window->practiceDraw().plan();
     for (std::int16_t a = 2; a <= 9; ++a) {
         for (std::int16_t b = 2; b <= a; ++b) {
             const FactKey fact = FactKey::of(OpType::Multi, a, b);
@@ -193,19 +197,15 @@ void PracticeWindowTest::whatThePlanCannotUseLeavesTheDrawToChanceAndShowsNothin
         twenties.addTable(OpType::Multi, 20);
         writeJournal({.plan = true, .factSet = QString::fromStdString(twenties.toText())});
     }
-    CountingGenerator random;
-    frmAbacuro window(SettingsStore::forChild(ben), QStringLiteral("Ben"), ben);
-    QVERIFY(playUntilGo(window, random));
-
-    const DrillSession &session = window.engine().session();
-    QCOMPARE(window.practiceDraw().isPlanning(), failure == QStringLiteral("set outside"));
+    playUntilGo();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const DrillSession &session = window->engine().session();
+    QCOMPARE(window->practiceDraw().isPlanning(), failure == QStringLiteral("set outside"));
     QCOMPARE(random.draws, 0);
-    QVERIFY(session.num1 >= 2 && session.num1 <= 9 && session.num2 >= 2 && session.num2 <= 9);
-    QVERIFY(session.num1 >= session.num2);
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblInfo"))->text(), goMessage);
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblStartInfo"))->text(), QString());
-    DrillWindowDriver::type(window, std::to_string(session.num1 * session.num2) + "\r");
-    QCOMPARE(window.engine().session().rightCount, 1);
+    DrillWindowDriver::type(*window, std::to_string(session.num1 * session.num2) + "\r");
+    QCOMPARE(window->engine().session().rightCount, 1);
 }
 
 int main(int argc, char *argv[]) {
