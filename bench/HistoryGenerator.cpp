@@ -3,6 +3,7 @@
 // operations, operands, mistakes and times, the same file for the same seed.
 // Run: <build>/bench/bench_history_generator FILE [--answers N] [--seed S] [--end YYYY-MM-DD]
 // [--plan] (the first child practises by plan over every fact)
+#include "Dice.h"
 #include "DrillTexts.h"
 #include "HistoryBulkWriter.h"
 #include "HistoryStore.h"
@@ -34,28 +35,6 @@ constexpr std::int64_t msPerHour = 60 * msPerMinute;
 // Sessions start between 07:00 and 21:00 local time.
 constexpr std::int64_t firstStartMs = 7 * msPerHour;
 constexpr std::int64_t practiceDayMs = 14 * msPerHour;
-
-// Everything random comes from here, so that a seed gives the same file.
-class Dice {
-public:
-    explicit Dice(std::uint64_t seed) : engine(seed) {}
-
-    bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(engine) < p; }
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
-    double fraction() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
-    // A log-normal duration with the given median; spread is the sigma of its logarithm.
-    std::int64_t logNormalMs(double medianMs, double spread) {
-        return std::max<std::int64_t>(50, std::llround(std::lognormal_distribution<double>(
-                                              std::log(medianMs), spread)(engine)));
-    }
-    // An index into weights, each as likely as its weight.
-    std::size_t pick(std::initializer_list<double> weights) {
-        return std::discrete_distribution<std::size_t>(weights)(engine);
-    }
-
-private:
-    std::mt19937_64 engine;
-};
 
 // How far the child has come: 0 on the first day, 1 on the last.
 using Progress = double;

@@ -78,9 +78,12 @@ void PracticePlanner::apply(const PracticeTry &attempt, bool keepQueues) {
     const std::int32_t index = tryCount;
     const std::int32_t day = dayOf(attempt.localDay);
 
-    recentKnown[static_cast<std::size_t>(recentAt)] = !fresh && record.lastGood();
-    recentAt = (recentAt + 1) % ratioWindow;
-    recentFilled = std::min(recentFilled + 1, ratioWindow);
+    // The ratio counts problems: trying a missed problem again is no new one.
+    if (!retry) {
+        recentKnown[static_cast<std::size_t>(recentAt)] = !fresh && record.lastGood();
+        recentAt = (recentAt + 1) % ratioWindow;
+        recentFilled = std::min(recentFilled + 1, ratioWindow);
+    }
 
     if (keepQueues && !fresh) {
         dequeue(key, record);
@@ -166,9 +169,22 @@ void PracticePlanner::dequeue(Key key, const FactRecord &record) {
 }
 
 void PracticePlanner::rebuildQueues() {
+    // Sorted first, each queue fills in one pass.
+    std::vector<std::pair<Queue *, Waiting>> waiting;
+    waiting.reserve(records.size() * 2);
     queues = {};
     for (const auto &[key, record] : records) {
-        enqueue(key, record);
+        const FactKey fact = factOf(key);
+        waiting.emplace_back(queueOf(fact, record), Waiting{record.due, record.lastIndex, key});
+        if (record.lastGood()) {
+            waiting.emplace_back(&queues[opIndex(fact.op)].known,
+                                 Waiting{record.lastIndex, record.lastIndex, key});
+        }
+    }
+    std::sort(waiting.begin(), waiting.end(),
+              [](const auto &a, const auto &b) { return a.second < b.second; });
+    for (const auto &[queue, entry] : waiting) {
+        queue->emplace_hint(queue->end(), entry);
     }
 }
 

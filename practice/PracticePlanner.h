@@ -57,9 +57,18 @@ public:
     };
     Overview overview(OpType op, std::int16_t low, std::int16_t high, std::int64_t localDay) const;
 
-    // The share of problems of facts the child knows (the latest try right in time)
-    // that the plan keeps to when it brings in new facts.
-    static constexpr int knownPerWindow = 8;
+    // A new fact comes in only while fewer than ratioWindow - knownPerWindow of the
+    // latest ratioWindow problems were of unknown facts (new, or missed at their latest
+    // try): at least half the problems are of known facts, and with the reviews of known
+    // facts due first about two thirds are. Drill-ratio studies found every share of
+    // known items from 50 % up about equally effective and only below 50 % weaker
+    // (Burns 2004, Remedial and Special Education 25(3), a meta-analysis of 13 studies),
+    // and 50 % known as good for retention as 90 % while the number of opportunities to
+    // respond to the unknown items mattered much more (Szadokierski & Burns 2008, Journal
+    // of School Psychology 46(5)); incremental rehearsal's 90 % known (MacQuarrie,
+    // Tucker, Burns & Hartman 2002) takes far more problems per fact learned (Burns &
+    // Dean 2005). So the plan keeps to the low end that still keeps the child succeeding.
+    static constexpr int knownPerWindow = 5;
     static constexpr int ratioWindow = 10;
 
 private:

@@ -311,31 +311,31 @@ TEST(PracticePlannerTest, TheStateRebuiltFromTheTriesEqualsTheLiveState) {
     }
 }
 
-// Among the tries of a plan, the share of facts the child knew (latest try good)
-// stays near the ratio it keeps to, while new facts keep coming.
+// Among the problems of a plan, the share of facts the child knew (latest try right
+// in time) stays at or above the ratio the plan keeps to, while new facts keep coming,
+// for a child who misses a new fact once and for one who misses it three times.
 TEST(PracticePlannerTest, KnownFactsKeepTheirShareWhileNewOnesComeIn) {
-    Plan plan(OpType::Multi, 1, 30);
-    std::set<FactKey> seen;
-    int knownTries = 0;
-    int tries = 0;
-    for (int problem = 0; problem < 3000; ++problem) {
-        const FactKey fact = *plan.next();
-        const bool known = seen.contains(fact);
-        // A new fact is missed twice, then known.
-        const Answer answer = known ? Answer::Good : Answer::Wrong;
-        knownTries += known ? 1 : 0;
-        ++tries;
-        plan.answer(fact, answer);
-        seen.insert(fact);
-        if (problem % 60 == 59) {
-            plan.day += 1;
+    for (const int missesBeforeKnown : {1, 3}) {
+        Plan plan(OpType::Multi, 1, 30);
+        std::map<FactKey, int> triesOf;
+        int knownProblems = 0;
+        const int problems = 3000;
+        for (int problem = 0; problem < problems; ++problem) {
+            const FactKey fact = *plan.next();
+            const int before = triesOf[fact]++;
+            knownProblems += before > missesBeforeKnown ? 1 : 0;
+            plan.answer(fact, before >= missesBeforeKnown ? Answer::Good : Answer::Slow);
+            if (problem % 60 == 59) {
+                plan.day += 1;
+            }
         }
+        const double share = double(knownProblems) / problems;
+        EXPECT_GE(share, double(PracticePlanner::knownPerWindow) / PracticePlanner::ratioWindow)
+            << missesBeforeKnown;
+        EXPECT_LT(share, 0.9) << missesBeforeKnown;
+        EXPECT_GT(plan.planner.overview(OpType::Multi, 1, 30, plan.day).fluent, 100)
+            << missesBeforeKnown << ": new facts keep coming";
     }
-    const double share = double(knownTries) / tries;
-    EXPECT_GT(share, 0.7);
-    EXPECT_LT(share, 0.9);
-    const auto overview = plan.planner.overview(OpType::Multi, 1, 30, plan.day);
-    EXPECT_GT(overview.fluent, 100) << "new facts keep coming";
 }
 
 TEST(PracticePlannerTest, TheOverviewCountsTheFactsOfTheBoundsAndTheSet) {
