@@ -2,6 +2,7 @@
 
 #include "FactKey.h"
 #include "FactSet.h"
+#include "JournalStore.h"
 #include "JournalStoreLibrary.h"
 #include "PracticePlanner.h"
 
@@ -38,72 +39,73 @@ void PracticeDraw::start(int child, const QString &filePath, const QStringList &
     if (reader || done) {
         return;
     }
-    startedAtMs = now().toMSecsSinceEpoch();
-    auto found = std::make_shared<Record>();
-    reader = QThread::create([found, child, filePath, folders, stop = stopReading] {
-        *found = readRecord(child, filePath, folders, *stop);
-    });
+    const Reading reading{.child = child,
+                          .filePath = filePath,
+                          .folders = folders,
+                          .random = plannerRandom,
+                          .startedAtMs = now().toMSecsSinceEpoch()};
+    auto found = std::make_shared<std::unique_ptr<PracticePlanner>>();
+    reader = QThread::create(
+        [found, reading, stop = stopReading] { *found = plannerOf(reading, *stop); });
     reader->setObjectName(QStringLiteral("practice plan reader"));
     // Queued to this thread: finished comes from the reader's.
     connect(reader, &QThread::finished, this, [this, found] { take(std::move(*found)); });
     reader->start(QThread::LowPriority);
 }
 
-PracticeDraw::Record PracticeDraw::readRecord(int child, const QString &filePath,
-                                              const QStringList &folders,
-                                              const std::atomic<bool> &stop) {
-    Record found;
+std::unique_ptr<PracticePlanner> PracticeDraw::plannerOf(const Reading &reading,
+                                                         const std::atomic<bool> &stop) {
+    const auto unread = [](const QString &why) {
+        qWarning("Practice plan: the practice journal could not be read, so every problem is "
+                 "drawn by chance: %s",
+                 qPrintable(why));
+        return nullptr;
+    };
     QString error;
     // A store of this thread's own, as a store is bound to the thread that made it.
-    const std::unique_ptr<JournalStore> store =
-        JournalStoreLibrary::open(filePath, &error, folders, JournalStore::Access::ToRead);
+    const std::unique_ptr<JournalStore> store = JournalStoreLibrary::open(
+        reading.filePath, &error, reading.folders, JournalStore::Access::ToRead);
     if (!store || !store->isOpen()) {
-        qWarning("Practice plan: the practice journal could not be read, so every problem is "
-                 "drawn by chance: %s",
-                 qPrintable(store ? store->problem() : error));
-        return found;
+        return unread(store ? store->problem() : error);
     }
-    found.choice = store->practiceChoice(child);
-    if (found.choice.plan) {
-        found.thresholdMs = store->fluencyThresholdMs(child);
-        found.tries = store->practiceTries(child, stop);
+    const JournalStore::PracticeChoice choice = store->practiceChoice(reading.child);
+    if (!choice.plan) {
+        return nullptr;
+    }
+    const int thresholdMs = store->fluencyThresholdMs(reading.child);
+    std::vector<PracticeTry> tries = store->practiceTries(reading.child, stop);
+    if (stop) {
+        return nullptr; // the game is going
     }
     if (store->status() != JournalStore::Status::Ok) {
-        qWarning("Practice plan: the practice journal could not be read, so every problem is "
-                 "drawn by chance: %s",
-                 qPrintable(store->problem()));
-        return {};
+        return unread(store->problem());
     }
-    found.read = true;
-    return found;
+    const std::optional<FactSet> facts = choice.factSet.isEmpty()
+                                             ? std::optional<FactSet>(FactSet())
+                                             : FactSet::fromText(choice.factSet.toStdString());
+    if (!facts) {
+        qWarning("Practice plan: the fact set \"%s\" cannot be read, so every problem is drawn "
+                 "by chance.",
+                 qPrintable(choice.factSet));
+        return nullptr;
+    }
+    auto planner = std::make_unique<PracticePlanner>(
+        *reading.random, PracticePlanner::Settings{.facts = *facts, .thresholdMs = thresholdMs});
+    // The tries of this run that the journal had already written come live.
+    std::erase_if(tries, [&](const PracticeTry &t) { return t.atUtcMs >= reading.startedAtMs; });
+    planner->load(tries);
+    return planner;
 }
 
-void PracticeDraw::take(Record found) {
+void PracticeDraw::take(std::unique_ptr<PracticePlanner> found) {
     done = true;
-    std::vector<PracticeTry> ofThisRun = std::move(live);
-    live = {};
-    std::optional<FactSet> facts;
-    if (found.read && found.choice.plan) {
-        facts = found.choice.factSet.isEmpty()
-                    ? std::optional<FactSet>(FactSet())
-                    : FactSet::fromText(found.choice.factSet.toStdString());
-        if (!facts) {
-            qWarning("Practice plan: the fact set \"%s\" cannot be read, so every problem is "
-                     "drawn by chance.",
-                     qPrintable(found.choice.factSet));
-        }
-    }
-    if (facts) {
-        planner = std::make_unique<PracticePlanner>(
-            *plannerRandom,
-            PracticePlanner::Settings{.facts = *facts, .thresholdMs = found.thresholdMs});
-        // The tries of this run that the journal had already written come live.
-        std::erase_if(found.tries, [&](const PracticeTry &t) { return t.atUtcMs >= startedAtMs; });
-        planner->load(found.tries);
-        for (const PracticeTry &attempt : ofThisRun) {
+    planner = std::move(found);
+    if (planner) {
+        for (const PracticeTry &attempt : live) {
             planner->record(attempt);
         }
     }
+    live = {};
     Q_EMIT settled(planner != nullptr);
 }
 

@@ -2,7 +2,6 @@
 
 #include "DrillObserver.h"
 #include "FoldingGenerator.h"
-#include "JournalStore.h"
 #include "PracticeTry.h"
 #include "ProblemChooser.h"
 
@@ -25,12 +24,12 @@ class RandomGenerator;
 
 // The draw of a child who practises by plan. Once started (after the window's
 // first paint), it reads the child's practice choice, fluency threshold and tries
-// from the journal on a thread of its own, on a store opened there to read only;
-// when the plan is on, it builds a planner from them on the window's thread and
-// from then on chooses the operands of each problem. Until then, without a plan,
-// and where the journal cannot be read, the drill draws by chance; nothing of it
-// is shown to the child. The tries of this run are fed live: each judged answer
-// and solve, as the drill reports it.
+// from the journal on a thread of its own, on a store opened there to read only,
+// and when the plan is on builds a planner from them there; handed to the
+// window's thread, the planner chooses the operands of each problem from then on. Until then,
+// without a plan, and where the journal cannot be read, the drill draws by chance; nothing of it is
+// shown to the child. The tries of this run are fed live: each judged answer and solve, as the
+// drill reports it.
 class PracticeDraw final : public QObject, public ProblemChooser {
     Q_OBJECT
 public:
@@ -65,23 +64,25 @@ public:
     std::optional<std::pair<std::int16_t, std::int16_t>> chooseOperands(OpType op, std::int16_t low,
                                                                         std::int16_t high) override;
 
-    // What the read found: the child's choice and threshold, and with a plan, the tries.
-    struct Record {
-        bool read = false; // false: the journal could not be read
-        JournalStore::PracticeChoice choice;
-        int thresholdMs = 0;
-        std::vector<PracticeTry> tries;
-    };
-
 Q_SIGNALS:
     // On the window's thread, once the read is done: whether a plan now chooses.
     void settled(bool planning);
 
 private:
     static QStringList defaultLibraryFolders();
-    static Record readRecord(int child, const QString &filePath, const QStringList &folders,
-                             const std::atomic<bool> &stop);
-    void take(Record found);
+    // What the reader thread does: the child's plan built from the journal, or none
+    // without a plan or where the journal or the fact set cannot be read. The tries
+    // from startedAtMs on are left out: this run's, they come live.
+    struct Reading {
+        int child = 1;
+        QString filePath;
+        QStringList folders;
+        RandomGenerator *random = nullptr;
+        std::int64_t startedAtMs = 0;
+    };
+    static std::unique_ptr<PracticePlanner> plannerOf(const Reading &reading,
+                                                      const std::atomic<bool> &stop);
+    void take(std::unique_ptr<PracticePlanner> found);
     // A try at the fact of a problem shown as num1 op num2, now; none for an entry
     // judged under another operation than it was drawn with, or before any problem.
     void record(OpType op, OpType drawnAs, std::int16_t num1, std::int16_t num2, bool correct,
@@ -94,8 +95,6 @@ private:
     // Set when this goes: the read stops short.
     std::shared_ptr<std::atomic<bool>> stopReading = std::make_shared<std::atomic<bool>>(false);
     bool done = false;
-    // The read's start: the journal's tries from then on are this run's, fed live.
-    std::int64_t startedAtMs = 0;
     std::vector<PracticeTry> live; // while the read runs
     std::unique_ptr<PracticePlanner> planner;
 };
