@@ -71,6 +71,7 @@ private Q_SLOTS:
     void goDrawsTheDueFactByPlanAndByChanceWithoutOne();
     void whatThePlanCannotUseLeavesTheDrawToChanceAndShowsNothing_data();
     void whatThePlanCannotUseLeavesTheDrawToChanceAndShowsNothing();
+    void aTryOfThisRunCountsOnceWhetherTheJournalHadItWhenReadOrNot();
 
 private:
     // Yesterday Ben missed 7 x 8 and then got three other facts right: 7 x 8 is due.
@@ -206,6 +207,51 @@ void PracticeWindowTest::whatThePlanCannotUseLeavesTheDrawToChanceAndShowsNothin
     QCOMPARE(random.draws, 0);
     DrillWindowDriver::type(*window, std::to_string(session.num1 * session.num2) + "\r");
     QCOMPARE(window->engine().session().rightCount, 1);
+}
+
+void PracticeWindowTest::aTryOfThisRunCountsOnceWhetherTheJournalHadItWhenReadOrNot() {
+    writeJournal({.plan = true, .factSet = {}});
+    {
+        HistoryStore store(HistoryStore::defaultFilePath());
+        const std::int64_t session = store.sessions().back().id;
+        // 7 x 6 missed yesterday, then right in this run: written before the read.
+        QCOMPARE(store.recordAnswer(answerAt(session, 10, 7, 6, false)), JournalStatus::Ok);
+        QCOMPARE(store.recordAnswer(answerAt(session, 24 * 60 + 2, 7, 6, true)), JournalStatus::Ok);
+    }
+    PracticeDraw draw;
+    draw.usePlannerRandom(random);
+    draw.useClock([] { return today.addSecs(60); });
+    draw.start(ben);
+    // The same answer as the drill reports it, before the read is taken (that takes
+    // the event loop).
+    draw.answerJudged({.op = OpType::Multi,
+                       .drawnAs = OpType::Multi,
+                       .num1 = 7,
+                       .num2 = 6,
+                       .typed = "42",
+                       .expected = 42,
+                       .correct = true,
+                       .tryNumber = 1,
+                       .clock = "00.10",
+                       .thinkMs = 900,
+                       .answerMs = 1500});
+    QTRY_VERIFY_WITH_TIMEOUT(draw.isSettled(), 10000);
+    QVERIFY(draw.isPlanning());
+    // Missed and then right once, the child is learning it; right twice, it would be
+    // fluent.
+    PracticePlanner twice(random, {});
+    const auto tryAt = [](int minute, bool right) {
+        const QDateTime at = yesterday.addSecs(60 * minute);
+        return PracticeTry{.fact = FactKey::of(OpType::Multi, 7, 6),
+                           .correct = right,
+                           .solved = false,
+                           .thinkMs = 900,
+                           .atUtcMs = at.toMSecsSinceEpoch(),
+                           .localDay = at.date().toJulianDay()};
+    };
+    twice.load({tryAt(10, false), tryAt(11, true), tryAt(12, true)});
+    QCOMPARE(twice.state(FactKey::of(OpType::Multi, 7, 6)), FactState::Fluent);
+    QCOMPARE(draw.plan()->state(FactKey::of(OpType::Multi, 7, 6)), FactState::Learning);
 }
 
 int main(int argc, char *argv[]) {
