@@ -2,7 +2,9 @@
 // drill (both operands drawn by chance), for the 1-12 times tables and for
 // addition within 20 (a + b with a and b from 1 to 10), and reports how many
 // problems and days each needs until 90 % of the facts are fluent as the plan
-// judges them, with the share of right answers the child meets on the way.
+// judges them, with the share of right answers the child meets on the way; and,
+// from the child model itself, until the child would recall 90 % of the facts
+// after a night. "ladder" is the plan with Settings::nextDayOnceFluent off.
 // Run: <build>/bench/bench_practice_plan [--seed N] [--children N]
 //
 // The child's memory of each fact is the activation model of Pavlik & Anderson
@@ -12,15 +14,16 @@
 // the time since; a trace laid down while the fact is still strong decays faster
 // (d = c e^m + a), which gives the spacing effect; time between sessions counts
 // at the rate h; the probability of recall is a logistic function of the
-// activation m with threshold tau and noise s. The model's parameters are the
-// values fitted in that paper; the child's own figures (times, the chance of
-// working an answer out) are set by hand once and not tuned to the planner.
+// activation m with threshold tau and noise s. The model's parameters are those
+// published with it; the child's own figures (times, the chance of working an
+// answer out) were set once by hand before the planner was tuned, and not since.
 #include "Dice.h"
 #include "FactSet.h"
 #include "FoldingGenerator.h"
 #include "PracticePlanner.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -138,8 +141,12 @@ constexpr Family families[] = {
 
 struct Outcome {
     bool reached = false;
-    double nextDayInTime =
-        0; // the mean chance over the facts of a right answer in time a day later
+    // The mean chance over the facts of a right answer in time a night later.
+    double nextDayInTime = 0;
+    // When the child would first recall 90 % of the facts after a night.
+    bool remembered = false;
+    int rememberedProblems = 0;
+    int rememberedDays = 0;
     int problems = 0;
     int days = 0;
     long rightAnswers = 0;
@@ -151,39 +158,74 @@ struct Outcome {
 // by chance.
 class Practice {
 public:
-    Practice(const Family &family, const Child &child, std::uint64_t seed, bool byPlan)
+    // How a child practises: by the plan, by the plan with every return of a missed
+    // fact within the day, or by chance.
+    enum class Draw { Plan, FullLadder, Plain };
+
+    Practice(const Family &family, const Child &child, std::uint64_t seed, Draw how)
         : family(family), child(child), dice(seed), drawSource(seed ^ 0x5DEECE66Du),
-          planner(drawSource, {FactSet(), frame.thresholdMs}), byPlan(byPlan) {
+          planner(drawSource, {FactSet(), frame.thresholdMs, how != Draw::FullLadder}),
+          byPlan(how != Draw::Plain) {
         for (const FactKey &fact : FactSet().factsWithin(family.op, family.low, family.high)) {
             memories.emplace(fact, FactMemory());
         }
         target = static_cast<int>(std::ceil(frame.fluentShare * double(memories.size())));
     }
 
+    // Practises until 90 % of the facts are fluent and the child would recall 90 % of
+    // them after a night, or until the last day.
     Outcome run() {
         Outcome outcome;
+        int problems = 0;
         for (int day = 0; day < frame.mostDays; ++day) {
             const double sessionStart = now;
             const std::int64_t localDay = frame.firstLocalDay + day;
             for (int problem = 0; problem < frame.problemsPerDay; ++problem) {
-                ++outcome.problems;
+                ++problems;
                 const FactKey fact = draw(day, localDay);
-                outcome.knownProblems += lastInTime[fact] ? 1 : 0;
-                answer(fact, localDay, outcome);
-                if (fluent >= target) {
+                if (!outcome.reached) {
+                    outcome.knownProblems += lastInTime[fact] ? 1 : 0;
+                }
+                answer(fact, localDay, outcome.reached ? spare : outcome);
+                if (!outcome.reached && fluent >= target) {
                     outcome.nextDayInTime = nextDayInTime();
                     outcome.reached = true;
+                    outcome.problems = problems;
                     outcome.days = day + 1;
-                    return outcome;
                 }
+            }
+            if (!outcome.remembered && nextDayRecall() >= frame.fluentShare) {
+                outcome.remembered = true;
+                outcome.rememberedProblems = problems;
+                outcome.rememberedDays = day + 1;
+            }
+            if (outcome.reached && outcome.remembered) {
+                return outcome;
             }
             now += model.betweenSessions * (secondsPerDay - (now - sessionStart));
         }
-        outcome.days = frame.mostDays;
+        if (!outcome.reached) {
+            outcome.problems = problems;
+            outcome.days = frame.mostDays;
+        }
+        if (!outcome.remembered) {
+            outcome.rememberedProblems = problems;
+            outcome.rememberedDays = frame.mostDays;
+        }
         return outcome;
     }
 
 private:
+    // The share of the facts the child would recall after a night (in any time).
+    double nextDayRecall() const {
+        const double later = now + model.betweenSessions * secondsPerDay;
+        double sum = 0;
+        for (const auto &[fact, memory] : memories) {
+            sum += memory.recall(later, child);
+        }
+        return sum / double(memories.size());
+    }
+
     // What the child would really show after a night: the chance of recalling each
     // fact within the threshold, averaged over the facts.
     double nextDayInTime() const {
@@ -272,6 +314,7 @@ private:
     std::map<FactKey, bool> lastInTime;
     int target = 0;
     int fluent = 0;
+    Outcome spare;  // the tally of the answers after 90 % were fluent
     double now = 0; // the child's own time, in seconds
 };
 
@@ -286,22 +329,28 @@ double percentile(std::vector<int> values, double share) {
 struct Summary {
     std::vector<int> problems;
     std::vector<int> days;
+    std::vector<int> rememberedProblems;
+    std::vector<int> rememberedDays;
     long rightAnswers = 0;
     long answers = 0;
     long knownProblems = 0;
     long allProblems = 0;
     int notReached = 0;
+    int notRemembered = 0;
     double nextDayInTime = 0;
 
     void add(const Outcome &outcome) {
         nextDayInTime += outcome.reached ? outcome.nextDayInTime : 0;
         problems.push_back(outcome.problems);
         days.push_back(outcome.days);
+        rememberedProblems.push_back(outcome.rememberedProblems);
+        rememberedDays.push_back(outcome.rememberedDays);
         rightAnswers += outcome.rightAnswers;
         answers += outcome.answers;
         knownProblems += outcome.knownProblems;
         allProblems += outcome.problems;
         notReached += outcome.reached ? 0 : 1;
+        notRemembered += outcome.remembered ? 0 : 1;
     }
     double rightShare() const { return 100.0 * double(rightAnswers) / double(answers); }
     double nextDayShare() const {
@@ -327,53 +376,87 @@ int main(int argc, char **argv) {
     }
     const auto started = std::chrono::steady_clock::now();
     std::printf("%d simulated children, %d problems a day, seed %llu; fluent: right within "
-                "%lld ms in 2 of the last 3 tries; the plain drill stops after %d days\n\n",
+                "%lld ms in 2 of the last 3 tries; a child stops after %d days\n\n",
                 children, frame.problemsPerDay, static_cast<unsigned long long>(seed),
                 static_cast<long long>(frame.thresholdMs), frame.mostDays);
-    std::printf("%-20s %-6s %28s %22s %8s %12s %10s %8s\n", "facts", "draw",
-                "problems to 90 % p10/med/p90", "days p10/med/p90", "right", "not reached",
-                "next day", "known");
-    double worstRatio = 0;
-    double planRight = 0;
-    long planRightAnswers = 0;
-    long planAnswers = 0;
-    std::vector<double> ratios;
+    // Each family's rows, one for each way of drawing, in this order.
+    constexpr std::array draws = {Practice::Draw::Plan, Practice::Draw::FullLadder,
+                                  Practice::Draw::Plain};
+    constexpr std::array drawNames = {"plan", "ladder", "plain"};
+    std::vector<Summary> summaries;
     for (const Family &family : families) {
-        Summary plan;
-        Summary plain;
-        for (int i = 0; i < children; ++i) {
-            Dice childDice(seed * 1000003u + static_cast<std::uint64_t>(i));
-            const Child child = Child::drawn(childDice);
-            const std::uint64_t childSeed = seed + 7919u * static_cast<std::uint64_t>(i + 1);
-            plan.add(Practice(family, child, childSeed, true).run());
-            plain.add(Practice(family, child, childSeed, false).run());
+        for (const Practice::Draw how : draws) {
+            Summary summary;
+            for (int i = 0; i < children; ++i) {
+                // The same children, with the same dice, for each way of drawing.
+                Dice childDice(seed * 1000003u + static_cast<std::uint64_t>(i));
+                const Child child = Child::drawn(childDice);
+                const std::uint64_t childSeed = seed + 7919u * static_cast<std::uint64_t>(i + 1);
+                summary.add(Practice(family, child, childSeed, how).run());
+            }
+            summaries.push_back(std::move(summary));
         }
-        for (const auto &[name, summary] : {std::pair{"plan", &plan}, std::pair{"plain", &plain}}) {
-            std::printf("%-20s %-6s %10.0f / %6.0f / %6.0f %6.0f / %4.0f / %4.0f %7.1f %% %12d "
-                        "%8.1f %% %6.1f %%\n",
-                        family.name, name, percentile(summary->problems, 0.1),
-                        percentile(summary->problems, 0.5), percentile(summary->problems, 0.9),
-                        percentile(summary->days, 0.1), percentile(summary->days, 0.5),
-                        percentile(summary->days, 0.9), summary->rightShare(), summary->notReached,
-                        summary->nextDayShare(),
-                        100.0 * double(summary->knownProblems) / double(summary->allProblems));
-        }
-        const double ratio = percentile(plan.problems, 0.5) / percentile(plain.problems, 0.5);
-        ratios.push_back(ratio);
-        worstRatio = std::max(worstRatio, ratio);
-        planRightAnswers += plan.rightAnswers;
-        planAnswers += plan.answers;
     }
-    planRight = 100.0 * double(planRightAnswers) / double(planAnswers);
+    const auto rowName = [&](std::size_t i) {
+        return std::pair{families[i / draws.size()].name, drawNames[i % draws.size()]};
+    };
+    std::printf("Until 90 %% of the facts are fluent:\n");
+    std::printf("%-20s %-6s %28s %22s %8s %12s %10s %8s\n", "facts", "draw", "problems p10/med/p90",
+                "days p10/med/p90", "right", "not reached", "next day", "known");
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        const Summary &summary = summaries[i];
+        const auto [family, draw] = rowName(i);
+        std::printf("%-20s %-6s %10.0f / %6.0f / %6.0f %6.0f / %4.0f / %4.0f %7.1f %% %12d "
+                    "%8.1f %% %6.1f %%\n",
+                    family, draw, percentile(summary.problems, 0.1),
+                    percentile(summary.problems, 0.5), percentile(summary.problems, 0.9),
+                    percentile(summary.days, 0.1), percentile(summary.days, 0.5),
+                    percentile(summary.days, 0.9), summary.rightShare(), summary.notReached,
+                    summary.nextDayShare(),
+                    100.0 * double(summary.knownProblems) / double(summary.allProblems));
+    }
     std::printf("right: right answers among all answers; not reached: children short of 90 %% "
                 "after %d days, counted at %d problems;\n"
                 "next day: the chance, averaged over the facts, that the child recalls a fact "
-                "in time after a night, when 90 %% were reached;\n"
-                "known: problems of facts whose latest try was right in time\n",
+                "in time after a night, when 90 %% were fluent;\n"
+                "known: problems of facts whose latest try was right in time\n\n",
                 frame.mostDays, frame.mostDays * frame.problemsPerDay);
+    std::printf("Until the child would recall 90 %% of the facts after a night (the model's "
+                "memory, not the tries):\n");
+    std::printf("%-20s %-6s %28s %22s %12s\n", "facts", "draw", "problems p10/med/p90",
+                "days p10/med/p90", "not reached");
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        const Summary &summary = summaries[i];
+        const auto [family, draw] = rowName(i);
+        std::printf("%-20s %-6s %10.0f / %6.0f / %6.0f %6.0f / %4.0f / %4.0f %12d\n", family, draw,
+                    percentile(summary.rememberedProblems, 0.1),
+                    percentile(summary.rememberedProblems, 0.5),
+                    percentile(summary.rememberedProblems, 0.9),
+                    percentile(summary.rememberedDays, 0.1),
+                    percentile(summary.rememberedDays, 0.5),
+                    percentile(summary.rememberedDays, 0.9), summary.notRemembered);
+    }
+    std::printf("ladder: the plan with PracticePlanner::Settings::nextDayOnceFluent off (a "
+                "missed fact comes back after 2, 5 and 10 problems even when fluent again)\n");
+    std::vector<double> ratios;
+    std::vector<double> ladderRatios;
+    double worstRatio = 0;
+    long planRightAnswers = 0;
+    long planAnswers = 0;
+    for (std::size_t i = 0; i < summaries.size(); i += draws.size()) {
+        const Summary &plan = summaries[i];
+        const double plain = percentile(summaries[i + 2].problems, 0.5);
+        ratios.push_back(percentile(plan.problems, 0.5) / plain);
+        ladderRatios.push_back(percentile(summaries[i + 1].problems, 0.5) / plain);
+        worstRatio = std::max(worstRatio, ratios.back());
+        planRightAnswers += plan.rightAnswers;
+        planAnswers += plan.answers;
+    }
+    const double planRight = 100.0 * double(planRightAnswers) / double(planAnswers);
     std::printf("\n");
     for (std::size_t i = 0; i < ratios.size(); ++i) {
-        std::printf("plan/plain problems, %s: %.2f\n", families[i].name, ratios[i]);
+        std::printf("plan/plain problems, %s: %.2f (ladder: %.2f)\n", families[i].name, ratios[i],
+                    ladderRatios[i]);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -3,6 +3,7 @@
 #include "FactRecord.h"
 #include "FactSet.h"
 #include "FactState.h"
+#include "FactTable.h"
 #include "PracticeTry.h"
 
 #include <array>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <set>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +26,11 @@ public:
     struct Settings {
         FactSet facts;                   // empty: every fact within the ranges
         std::int64_t thresholdMs = 3000; // think time of a fluent try
+        // A missed fact comes back after 2, then 5, then 10 problems, but once it is
+        // fluent again (right in time in 2 of its last 3 tries) the next day instead;
+        // off, it comes back all three times. Simulated children learn as durably
+        // with it on and need fewer problems (bench_practice_plan).
+        bool nextDayOnceFluent = true;
     };
 
     // random must outlive the planner.
@@ -59,11 +64,11 @@ public:
 
     // A new fact comes in only while fewer than ratioWindow - knownPerWindow of the
     // latest ratioWindow problems were of unknown facts (new, or missed at their latest
-    // try): at least half the problems are of known facts, and with the reviews of known
-    // facts due first about two thirds are. Drill-ratio studies found every share of
+    // try): at least half the problems are of known facts (a little over half for
+    // simulated children, bench_practice_plan). Drill-ratio studies found every share of
     // known items from 50 % up about equally effective and only below 50 % weaker
     // (Burns 2004, Remedial and Special Education 25(3), a meta-analysis of 13 studies),
-    // and 50 % known as good for retention as 90 % while the number of opportunities to
+    // and 50 % known as good for retention as 90 %, while the number of opportunities to
     // respond to the unknown items mattered much more (Szadokierski & Burns 2008, Journal
     // of School Psychology 46(5)); incremental rehearsal's 90 % known (MacQuarrie,
     // Tucker, Burns & Hartman 2002) takes far more problems per fact learned (Burns &
@@ -85,10 +90,9 @@ private:
         Queue daySteps;
         Queue known;
     };
-    // The facts within one operation's bounds and the set, and those not yet tried,
-    // for drawing a new fact.
+    // The facts of one operation within its latest bounds and the set, and how many
+    // of them were tried, for drawing a new fact.
     struct Candidates {
-        OpType op = OpType::None;
         std::int16_t low = 0;
         std::int16_t high = -1;
         bool filled = false;
@@ -119,7 +123,7 @@ private:
 
     RandomGenerator &random;
     Settings settings;
-    std::unordered_map<Key, FactRecord> records;
+    FactTable records;
     std::array<Queues, 3> queues;
     std::int32_t tryCount = 0;
     std::optional<FactKey> lastTried;
@@ -128,5 +132,5 @@ private:
     std::array<bool, ratioWindow> recentKnown{};
     int recentFilled = 0;
     int recentAt = 0;
-    Candidates candidates;
+    std::array<Candidates, 3> candidates;
 };

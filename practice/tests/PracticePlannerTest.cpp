@@ -53,8 +53,9 @@ private:
 // A planner over one operation's bounds, with the tries it was given.
 struct Plan {
     explicit Plan(OpType op, std::int16_t low, std::int16_t high, FactSet facts = {},
-                  std::uint64_t seed = 7)
-        : op(op), low(low), high(high), random(seed), planner(random, {std::move(facts), 3000}) {}
+                  bool nextDayOnceFluent = true)
+        : op(op), low(low), high(high), random(7),
+          planner(random, {std::move(facts), 3000, nextDayOnceFluent}) {}
 
     // The next fact, or none.
     std::optional<FactKey> next() {
@@ -136,35 +137,53 @@ TEST(PracticePlannerTest, TheThresholdJudgesThinkTimeInclusive) {
     EXPECT_EQ(planner.state(times(5, 4)), FactState::Learning);
 }
 
-// Where the missed fact stands among the problems after it: how many others came
-// between each of its returns.
-TEST(PracticePlannerTest, AMissedFactReturnsAfterTwoFiveAndTenProblemsThenTheNextDay) {
-    Plan plan(OpType::Multi, 2, 9);
-    // Every fact known for a week, then due today.
-    for (int round = 0; round < 2; ++round) {
-        for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 2, 9)) {
-            plan.answer(fact, Answer::Good);
-        }
-    }
-    plan.day += 7;
-    const FactKey missed = plan.play(Answer::Good);
-    plan.answer(missed, Answer::Wrong);
-    plan.answer(missed, Answer::Good); // tried again at once
-
+struct ReturnsCase {
+    const char *name;
+    bool nextDayOnceFluent;
+    Answer again; // the answer tried at once after the wrong one
     std::vector<int> gaps;
-    int others = 0;
-    for (int problem = 0; problem < 40; ++problem) {
-        const FactKey fact = plan.play(Answer::Good);
-        if (fact == missed) {
-            gaps.push_back(others);
-            others = 0;
-        } else {
-            ++others;
+};
+
+// Where a known fact missed once stands among the problems after it: how many others
+// came between each of its returns that day. It comes back after 2, 5 and 10 problems,
+// or, unless every return was asked for, only until it is right in time in 2 of its
+// last 3 tries. Either way it comes first the next day.
+TEST(PracticePlannerTest, AMissedFactReturnsAfterTwoFiveAndTenProblemsThenTheNextDay) {
+    const std::vector<ReturnsCase> cases = {
+        {"every return, right again at once", false, Answer::Good, {2, 5, 10}},
+        {"right again at once: fluent", true, Answer::Good, {}},
+        {"slow again: fluent after two returns", true, Answer::Slow, {2, 5}},
+        {"every return, slow again", false, Answer::Slow, {2, 5, 10}},
+    };
+    for (const ReturnsCase &c : cases) {
+        Plan plan(OpType::Multi, 2, 9, {}, c.nextDayOnceFluent);
+        // Every fact known for a week, then due today.
+        for (int round = 0; round < 2; ++round) {
+            for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 2, 9)) {
+                plan.answer(fact, Answer::Good);
+            }
         }
+        plan.day += 7;
+        const FactKey missed = plan.play(Answer::Good);
+        plan.answer(missed, Answer::Wrong);
+        plan.answer(missed, c.again);
+
+        // The other 35 facts are due today; the day ends once they are done.
+        std::vector<int> gaps;
+        int others = 0;
+        for (std::size_t problem = 0; problem < 35 + c.gaps.size(); ++problem) {
+            const FactKey fact = plan.play(Answer::Good);
+            if (fact == missed) {
+                gaps.push_back(others);
+                others = 0;
+            } else {
+                ++others;
+            }
+        }
+        EXPECT_EQ(gaps, c.gaps) << c.name;
+        plan.day += 1;
+        EXPECT_EQ(plan.next(), missed) << c.name << ": first of the next day";
     }
-    EXPECT_EQ(gaps, (std::vector<int>{2, 5, 10}));
-    plan.day += 1;
-    EXPECT_EQ(plan.next(), missed) << "first of the next day";
 }
 
 TEST(PracticePlannerTest, ASlowOrSolvedFactReturnsLikeAMissedOne) {
@@ -280,35 +299,69 @@ TEST(PracticePlannerTest, TheOneFactOfASetComesAgain) {
 
 // Rebuilt from the journal's tries, the plan holds the same states and chooses the
 // same facts as the plan that lived through them.
+struct RebuildCase {
+    const char *name;
+    OpType op;
+    std::int16_t low;
+    std::int16_t high;
+    const char *facts;
+};
+
 TEST(PracticePlannerTest, TheStateRebuiltFromTheTriesEqualsTheLiveState) {
-    Plan live(OpType::Multi, 1, 12);
+    const std::vector<RebuildCase> cases = {
+        {"every product of 1 to 12", OpType::Multi, 1, 12, ""},
+        {"the 7 and 8 tables of 1 to 20", OpType::Multi, 1, 20, "x7 x8"},
+        {"every sum of 1 to 999", OpType::Add, 1, 999, ""},
+    };
     const Answer answers[] = {Answer::Good,        Answer::Good, Answer::Wrong,  Answer::Good,
                               Answer::Slow,        Answer::Good, Answer::Solved, Answer::Good,
                               Answer::NoThinkTime, Answer::Good, Answer::Good};
-    for (int problem = 0; problem < 3000; ++problem) {
-        live.play(answers[problem % 11]);
-        if (problem % 61 == 60) {
-            live.day += 1 + problem % 3;
+    for (const RebuildCase &c : cases) {
+        const FactSet set = *FactSet::fromText(c.facts);
+        Plan live(c.op, c.low, c.high, set);
+        for (int problem = 0; problem < 3000; ++problem) {
+            live.play(answers[problem % 11]);
+            if (problem % 61 == 60) {
+                live.day += 1 + problem % 3;
+            }
+        }
+        Plan rebuilt(c.op, c.low, c.high, set);
+        rebuilt.day = live.day;
+        rebuilt.planner.load(live.tries);
+        for (const PracticeTry &attempt : live.tries) {
+            ASSERT_EQ(rebuilt.planner.state(attempt.fact), live.planner.state(attempt.fact))
+                << c.name;
+        }
+        EXPECT_EQ(rebuilt.planner.overview(c.op, c.low, c.high, live.day),
+                  live.planner.overview(c.op, c.low, c.high, live.day))
+            << c.name;
+        live.random.restart(99);
+        rebuilt.random.restart(99);
+        for (int problem = 0; problem < 500; ++problem) {
+            const Answer answer = answers[(problem * 7) % 11];
+            ASSERT_EQ(rebuilt.play(answer), live.play(answer)) << c.name << ", problem " << problem;
+            if (problem % 61 == 60) {
+                live.day += 1;
+                rebuilt.day += 1;
+            }
         }
     }
-    Plan rebuilt(OpType::Multi, 1, 12);
-    rebuilt.day = live.day;
+}
+
+// Ten new facts in a row, each right at once: none is due yet, and the ratio holds
+// back another new one, in the plan rebuilt from the tries as in the live one.
+TEST(PracticePlannerTest, TheRatioIsRebuiltFromTheTries) {
+    Plan live(OpType::Multi, 1, 30);
+    std::set<FactKey> tried;
+    for (std::int16_t n = 2; n < 12; ++n) {
+        live.answer(times(n, 1), Answer::Good);
+        tried.insert(times(n, 1));
+    }
+    Plan rebuilt(OpType::Multi, 1, 30);
     rebuilt.planner.load(live.tries);
-    for (const FactKey &fact : FactSet().factsWithin(OpType::Multi, 1, 12)) {
-        EXPECT_EQ(rebuilt.planner.state(fact), live.planner.state(fact));
-    }
-    EXPECT_EQ(rebuilt.planner.overview(OpType::Multi, 1, 12, live.day),
-              live.planner.overview(OpType::Multi, 1, 12, live.day));
-    live.random.restart(99);
-    rebuilt.random.restart(99);
-    for (int problem = 0; problem < 500; ++problem) {
-        const Answer answer = answers[(problem * 7) % 11];
-        ASSERT_EQ(rebuilt.play(answer), live.play(answer)) << "problem " << problem;
-        if (problem % 61 == 60) {
-            live.day += 1;
-            rebuilt.day += 1;
-        }
-    }
+    const std::optional<FactKey> next = live.next();
+    EXPECT_TRUE(tried.contains(*next)) << "a known fact, not a new one";
+    EXPECT_EQ(rebuilt.next(), next);
 }
 
 // Among the problems of a plan, the share of facts the child knew (latest try right
@@ -346,18 +399,21 @@ TEST(PracticePlannerTest, TheOverviewCountsTheFactsOfTheBoundsAndTheSet) {
     plan.answer(times(7, 4), Answer::Wrong); // slipping, due again in two problems
     plan.answer(times(7, 5), Answer::Good);  // learning, to be confirmed in ten problems
     plan.answer(times(6, 5), Answer::Good);  // outside the set
+    for (const Answer answer : {Answer::Good, Answer::Good, Answer::Wrong, Answer::Good}) {
+        plan.answer(times(7, 6), answer); // slipped, then fluent again
+    }
     plan.day += 1;
     plan.answer(times(7, 3), Answer::Good); // fluent, due again the next day
     PracticePlanner::Overview expected;
-    expected.fluent = 1;
+    expected.fluent = 2;
     expected.learning = 2;
-    expected.fresh = 12 - 3;
-    expected.dueToday = 2;
-    expected.becameFluentThisWeek = 1;
+    expected.fresh = 12 - 4;
+    expected.dueToday = 3;
+    expected.becameFluentThisWeek = 2;
     expected.slippedThisWeek = 1;
     EXPECT_EQ(plan.planner.overview(OpType::Multi, 1, 12, plan.day), expected);
     const auto nextDay = plan.planner.overview(OpType::Multi, 1, 12, plan.day + 1);
-    EXPECT_EQ(nextDay.dueToday, 3);
+    EXPECT_EQ(nextDay.dueToday, 4);
     const auto weekLater = plan.planner.overview(OpType::Multi, 1, 12, plan.day + 7);
     EXPECT_EQ(weekLater.becameFluentThisWeek, 0);
     EXPECT_EQ(weekLater.slippedThisWeek, 0);
