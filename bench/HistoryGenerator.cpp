@@ -2,9 +2,11 @@
 // window's benchmarks: three years of sessions with realistic spreads of
 // operations, operands, mistakes and times, the same file for the same seed.
 // Run: <build>/bench/bench_history_generator FILE [--answers N] [--seed S] [--end YYYY-MM-DD]
+// [--plan] (the first child practises by plan over every fact)
 #include "Dice.h"
 #include "DrillTexts.h"
 #include "HistoryBulkWriter.h"
+#include "HistoryStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -356,7 +358,10 @@ int main(int argc, char **argv) {
     const QCommandLineOption endOption(QStringLiteral("end"),
                                        QStringLiteral("The last day of the history."),
                                        QStringLiteral("YYYY-MM-DD"), QStringLiteral("2026-12-21"));
-    parser.addOptions({answersOption, seedOption, endOption});
+    const QCommandLineOption planOption(
+        QStringLiteral("plan"),
+        QStringLiteral("The first child practises by plan over every fact."));
+    parser.addOptions({answersOption, seedOption, endOption, planOption});
     parser.process(app);
 
     bool answersOk = false;
@@ -383,6 +388,14 @@ int main(int argc, char **argv) {
             !writer.finish()) {
             std::fprintf(stderr, "Writing %s failed: %s\n", qPrintable(file),
                          qPrintable(writer.problem()));
+            return 1;
+        }
+    }
+    if (parser.isSet(planOption)) {
+        HistoryStore store(file);
+        if (store.setPracticeChoice(1, {.plan = true, .factSet = {}}) != HistoryStore::Status::Ok) {
+            std::fprintf(stderr, "The plan could not be set in %s: %s\n", qPrintable(file),
+                         qPrintable(store.problem()));
             return 1;
         }
     }
