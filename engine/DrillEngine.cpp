@@ -2,10 +2,13 @@
 
 #include "DrillObserver.h"
 #include "DrillView.h"
+#include "ProblemChooser.h"
 #include "RandomSource.h"
 #include "SteadyMonotonicClock.h"
 
 #include <cmath>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -67,12 +70,16 @@ void DrillEngine::CreateExpr() {
     const OpType op = state.opType;
     if (op != OpType::None) {
         const auto [low, high] = bounds.bounds(op);
-        // A draw that cannot be made leaves its operand as it was.
-        if (const auto n = random.getNum(high, low)) {
-            state.num1 = *n;
-        }
-        if (const auto n = random.getNum(high, low)) {
-            state.num2 = *n;
+        if (const auto chosen = planned ? planned->chooseOperands(op, low, high) : std::nullopt) {
+            std::tie(state.num1, state.num2) = *chosen;
+        } else {
+            // A draw that cannot be made leaves its operand as it was.
+            if (const auto n = random.getNum(high, low)) {
+                state.num1 = *n;
+            }
+            if (const auto n = random.getNum(high, low)) {
+                state.num2 = *n;
+            }
         }
     }
     if (op > OpType::Add && state.num1 < state.num2) {

@@ -13,6 +13,7 @@
 class DrillObserver;
 class DrillView;
 class MonotonicClock;
+class ProblemChooser;
 class RandomSource;
 
 // The rules of the drill, free of any window. Each public member is one
@@ -43,6 +44,10 @@ public:
     // The drill's words from now on, English until then. wording must outlive
     // the engine.
     void useWording(const DrillWording &wording) { words = &wording; }
+    // From now on, the operands of each new problem come from chooser where it
+    // offers a pair, by chance where it offers none; none (as at first): always by
+    // chance. chooser must outlive its use here.
+    void useChooser(ProblemChooser *chooser) { planned = chooser; }
 
     const DrillSession &session() const { return state; }
     const Scoreboard &scoreboard() const { return tallies; }
@@ -91,6 +96,7 @@ private:
     const MonotonicClock &monotonic;
     DrillObserver &observer;
     const DrillWording *words = &englishWording();
+    ProblemChooser *planned = nullptr;
     DrillSession state;
     Scoreboard tallies;
     DrillRanges bounds;

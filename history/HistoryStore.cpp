@@ -20,6 +20,24 @@ namespace {
 
 const QString enabledOption = QStringLiteral("enabled");
 const QString fluencyOption = QStringLiteral("fluency_threshold_ms");
+const QString planOption = QStringLiteral("practice_plan");
+const QString factSetOption = QStringLiteral("fact_set");
+
+// A child's own option: "fluency_threshold_ms.child.2".
+QString childOption(const QString &option, int child) {
+    return option + QStringLiteral(".child.") + QString::number(child);
+}
+
+// The threshold option of a child: the first child's is the account's own.
+QString fluencyOptionOf(int child) {
+    return child == 1 ? fluencyOption : childOption(fluencyOption, child);
+}
+
+int thresholdOf(const QString &value, int fallback) {
+    bool ok = false;
+    const int ms = value.toInt(&ok);
+    return ok ? ms : fallback;
+}
 
 } // namespace
 
@@ -75,7 +93,9 @@ bool HistoryStore::hasSession(std::int64_t session) {
 
 HistoryStore::Status HistoryStore::writable(bool evenWhenOff) {
     if (!connection.canWrite()) {
-        const Status opened = connection.openingStatus();
+        // A store opened to read only opened well, and still writes nothing.
+        const Status opened =
+            connection.openedToRead() ? Status::ReadOnly : connection.openingStatus();
         return connection.report(opened == Status::SetAside ? Status::CannotOpen : opened);
     }
     if (!evenWhenOff && !enabled()) {
@@ -238,15 +258,29 @@ QString HistoryStore::option(const QString &name, const QString &fallback) {
 }
 
 HistoryStore::Status HistoryStore::setOption(const QString &name, const QString &value) {
+    return setOptions({{name, value}});
+}
+
+HistoryStore::Status
+HistoryStore::setOptions(const std::vector<std::pair<QString, QString>> &values) {
     const Doing doing(connection, Action::Changing);
     if (const Status status = writable(true); status != Status::Ok) {
         return status;
     }
+    // One statement, so that the options change together or not at all.
+    QStringList rows;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        rows << QStringLiteral("(?, ?)");
+    }
     QSqlQuery query(connection.database());
-    query.prepare(QStringLiteral("INSERT INTO options (name, value) VALUES (?, ?) "
-                                 "ON CONFLICT (name) DO UPDATE SET value = excluded.value"));
-    query.addBindValue(name);
-    query.addBindValue(value);
+    query.prepare(QStringLiteral("INSERT INTO options (name, value) VALUES ") +
+                  rows.join(QStringLiteral(", ")) +
+                  QStringLiteral(" ON CONFLICT (name) DO UPDATE SET value = excluded.value"));
+    for (const auto &[name, value] : values) {
+        query.addBindValue(name);
+        // An empty text, not NULL, which the column refuses.
+        query.addBindValue(value.isNull() ? QStringLiteral("") : value);
+    }
     return connection.execWrite(query);
 }
 
@@ -259,13 +293,31 @@ HistoryStore::Status HistoryStore::setEnabled(bool on) {
 }
 
 int HistoryStore::fluencyThresholdMs() {
-    bool ok = false;
-    const int ms = option(fluencyOption, QString()).toInt(&ok);
-    return ok ? ms : defaultFluencyThresholdMs;
+    return thresholdOf(option(fluencyOption, QString()), defaultFluencyThresholdMs);
 }
 
 HistoryStore::Status HistoryStore::setFluencyThresholdMs(int ms) {
     return setOption(fluencyOption, QString::number(ms));
+}
+
+int HistoryStore::fluencyThresholdMs(int child) {
+    const int account = fluencyThresholdMs();
+    return child == 1 ? account : thresholdOf(option(fluencyOptionOf(child), QString()), account);
+}
+
+HistoryStore::Status HistoryStore::setFluencyThresholdMs(int child, int ms) {
+    return setOption(fluencyOptionOf(child), QString::number(ms));
+}
+
+HistoryStore::PracticeChoice HistoryStore::practiceChoice(int child) {
+    return {.plan =
+                option(childOption(planOption, child), QStringLiteral("0")) == QStringLiteral("1"),
+            .factSet = option(childOption(factSetOption, child), QString())};
+}
+
+HistoryStore::Status HistoryStore::setPracticeChoice(int child, const PracticeChoice &choice) {
+    return setOptions({{childOption(planOption, child), QString::number(choice.plan ? 1 : 0)},
+                       {childOption(factSetOption, child), choice.factSet}});
 }
 
 HistoryStore::Status HistoryStore::erase(std::optional<int> child) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -177,6 +178,8 @@ private:
     Status writeEntry(QSqlQuery &insert, const EntryFacts &facts);
     QString option(const QString &name, const QString &fallback);
     Status setOption(const QString &name, const QString &value);
+    // Sets every option given in one write: all of them or none.
+    Status setOptions(const std::vector<std::pair<QString, QString>> &values);
 
     HistoryConnection connection;
     std::optional<int> shownChild; // setChild's

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "FactRecord.h"
 #include "FactSet.h"
 #include "FactState.h"
 #include "PracticeTry.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,4 +56,68 @@ public:
         friend bool operator==(const Overview &, const Overview &) = default;
     };
     Overview overview(OpType op, std::int16_t low, std::int16_t high, std::int64_t localDay) const;
+
+    // The share of problems of facts the child knows (the latest try right in time)
+    // that the plan keeps to when it brings in new facts.
+    static constexpr int knownPerWindow = 8;
+    static constexpr int ratioWindow = 10;
+
+private:
+    using Key = std::uint64_t;
+    // A fact waiting for review: (due, latest try index, fact), earliest first.
+    using Waiting = std::tuple<std::int32_t, std::int32_t, Key>;
+    using Queue = std::set<Waiting>;
+    // The facts of one operation waiting for review: missed ones, good ones at a step
+    // counted in problems, and good ones at a step counted in days; and every fact
+    // whose latest try was good, the longest unseen first.
+    struct Queues {
+        Queue missed;
+        Queue shortSteps;
+        Queue daySteps;
+        Queue known;
+    };
+    // The facts within one operation's bounds and the set, and those not yet tried,
+    // for drawing a new fact.
+    struct Candidates {
+        OpType op = OpType::None;
+        std::int16_t low = 0;
+        std::int16_t high = -1;
+        bool filled = false;
+        std::vector<FactKey> facts;   // when the set narrows the draw
+        std::int64_t total = 0;       // facts within
+        std::int64_t triedInside = 0; // of them tried
+    };
+
+    static Key keyOf(const FactKey &fact);
+    static FactKey factOf(Key key);
+    static std::size_t opIndex(OpType op);
+
+    void apply(const PracticeTry &attempt, bool keepQueues);
+    void enqueue(Key key, const FactRecord &record);
+    void dequeue(Key key, const FactRecord &record);
+    Queue *queueOf(const FactKey &fact, const FactRecord &record);
+    void rebuildQueues();
+
+    bool eligible(const FactKey &fact, std::int16_t low, std::int16_t high) const;
+    bool excluded(const FactKey &fact) const;
+    std::optional<FactKey> firstWaiting(const Queue &queue, std::int16_t low, std::int16_t high,
+                                        bool dueOnly, bool countsDays, std::int64_t localDay) const;
+    std::optional<FactKey> newFact(OpType op, std::int16_t low, std::int16_t high);
+    Candidates &candidatesFor(OpType op, std::int16_t low, std::int16_t high);
+    bool wantsUnknown() const;
+    std::int16_t drawBetween(std::int16_t low, std::int16_t high);
+    std::pair<std::int16_t, std::int16_t> laidOut(const FactKey &fact);
+
+    RandomGenerator &random;
+    Settings settings;
+    std::unordered_map<Key, FactRecord> records;
+    std::array<Queues, 3> queues;
+    std::int32_t tryCount = 0;
+    std::optional<FactKey> lastTried;
+    std::optional<FactKey> lastOffered;
+    // Whether each of the latest tries was of a known fact, oldest first.
+    std::array<bool, ratioWindow> recentKnown{};
+    int recentFilled = 0;
+    int recentAt = 0;
+    Candidates candidates;
 };
