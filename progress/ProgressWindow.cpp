@@ -362,7 +362,6 @@ void ProgressWindow::layOutControls() {
     bar->addStretch(1);
     bar->addWidget(cmdExport);
     bar->addWidget(chkEnabled);
-    bar->addWidget(cmdPlan);
     bar->addWidget(cmdErase);
     bar->addWidget(cmdLock);
     bar->addWidget(cmdChildren);
@@ -371,6 +370,8 @@ void ProgressWindow::layOutControls() {
     titleRow->addStretch(1);
     titleRow->addWidget(lblChild);
     titleRow->addWidget(cboChild);
+    // Beside the child picker: each child practises in a way of their own.
+    titleRow->addWidget(cmdPlan);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(titleRow);
     layout->addLayout(bar);
@@ -386,9 +387,9 @@ void ProgressWindow::layOutControls() {
 void ProgressWindow::orderFocus() {
     // The pages' controls follow the tab bar, page by page (Tab skips the hidden
     // pages), the charts and grids where they stand, though they are made anew.
-    QList<QWidget *> order = {cboChild,       cboPeriod, cmdRefresh,  cmdExport,    chkEnabled,
-                              cmdPlan,        cmdErase,  cmdLock,     cmdChildren,  cmdLookAside,
-                              tabs->tabBar(), lblDays,   lblProblems, lblDrillTime, lblOperations};
+    QList<QWidget *> order = {cboChild,       cmdPlan,  cboPeriod,   cmdRefresh,   cmdExport,
+                              chkEnabled,     cmdErase, cmdLock,     cmdChildren,  cmdLookAside,
+                              tabs->tabBar(), lblDays,  lblProblems, lblDrillTime, lblOperations};
     for (int i = 0; i < chartRow->count(); ++i) {
         if (QWidget *chart = chartRow->itemAt(i)->widget()) {
             order << chart;
