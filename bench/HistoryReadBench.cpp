@@ -2,7 +2,8 @@
 // the store opened, its sessions, and the answers of the last 30 days, the last
 // 7 days and of everything. Median of a few runs each. Make the file with
 // bench_history_generator, then run: <build>/bench/bench_history_read FILE [--runs N]
-// [--child ID] (the reads of one child's sessions).
+// [--child ID] (the reads of one child's sessions). Also the tries of the child (1
+// without --child) that the game loads for a practice plan.
 #include "HistoryStore.h"
 #include "JournalBenchArguments.h"
 
@@ -82,6 +83,12 @@ int main(int argc, char **argv) {
     const Timing month = period(until.addDays(-30));
     const Timing week = period(until.addDays(-7));
     const Timing everything = period(sessions.front().startedAt);
+    // What the game loads for a practice plan, on a store of its own opened to read only.
+    const int child = arguments.child.value_or(1);
+    const Timing tries = timed(runs, [&] {
+        HistoryStore reader(file, HistoryStore::Access::ToRead);
+        return reader.practiceTries(child).size();
+    });
     if (store.status() != HistoryStore::Status::Ok) {
         std::fprintf(stderr, "%s\n", qPrintable(store.problem()));
         return 1;
@@ -93,6 +100,7 @@ int main(int argc, char **argv) {
     print("entries(): last 30 days", month);
     print("entries(): last 7 days", week);
     print("entries(): everything", everything);
+    print("practiceTries(): with open", tries);
     std::printf("default period on open (open + sessions + 30 days): %.1f ms\n",
                 opening.medianMs + listing.medianMs + month.medianMs);
     return 0;

@@ -295,6 +295,41 @@ void HistoryReads::takeEntryFacts(const QDateTime &from, const QDateTime &until,
     connection.report(Status::Ok);
 }
 
+std::vector<PracticeTry> HistoryReads::practiceTries() {
+    // The rows themselves, in one pass (the digest keeps no think times), each value a
+    // number: a million rows read in about a second. An entry judged under another
+    // operation than it was drawn with, or before the first problem, is no try at a fact.
+    const auto code = [](OpType op) {
+        return QLatin1Char('\'') + text(operationCode(op)) + QLatin1Char('\'');
+    };
+    const auto number = [](OpType op) { return QString::number(static_cast<int>(op)); };
+    const QString sql =
+        QStringLiteral("SELECT CASE operation WHEN ") + code(OpType::Add) +
+        QStringLiteral(" THEN ") + number(OpType::Add) + QStringLiteral(" WHEN ") +
+        code(OpType::Minus) + QStringLiteral(" THEN ") + number(OpType::Minus) +
+        QStringLiteral(" ELSE ") + number(OpType::Multi) +
+        QStringLiteral(" END, num1, num2, verdict = '") + text(correctCode) +
+        QStringLiteral("', verdict = '") + text(solvedCode) +
+        QStringLiteral("', think_ms, at_utc_ms, ") + localDaySql(QStringLiteral("at")) +
+        QStringLiteral(" FROM answers WHERE operation = drawn_as AND operation IN (") +
+        code(OpType::Add) + QStringLiteral(", ") + code(OpType::Minus) + QStringLiteral(", ") +
+        code(OpType::Multi) + QStringLiteral(")") + ofChild("session") +
+        QStringLiteral(" ORDER BY at_utc_ms, id");
+    return selectRows<PracticeTry>(sql, {}, [](const QSqlQuery &row) {
+        const QVariant think = row.value(5);
+        return PracticeTry{.fact = FactKey::of(static_cast<OpType>(row.value(0).toInt()),
+                                               static_cast<std::int16_t>(row.value(1).toInt()),
+                                               static_cast<std::int16_t>(row.value(2).toInt())),
+                           .correct = row.value(3).toBool(),
+                           .solved = row.value(4).toBool(),
+                           .thinkMs = think.isNull()
+                                          ? std::nullopt
+                                          : std::optional<std::int64_t>(think.toLongLong()),
+                           .atUtcMs = row.value(6).toLongLong(),
+                           .localDay = row.value(7).toLongLong()};
+    });
+}
+
 std::vector<HistoryStore::SessionTally> HistoryReads::sessionTallies() {
     // The answers' counts and the problems done of each session, in one list of rows.
     const QString counted =

@@ -45,6 +45,8 @@ public:
     std::vector<EntryFacts> entryFacts(const QDateTime &from, const QDateTime &until);
     void takeEntryFacts(const QDateTime &from, const QDateTime &until, const FactsTaker &take,
                         int parts = 1);
+    // The child's tries at facts, oldest first, as HistoryStore::practiceTries tells.
+    std::vector<PracticeTry> practiceTries();
     // Hands every answer and solve to take, oldest first.
     bool everyEntry(const std::function<void(JournalEntry &&)> &take);
     // Runs query and hands each answer or solve it finds to take, in order.

@@ -16,12 +16,6 @@
 
 namespace {
 
-// The Julian day of a problem's own local date: the first ten characters of its time,
-// the column or value `at`.
-QString localDaySql(const QString &at) {
-    return QStringLiteral("CAST(julianday(substr(%1, 1, 10)) + 0.5 AS INTEGER)").arg(at);
-}
-
 // One list of statements per schema version: step i takes a file from
 // version i to version i + 1.
 const std::array<QStringList, HistoryStore::schemaVersion> &migrationSteps() {
@@ -112,7 +106,7 @@ const std::array<QStringList, HistoryStore::schemaVersion> &migrationSteps() {
             SELECT session, %1 AS day,
                    min(at_utc_ms), max(at_utc_ms), sum(prob_count > 1)
             FROM problems GROUP BY session, day)")
-                .arg(localDaySql(QStringLiteral("at"))),
+                .arg(JournalRows::localDaySql(QStringLiteral("at"))),
             QStringLiteral(R"(CREATE TRIGGER problem_digests_of_each AFTER INSERT ON problems BEGIN
             INSERT INTO problem_digests (session, day, first_utc_ms, last_utc_ms, done)
             VALUES (NEW.session, %1,
@@ -122,7 +116,7 @@ const std::array<QStringList, HistoryStore::schemaVersion> &migrationSteps() {
                 last_utc_ms = max(last_utc_ms, excluded.last_utc_ms),
                 done = done + excluded.done;
         END)")
-                .arg(localDaySql(QStringLiteral("NEW.at"))),
+                .arg(JournalRows::localDaySql(QStringLiteral("NEW.at"))),
             // Packed anew by fillDigests, with the flags of Enter with nothing typed and
             // before the first problem.
             QStringLiteral("DELETE FROM answer_digests"),

@@ -315,6 +315,10 @@ HistoryStore::PracticeChoice HistoryStore::practiceChoice(int child) {
             .factSet = option(childOption(factSetOption, child), QString())};
 }
 
+std::vector<PracticeTry> HistoryStore::practiceTries(int child) {
+    return HistoryReads(connection, child).practiceTries();
+}
+
 HistoryStore::Status HistoryStore::setPracticeChoice(int child, const PracticeChoice &choice) {
     return setOptions({{childOption(planOption, child), QString::number(choice.plan ? 1 : 0)},
                        {childOption(factSetOption, child), choice.factSet}});

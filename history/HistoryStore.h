@@ -144,17 +144,16 @@ public:
     Status setFluencyThresholdMs(int ms);
     // A child's own threshold: child 1's is the one above; another child's is the one
     // above until set for that child.
-    int fluencyThresholdMs(int child);
+    int fluencyThresholdMs(int child) override;
     Status setFluencyThresholdMs(int child, int ms);
-    // How a child practises: every problem by chance (as at first), or by a practice
-    // plan over a fact set (FactSet::toText; empty for every fact).
-    struct PracticeChoice {
-        bool plan = false;
-        QString factSet;
-        friend bool operator==(const PracticeChoice &, const PracticeChoice &) = default;
-    };
-    PracticeChoice practiceChoice(int child);
+    // How a child practises (JournalStore::PracticeChoice); plain drill until set.
+    PracticeChoice practiceChoice(int child) override;
     Status setPracticeChoice(int child, const PracticeChoice &choice);
+    // Every judged answer and solve of the child, oldest first, as a try at its fact.
+    // Left out, as no try at a fact: an entry judged or solved under another operation
+    // than its problem was drawn with, and Enter before the first problem. setChild has
+    // no part in it.
+    std::vector<PracticeTry> practiceTries(int child) override;
 
     // Removes every session and what it holds, or only those of the child given, and
     // the space they took on the disk. The options stay and the file stays usable; no

@@ -99,6 +99,10 @@ QDateTime timeOf(const QString &stamp) {
     return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
+QString localDaySql(const QString &at) {
+    return QStringLiteral("CAST(julianday(substr(%1, 1, 10)) + 0.5 AS INTEGER)").arg(at);
+}
+
 QString text(std::string_view code) {
     return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }

@@ -33,6 +33,10 @@ QString isoWithOffset(const QDateTime &at, bool withMs);
 // Reads a time as isoWithOffset writes it, with its milliseconds and offset.
 QDateTime timeOf(const QString &stamp);
 
+// The Julian day of a record's own local date, in SQL: the first ten characters of its
+// time, the column or value `at`.
+QString localDaySql(const QString &at);
+
 // The six range columns, in the order bindRanges writes them.
 QString rangeColumns();
 // Reads six columns from `first` on, in the order bindRanges writes them.

@@ -4,6 +4,7 @@
 #include "JournalSession.h"
 #include "JournalStatus.h"
 #include "JudgedAnswer.h"
+#include "PracticeTry.h"
 #include "RangeChange.h"
 #include "SolvedProblem.h"
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QIODevice;
 
@@ -70,6 +72,20 @@ public:
         std::map<int, QString> childNames; // by child id; a child without one: empty
         std::optional<int> child;          // that child's answers alone; none: every child's
     };
+    // How a child practises: every problem by chance (as at first), or by a practice
+    // plan over a fact set (FactSet::toText; empty for every fact).
+    struct PracticeChoice {
+        bool plan = false;
+        QString factSet;
+        friend bool operator==(const PracticeChoice &, const PracticeChoice &) = default;
+    };
+    // What a practice plan needs of a child: the choice, the think time of a fluent
+    // try, and every judged answer and solve of the child as a try at its fact, oldest
+    // first. The defaults, and no tries, when nothing can be read; status() tells why.
+    virtual PracticeChoice practiceChoice(int child) = 0;
+    virtual int fluencyThresholdMs(int child) = 0;
+    virtual std::vector<PracticeTry> practiceTries(int child) = 0;
+
     // Every judged answer and solve as CSV, oldest first, into out.
     virtual Export exportRows(QIODevice &out, const ExportChoice &choice = {}) = 0;
     // The same; false with the reason in *error unless every row was written.

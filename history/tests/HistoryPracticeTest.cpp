@@ -9,10 +9,14 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 using JournalSamples::morning;
@@ -22,6 +26,15 @@ using Choice = HistoryStore::PracticeChoice;
 // For the messages of failed comparisons.
 void PrintTo(const Choice &c, std::ostream *out) {
     *out << "{" << (c.plan ? "plan" : "plain") << ", facts \"" << c.factSet.toStdString() << "\"}";
+}
+
+void PrintTo(const PracticeTry &t, std::ostream *out) {
+    *out << "{" << static_cast<int>(t.fact.op) << ": " << t.fact.first << ", " << t.fact.second
+         << (t.correct  ? " right"
+             : t.solved ? " solved"
+                        : " wrong")
+         << ", think " << (t.thinkMs ? std::to_string(*t.thinkMs) : std::string("none")) << ", at "
+         << t.atUtcMs << " ms, day " << t.localDay << "}";
 }
 
 namespace {
@@ -179,6 +192,133 @@ TEST_F(PracticeJournal, AThresholdThatIsNoNumberReadsAsTheOneItFallsBackTo) {
     change(QStringLiteral("UPDATE options SET value = '' WHERE name = 'fluency_threshold_ms'"));
     EXPECT_EQ(store.fluencyThresholdMs(2), HistoryStore::defaultFluencyThresholdMs);
     EXPECT_EQ(store.fluencyThresholdMs(1), HistoryStore::defaultFluencyThresholdMs);
+}
+
+// ---- A child's tries, for a practice plan ----
+
+JudgedAnswer judged(std::int64_t session, const QDateTime &at, OpType op, OpType drawnAs,
+                    std::int16_t num1, std::int16_t num2, const char *typed,
+                    std::optional<std::int64_t> thinkMs) {
+    const std::int32_t expected = resultOf(op, num1, num2);
+    const QString digits = QString::fromLatin1(typed);
+    return {.session = session,
+            .at = at,
+            .op = op,
+            .drawnAs = drawnAs,
+            .num1 = num1,
+            .num2 = num2,
+            .typed = digits,
+            .expected = expected,
+            .verdict = digits.toInt() == expected ? Verdict::Correct : Verdict::Wrong,
+            .tryNumber = 1,
+            .clock = QStringLiteral("00.05"),
+            .thinkMs = thinkMs,
+            .answerMs = 2000};
+}
+
+SolvedProblem solvedAt(std::int64_t session, const QDateTime &at, OpType op, std::int16_t num1,
+                       std::int16_t num2) {
+    return {.session = session,
+            .at = at,
+            .op = op,
+            .drawnAs = op,
+            .num1 = num1,
+            .num2 = num2,
+            .result = resultOf(op, num1, num2),
+            .clock = QStringLiteral("00.09")};
+}
+
+PracticeTry tryAt(const QDateTime &at, FactKey fact, bool correct, bool solved,
+                  std::optional<std::int64_t> thinkMs) {
+    return {.fact = fact,
+            .correct = correct,
+            .solved = solved,
+            .thinkMs = thinkMs,
+            .atUtcMs = at.toMSecsSinceEpoch(),
+            .localDay = at.date().toJulianDay()};
+}
+
+TEST_F(PracticeJournal, EachChildsTriesComeOldestFirstAsFactsLeavingOutWhatIsNoTry) {
+    // Just after midnight at UTC+01:00: the local day is the 22nd, the UTC one the 21st.
+    const QDateTime night(QDate(2026, 12, 22), QTime(0, 30), QTimeZone(3600));
+    const QDateTime earlier = night.addSecs(-60);
+    HistoryStore store(file());
+    const auto first =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults(), 1);
+    const auto second =
+        store.beginSession(morning(), SessionCause::ProgramStart, DrillRanges::defaults(), 2);
+    ASSERT_TRUE(first && second);
+    const auto write = [&](const JournalEntry &entry) {
+        ASSERT_EQ(std::visit(
+                      [&](const auto &e) {
+                          if constexpr (std::is_same_v<std::decay_t<decltype(e)>, JudgedAnswer>) {
+                              return store.recordAnswer(e);
+                          } else {
+                              return store.recordSolve(e);
+                          }
+                      },
+                      entry),
+                  Status::Ok);
+    };
+    // The first child's, in the order written.
+    write(judged(*first, morning(1), OpType::Add, OpType::Add, 3, 8, "11", 900));
+    write(judged(*first, morning(2), OpType::Minus, OpType::Minus, 7, 3, "5", 2400));
+    write(judged(*first, morning(3), OpType::Minus, OpType::Minus, 7, 3, "", std::nullopt));
+    write(solvedAt(*first, morning(4), OpType::Minus, 7, 3));
+    // Judged after the operation was changed under the problem: no try at a fact.
+    write(judged(*first, morning(5), OpType::Add, OpType::Minus, 9, 4, "13", 700));
+    write(solvedAt(*first, morning(6), OpType::Multi, 9, 4) /* drawn as Multi */);
+    // Enter before the first problem: the 0 + 0 the game judges.
+    write(judged(*first, morning(7), OpType::Add, OpType::None, 0, 0, "", std::nullopt));
+    // Written last, happened first (the clock was put back).
+    write(judged(*first, night, OpType::Multi, OpType::Multi, 4, 9, "36", 1200));
+    write(judged(*first, earlier, OpType::Multi, OpType::Multi, 9, 4, "35", 3100));
+    // The second child's.
+    write(judged(*second, morning(8), OpType::Multi, OpType::Multi, 6, 7, "42", 1500));
+    SolvedProblem changed = solvedAt(*second, morning(9), OpType::Add, 6, 7);
+    changed.drawnAs = OpType::Multi;
+    write(changed);
+
+    const std::vector<PracticeTry> firstTries = {
+        tryAt(earlier, {OpType::Multi, 9, 4}, false, false, 3100),
+        tryAt(night, {OpType::Multi, 9, 4}, true, false, 1200),
+        tryAt(morning(1), {OpType::Add, 8, 3}, true, false, 900),
+        tryAt(morning(2), {OpType::Minus, 7, 3}, false, false, 2400),
+        tryAt(morning(3), {OpType::Minus, 7, 3}, false, false, std::nullopt),
+        tryAt(morning(4), {OpType::Minus, 7, 3}, false, true, std::nullopt),
+        tryAt(morning(6), {OpType::Multi, 9, 4}, false, true, std::nullopt),
+    };
+    const std::vector<PracticeTry> secondTries = {
+        tryAt(morning(8), {OpType::Multi, 7, 6}, true, false, 1500),
+    };
+    EXPECT_EQ(firstTries[0].localDay, QDate(2026, 12, 22).toJulianDay());
+    store.setChild(2); // no part in it
+    EXPECT_EQ(store.practiceTries(1), firstTries);
+    EXPECT_EQ(store.practiceTries(2), secondTries);
+    EXPECT_TRUE(store.practiceTries(3).empty());
+    EXPECT_EQ(store.status(), Status::Ok);
+    // The same through the interface the game uses, on a store opened to read only.
+    HistoryStore reader(file(), HistoryStore::Access::ToRead);
+    JournalStore &journal = reader;
+    EXPECT_EQ(journal.practiceTries(1), firstTries);
+    EXPECT_EQ(journal.practiceTries(2), secondTries);
+}
+
+TEST_F(PracticeJournal, AJournalThatCannotBeReadGivesNoTriesAndSaysWhy) {
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    HistoryStore reader(file(), HistoryStore::Access::ToRead);
+    EXPECT_TRUE(reader.practiceTries(1).empty());
+    EXPECT_NE(reader.status(), Status::Ok);
+    EXPECT_EQ(reader.practiceChoice(1), plain);
+    EXPECT_EQ(reader.fluencyThresholdMs(1), HistoryStore::defaultFluencyThresholdMs);
+    // A missing file: nothing kept yet, and nothing made.
+    HistoryStore none(data.path() + QStringLiteral("/none.sqlite"), HistoryStore::Access::ToRead);
+    EXPECT_TRUE(none.practiceTries(1).empty());
+    EXPECT_FALSE(QFile::exists(data.path() + QStringLiteral("/none.sqlite")));
 }
 
 } // namespace
