@@ -83,6 +83,9 @@ PracticePlanDialog::PracticePlanDialog(HistoryStore &store, int child, const QSt
     optPlain = new QRadioButton(tr("Plain drill (every problem by chance)"), this);
     optPlan = new QRadioButton(tr("Practice plan"), this);
     lblHow->setBuddy(optPlain);
+    lblHow->setObjectName(QStringLiteral("lblHow"));
+    optPlain->setObjectName(QStringLiteral("optPlain"));
+    optPlan->setObjectName(QStringLiteral("optPlan"));
     auto *planNote = new QLabel(tr("A practice plan brings back the facts missed or slow soon, "
                                    "and then at growing intervals, among facts already known. "
                                    "The ranges, the judging and the scores stay as they are."),
@@ -90,6 +93,7 @@ PracticePlanDialog::PracticePlanDialog(HistoryStore &store, int child, const QSt
     planNote->setWordWrap(true);
 
     fraFacts = new QGroupBox(tr("&Facts the plan practises"), this);
+    fraFacts->setObjectName(QStringLiteral("fraFacts"));
     auto *factsNote = new QLabel(tr("With nothing picked, the plan practises every fact within "
                                     "the ranges; what is picked outside them is left out."),
                                  fraFacts);

@@ -666,9 +666,9 @@ void ProgressWindow::showSuggestion() {
     suggestedMs = typing.thresholdMs;
     if (!suggestedMs) {
         lblSuggestion->setText(
-            tr("No threshold is suggested from the typing yet: that takes %1 quick right "
-               "answers (right, the first digit within %2) in the last 30 days, and there are "
-               "%3.")
+            tr("No threshold is suggested from the typing yet: that takes at least %1 quick "
+               "right answers (right, with the first digit within %2) of the last 30 days; so "
+               "far: %3.")
                 .arg(TypingSuggestion::fewestAnswers)
                 .arg(secondsText(TypingSuggestion::fluentThinkMs))
                 .arg(typing.answers));
@@ -882,7 +882,7 @@ void ProgressWindow::cmdPlan_Click() {
     DrillRanges ranges;
     LoadRanges(settings, ranges);
     PracticePlanDialog dialog(store, child, named ? named->name : QString(), ranges, figures.grids,
-                              {}, QDate::currentDate().toJulianDay(), this);
+                              store.practiceTries(child), QDate::currentDate().toJulianDay(), this);
     dialog.exec();
     activateWindow();
 }
