@@ -165,7 +165,7 @@ PracticePlanDialog::PracticePlanDialog(HistoryStore &store, int child, const QSt
 
     lblProblem = ProblemBanner::make(this);
 
-    auto *lblPlan = new QLabel(tr("Where the facts of the plan saved stand today:"), this);
+    auto *lblPlan = new QLabel(tr("Where the plan's facts stand today, as last saved:"), this);
     tvwPlan = new QTreeWidget(this);
     tvwPlan->setObjectName(QStringLiteral("tvwPlan"));
     tvwPlan->setRootIsDecorated(false);
