@@ -169,13 +169,18 @@ PracticePlanDialog::PracticePlanDialog(HistoryStore &store, int child, const QSt
     tvwPlan = new QTreeWidget(this);
     tvwPlan->setObjectName(QStringLiteral("tvwPlan"));
     tvwPlan->setRootIsDecorated(false);
-    tvwPlan->setHeaderLabels({tr("Operation"), tr("Fluent"), tr("Learning"), tr("Not yet tried"),
-                              tr("Due today"), tr("Fluent this week"), tr("Slipped this week")});
+    // A column per operation, a row per figure: narrow enough to stand beside the choice.
+    QStringList headings = {tr("Facts")};
+    for (const OpType op : operations) {
+        headings << ProgressWords::operationName(op);
+    }
+    tvwPlan->setHeaderLabels(headings);
     tvwPlan->header()->setStretchLastSection(false);
     tvwPlan->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvwPlan->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tvwPlan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tvwPlan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tvwPlan->setAccessibleName(tr("The plan today"));
-    tvwPlan->setMaximumHeight(tvwPlan->fontMetrics().height() * 7);
 
     auto *cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -184,15 +189,25 @@ PracticePlanDialog::PracticePlanDialog(HistoryStore &store, int child, const QSt
     buttons->addButton(cmdSave, QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
 
+    // The choice beside where the plan stands, over the facts to pick: wide rather than
+    // tall, as the fact tables need their height.
+    auto *choice = new QVBoxLayout;
+    choice->addWidget(lblHow);
+    choice->addWidget(optPlain);
+    choice->addWidget(optPlan);
+    choice->addWidget(planNote);
+    choice->addStretch(1);
+    auto *state = new QVBoxLayout;
+    state->addWidget(lblPlan);
+    state->addWidget(tvwPlan);
+    auto *top = new QHBoxLayout;
+    top->addLayout(choice, 2);
+    top->addSpacing(16);
+    top->addLayout(state, 3);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblHow);
-    layout->addWidget(optPlain);
-    layout->addWidget(optPlan);
-    layout->addWidget(planNote);
+    layout->addLayout(top);
     layout->addWidget(fraFacts);
     layout->addWidget(lblProblem);
-    layout->addWidget(lblPlan);
-    layout->addWidget(tvwPlan);
     layout->addWidget(buttons);
 
     connect(optPlan, &QRadioButton::toggled, this, &PracticePlanDialog::optPlan_Toggled);
@@ -213,6 +228,9 @@ PracticePlanDialog::PracticePlanDialog(HistoryStore &store, int child, const QSt
     saved = store.practiceChoice(child);
     showChoice(saved);
     showOverview();
+    // The wrapped texts would let the layout squeeze the fact tables: never smaller than
+    // the room everything takes.
+    setMinimumSize(sizeHint());
 }
 
 void PracticePlanDialog::showChoice(const HistoryStore::PracticeChoice &choice) {
@@ -362,24 +380,38 @@ void PracticePlanDialog::showOverview() {
     settings.thresholdMs = store.fluencyThresholdMs(child);
     PracticePlanner planner(random, settings);
     planner.load(tries);
+    using Overview = PracticePlanner::Overview;
+    const std::pair<QString, int Overview::*> rows[] = {
+        {tr("Fluent"), &Overview::fluent},
+        {tr("Learning"), &Overview::learning},
+        {tr("Not yet tried"), &Overview::fresh},
+        {tr("Due today"), &Overview::dueToday},
+        {tr("Became fluent this week"), &Overview::becameFluentThisWeek},
+        {tr("Slipped this week"), &Overview::slippedThisWeek}};
+    std::vector<Overview> overviews;
     for (const OpType op : operations) {
         const auto [low, high] = ranges.bounds(op);
-        const PracticePlanner::Overview overview = planner.overview(op, low, high, today);
+        overviews.push_back(planner.overview(op, low, high, today));
+    }
+    for (const auto &[words, figure] : rows) {
         auto *item = new QTreeWidgetItem(tvwPlan);
-        item->setText(0, ProgressWords::operationName(op));
-        const int figures[] = {overview.fluent,
-                               overview.learning,
-                               overview.fresh,
-                               overview.dueToday,
-                               overview.becameFluentThisWeek,
-                               overview.slippedThisWeek};
-        int column = 1;
-        for (const int figure : figures) {
-            item->setText(column, QString::number(figure));
+        item->setText(0, words);
+        for (std::size_t i = 0; i < overviews.size(); ++i) {
+            const int column = static_cast<int>(i) + 1;
+            item->setText(column, QString::number(overviews[i].*figure));
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-            ++column;
         }
     }
+    // Every row and column shown, with no room to scroll.
+    int width = 2 * tvwPlan->frameWidth();
+    for (int column = 0; column < tvwPlan->columnCount(); ++column) {
+        tvwPlan->resizeColumnToContents(column);
+        width += std::max(tvwPlan->columnWidth(column), tvwPlan->header()->sectionSizeHint(column));
+    }
+    tvwPlan->setMinimumWidth(width);
+    tvwPlan->setFixedHeight(tvwPlan->header()->sizeHint().height() +
+                            tvwPlan->topLevelItemCount() * tvwPlan->sizeHintForRow(0) +
+                            2 * tvwPlan->frameWidth());
 }
 
 void PracticePlanDialog::say(const QString &problem) {

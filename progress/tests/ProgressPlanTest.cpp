@@ -6,11 +6,13 @@
 #include "FoldingGenerator.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
+#include "PracticePlanDialog.h"
 #include "PracticePlanner.h"
 #include "PrivateUserFolders.h"
 #include "ProgressWindow.h"
 #include "RangeSettings.h"
 #include "SettingsStore.h"
+#include "Translations.h"
 #include "WhenModal.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -110,7 +113,45 @@ private:
     }
 
 private Q_SLOTS:
-    void cleanup() { setRanges(2, DrillRanges::defaults()); }
+    void cleanup() {
+        setRanges(2, DrillRanges::defaults());
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+        Translations::install(*QCoreApplication::instance(), {QStringLiteral("en")});
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void eachLanguageHasItsOwnAccessKeysAndDecimalSign_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("threshold"); // 4.5 s as the spin box shows it
+        QTest::newRow("English") << QString() << QStringLiteral("4.5 s");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("4,5 s");
+        QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("4,5 s");
+        QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("4,5 s");
+    }
+    void eachLanguageHasItsOwnAccessKeysAndDecimalSign() {
+        QFETCH(QString, language);
+        QFETCH(QString, threshold);
+        if (!language.isEmpty()) {
+            QCOMPARE(Translations::install(*QCoreApplication::instance(), {language}), language);
+        }
+        Family f([](HistoryFixture &ben) {
+            for (int i = 0; i < 25; ++i) {
+                ben.answer("2+3", QStringLiteral("5"), 2400);
+            }
+        });
+        f.pick(QStringLiteral("Ben"));
+        f.child<QTabWidget>("tabs")->setCurrentIndex(2);
+        QVERIFY(f.child<QPushButton>("cmdUseSuggestion")->isVisible());
+        const QString inWindow = AccessKeys::of(*f.window).twice;
+        QVERIFY2(inWindow.isEmpty(), qPrintable(QStringLiteral("twice: ") + inWindow));
+        const PracticePlanDialog dialog(*f.store, 2, QStringLiteral("Ben"), DrillRanges::defaults(),
+                                        {}, {}, QDate::currentDate().toJulianDay());
+        const QString inDialog = AccessKeys::of(dialog).twice;
+        QVERIFY2(inDialog.isEmpty(), qPrintable(QStringLiteral("twice: ") + inDialog));
+        auto *spin = f.child<QDoubleSpinBox>("spnThreshold");
+        spin->setValue(4.5);
+        QCOMPARE(spin->text(), threshold);
+    }
 
     void theChoiceIsKeptForTheChildShownAndReadBack() {
         Family f;
@@ -249,14 +290,16 @@ private Q_SLOTS:
         const std::int64_t today = QDate::currentDate().toJulianDay();
         f.inPlanDialog([&](QWidget *dialog) {
             const auto *state = in<QTreeWidget>(dialog, QStringLiteral("tvwPlan"));
-            QCOMPARE(state->topLevelItemCount(), 3);
-            for (int row = 0; row < 3; ++row) {
-                const OpType op = operations[static_cast<std::size_t>(row)];
+            QCOMPARE(state->topLevelItemCount(), 6);
+            QCOMPARE(state->columnCount(), 4);
+            for (int column = 1; column <= 3; ++column) {
+                const OpType op = operations[static_cast<std::size_t>(column - 1)];
                 const auto [low, high] = DrillRanges::defaults().bounds(op);
                 const PracticePlanner::Overview o = planner.overview(op, low, high, today);
-                const QTreeWidgetItem *item = state->topLevelItem(row);
-                const QStringList shown = {item->text(1), item->text(2), item->text(3),
-                                           item->text(4), item->text(5), item->text(6)};
+                QStringList shown;
+                for (int row = 0; row < 6; ++row) {
+                    shown << state->topLevelItem(row)->text(column);
+                }
                 const QStringList wanted = {QString::number(o.fluent),
                                             QString::number(o.learning),
                                             QString::number(o.fresh),
@@ -267,11 +310,11 @@ private Q_SLOTS:
             }
             // Only the 7 times table within 3 to 12: 7 x 3 to 7 x 12, ten facts; of them
             // 7 x 8 right and quick twice, 7 x 4 missed, 7 x 6 solved.
-            const QTreeWidgetItem *multi = state->topLevelItem(2);
-            QCOMPARE(multi->text(1).toInt() + multi->text(2).toInt() + multi->text(3).toInt(), 10);
-            QCOMPARE(multi->text(1), QStringLiteral("1"));
-            QCOMPARE(multi->text(3), QStringLiteral("6"));
-            QCOMPARE(state->topLevelItem(0)->text(3), QStringLiteral("0")); // no addition
+            const auto multi = [state](int row) { return state->topLevelItem(row)->text(3); };
+            QCOMPARE(multi(0).toInt() + multi(1).toInt() + multi(2).toInt(), 10);
+            QCOMPARE(multi(0), QStringLiteral("1"));
+            QCOMPARE(multi(2), QStringLiteral("6"));
+            QCOMPARE(state->topLevelItem(2)->text(1), QStringLiteral("0")); // no addition
         });
     }
 
