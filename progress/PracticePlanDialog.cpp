@@ -228,8 +228,14 @@ PracticePlanDialog::PracticePlanDialog(HistoryStore &store, int child, const QSt
     saved = store.practiceChoice(child);
     showChoice(saved);
     showOverview();
+    keepWhole();
+}
+
+void PracticePlanDialog::keepWhole() {
     // The wrapped texts would let the layout squeeze the fact tables: never smaller than
-    // the room everything takes.
+    // the room everything takes, the message in the banner included.
+    layout()->invalidate();
+    layout()->activate();
     setMinimumSize(sizeHint());
 }
 
@@ -403,10 +409,12 @@ void PracticePlanDialog::showOverview() {
         }
     }
     // Every row and column shown, with no room to scroll.
+    // QTreeView keeps its column hint protected; the item view's is public.
+    const QAbstractItemView *view = tvwPlan;
     int width = 2 * tvwPlan->frameWidth();
     for (int column = 0; column < tvwPlan->columnCount(); ++column) {
-        tvwPlan->resizeColumnToContents(column);
-        width += std::max(tvwPlan->columnWidth(column), tvwPlan->header()->sectionSizeHint(column));
+        width +=
+            std::max(view->sizeHintForColumn(column), tvwPlan->header()->sectionSizeHint(column));
     }
     tvwPlan->setMinimumWidth(width);
     tvwPlan->setFixedHeight(tvwPlan->header()->sizeHint().height() +
@@ -417,4 +425,5 @@ void PracticePlanDialog::showOverview() {
 void PracticePlanDialog::say(const QString &problem) {
     lblProblem->setText(problem);
     lblProblem->setVisible(!problem.isEmpty());
+    keepWhole();
 }

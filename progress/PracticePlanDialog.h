@@ -59,6 +59,7 @@ private:
     // The plan's figures for the facts saved.
     void showOverview();
     void say(const QString &problem);
+    void keepWhole();
 
     HistoryStore &store;
     int child;
