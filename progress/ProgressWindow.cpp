@@ -660,6 +660,10 @@ void ProgressWindow::tabs_Changed() {
 }
 
 void ProgressWindow::showSuggestion() {
+    // A time kept on one line inside the wrapped sentence.
+    const auto time = [](std::int64_t ms) {
+        return secondsText(ms).replace(QLatin1Char(' '), QChar::Nbsp);
+    };
     // Typing speeds up as a child grows: the last 30 days, not the whole history.
     const PeriodBounds month = periodBounds(ProgressPeriod::LastMonth, shownMark.today);
     const TypingSuggestion typing = TypingSuggestion::of(store.entries(month.from, month.until));
@@ -670,7 +674,7 @@ void ProgressWindow::showSuggestion() {
                "right answers (right, with the first digit within %2) of the last 30 days; so "
                "far: %3.")
                 .arg(TypingSuggestion::fewestAnswers)
-                .arg(secondsText(TypingSuggestion::fluentThinkMs))
+                .arg(time(TypingSuggestion::fluentThinkMs))
                 .arg(typing.answers));
         cmdUseSuggestion->hide();
         return;
@@ -679,10 +683,10 @@ void ProgressWindow::showSuggestion() {
         tr("Suggested from the typing: %1. Over %2 quick right answers of the last 30 days, "
            "the median time from the first digit to Enter is %3; %4 to recall and that time to "
            "type make the threshold, so that a slow typist is not judged slow at recall.")
-            .arg(secondsText(*suggestedMs))
+            .arg(time(*suggestedMs))
             .arg(typing.answers)
-            .arg(secondsText(*typing.medianTypingMs))
-            .arg(secondsText(TypingSuggestion::fluentThinkMs)));
+            .arg(time(*typing.medianTypingMs))
+            .arg(time(TypingSuggestion::fluentThinkMs)));
     cmdUseSuggestion->setText(tr("&Use %1").arg(secondsText(*suggestedMs)));
     cmdUseSuggestion->setAccessibleName(
         tr("Use %1 as the threshold").arg(secondsText(*suggestedMs)));

@@ -342,7 +342,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("words");
         // 2 + 2 is right in 1.5 s too: the first digit at 0.75 s, 0.75 s of typing.
         QTest::newRow("25 right, 1.2 s to the first digit and 1.2 s of typing")
-            << 25 << 2400 << 4200 << "Suggested from the typing: 4.2 s. Over 26 quick right";
+            << 25 << 2400 << 4200
+            << QStringLiteral("Suggested from the typing: 4.2") + QChar::Nbsp +
+                   QStringLiteral("s. Over 26 quick right");
         QTest::newRow("18 right and quick, and 2 + 2: too few") << 18 << 2400 << 0 << "so far: 19.";
         QTest::newRow("30 right, but 3.5 s to the first digit: none quick")
             << 30 << 7000 << 0 << "so far: 1.";
