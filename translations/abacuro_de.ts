@@ -876,10 +876,6 @@
         <translation>Wo die Aufgaben des gespeicherten Plans heute stehen:</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Rechenart</translation>
-    </message>
-    <message>
         <source>Fluent</source>
         <translation>Sitzt</translation>
     </message>
@@ -894,10 +890,6 @@
     <message>
         <source>Due today</source>
         <translation>Heute fällig</translation>
-    </message>
-    <message>
-        <source>Fluent this week</source>
-        <translation>Diese Woche gelernt</translation>
     </message>
     <message>
         <source>Slipped this week</source>
@@ -926,6 +918,14 @@
     <message>
         <source>The practice plan could not be saved: %1</source>
         <translation>Der Übungsplan konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Became fluent this week</source>
+        <translation>Diese Woche gelernt</translation>
     </message>
 </context>
 <context>

@@ -876,10 +876,6 @@
         <translation>Cómo van hoy las operaciones del plan guardado:</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
         <source>Fluent</source>
         <translation>Sabidas</translation>
     </message>
@@ -894,10 +890,6 @@
     <message>
         <source>Due today</source>
         <translation>Para hoy</translation>
-    </message>
-    <message>
-        <source>Fluent this week</source>
-        <translation>Sabidas esta semana</translation>
     </message>
     <message>
         <source>Slipped this week</source>
@@ -926,6 +918,14 @@
     <message>
         <source>The practice plan could not be saved: %1</source>
         <translation>No se ha podido guardar el plan de práctica: %1</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Became fluent this week</source>
+        <translation>Aprendidas esta semana</translation>
     </message>
 </context>
 <context>

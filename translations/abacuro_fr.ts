@@ -808,11 +808,11 @@
     </message>
     <message>
         <source>&amp;How your child practises:</source>
-        <translation>Co&amp;mment votre enfant s&apos;entraîne :</translation>
+        <translation>Co&amp;mment votre enfant s&apos;entraîne&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;How %1 practises:</source>
-        <translation>Co&amp;mment %1 s&apos;entraîne :</translation>
+        <translation>Co&amp;mment %1 s&apos;entraîne&#xa0;:</translation>
     </message>
     <message>
         <source>Plain drill (every problem by chance)</source>
@@ -832,19 +832,19 @@
     </message>
     <message>
         <source>With nothing picked, the plan practises every fact within the ranges; what is picked outside them is left out.</source>
-        <translation>Si rien n&apos;est choisi, le plan fait travailler tous les calculs des plages de nombres ; ce qui est choisi en dehors est laissé de côté.</translation>
+        <translation>Si rien n&apos;est choisi, le plan fait travailler tous les calculs des plages de nombres&#xa0;; ce qui est choisi en dehors est laissé de côté.</translation>
     </message>
     <message>
         <source>Adding:</source>
-        <translation>Additions :</translation>
+        <translation>Additions&#xa0;:</translation>
     </message>
     <message>
         <source>Subtracting:</source>
-        <translation>Soustractions :</translation>
+        <translation>Soustractions&#xa0;:</translation>
     </message>
     <message>
         <source>Times tables:</source>
-        <translation>Tables de multiplication :</translation>
+        <translation>Tables de multiplication&#xa0;:</translation>
     </message>
     <message>
         <source>Adding %1</source>
@@ -869,15 +869,11 @@
     </message>
     <message>
         <source>Or tick single facts in the tables, by a click or by the arrow keys and Space; the colours show how well each is known:</source>
-        <translation>Ou cochez des calculs un par un dans les tables, d&apos;un clic ou avec les flèches et Espace ; les couleurs montrent s&apos;ils sont bien sus :</translation>
+        <translation>Ou cochez des calculs un par un dans les tables, d&apos;un clic ou avec les flèches et Espace&#xa0;; les couleurs montrent s&apos;ils sont bien sus&#xa0;:</translation>
     </message>
     <message>
         <source>Where the plan&apos;s facts stand today, as last saved:</source>
-        <translation>Où en sont aujourd&apos;hui les calculs du plan enregistré :</translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation>Opération</translation>
+        <translation>Où en sont aujourd&apos;hui les calculs du plan enregistré&#xa0;:</translation>
     </message>
     <message>
         <source>Fluent</source>
@@ -896,10 +892,6 @@
         <translation>À revoir aujourd&apos;hui</translation>
     </message>
     <message>
-        <source>Fluent this week</source>
-        <translation>Sus cette semaine</translation>
-    </message>
-    <message>
         <source>Slipped this week</source>
         <translation>Oubliés cette semaine</translation>
     </message>
@@ -913,19 +905,27 @@
     </message>
     <message>
         <source>The facts saved for the plan could not be read; pick them again.</source>
-        <translation>Les calculs enregistrés pour le plan n&apos;ont pas pu être lus ; choisissez-les à nouveau.</translation>
+        <translation>Les calculs enregistrés pour le plan n&apos;ont pas pu être lus&#xa0;; choisissez-les à nouveau.</translation>
     </message>
     <message>
         <source>Facts within the ranges: addition %1, subtraction %2, multiplication %3.</source>
-        <translation>Calculs dans les plages de nombres : addition %1, soustraction %2, multiplication %3.</translation>
+        <translation>Calculs dans les plages de nombres&#xa0;: addition %1, soustraction %2, multiplication %3.</translation>
     </message>
     <message>
         <source>None of the facts picked lies within the ranges (addition %1 to %2, subtraction %3 to %4, multiplication %5 to %6), so the plan was not saved. Pick other facts, or change the ranges in the game.</source>
-        <translation>Aucun des calculs choisis n&apos;est dans les plages de nombres (addition de %1 à %2, soustraction de %3 à %4, multiplication de %5 à %6) : le plan n&apos;a donc pas été enregistré. Choisissez d&apos;autres calculs, ou changez les plages dans le jeu.</translation>
+        <translation>Aucun des calculs choisis n&apos;est dans les plages de nombres (addition de %1 à %2, soustraction de %3 à %4, multiplication de %5 à %6)&#xa0;: le plan n&apos;a donc pas été enregistré. Choisissez d&apos;autres calculs, ou changez les plages dans le jeu.</translation>
     </message>
     <message>
         <source>The practice plan could not be saved: %1</source>
-        <translation>Le plan d&apos;entraînement n&apos;a pas pu être enregistré : %1</translation>
+        <translation>Le plan d&apos;entraînement n&apos;a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>Became fluent this week</source>
+        <translation>Sus cette semaine</translation>
     </message>
 </context>
 <context>
@@ -1328,11 +1328,11 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     </message>
     <message>
         <source>No threshold is suggested from the typing yet: that takes at least %1 quick right answers (right, with the first digit within %2) of the last 30 days; so far: %3.</source>
-        <translation>Aucun seuil n&apos;est encore proposé d&apos;après la frappe : il faut au moins %1 réponses justes et rapides (justes, le premier chiffre en moins de %2) des 30 derniers jours ; pour l&apos;instant : %3.</translation>
+        <translation>Aucun seuil n&apos;est encore proposé d&apos;après la frappe&#xa0;: il faut au moins %1 réponses justes et rapides (justes, le premier chiffre en moins de %2) des 30 derniers jours&#xa0;; pour l&apos;instant&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Suggested from the typing: %1. Over %2 quick right answers of the last 30 days, the median time from the first digit to Enter is %3; %4 to recall and that time to type make the threshold, so that a slow typist is not judged slow at recall.</source>
-        <translation>Proposé d&apos;après la frappe : %1. Sur %2 réponses justes et rapides des 30 derniers jours, le temps médian du premier chiffre à Entrée est de %3 ; %4 pour se souvenir plus ce temps de frappe font le seuil, pour qu&apos;un enfant qui tape lentement ne soit pas jugé lent à retrouver le résultat.</translation>
+        <translation>Proposé d&apos;après la frappe&#xa0;: %1. Sur %2 réponses justes et rapides des 30 derniers jours, le temps médian du premier chiffre à Entrée est de %3&#xa0;; %4 pour se souvenir plus ce temps de frappe font le seuil, pour qu&apos;un enfant qui tape lentement ne soit pas jugé lent à retrouver le résultat.</translation>
     </message>
     <message>
         <source>&amp;Use %1</source>
