@@ -83,6 +83,8 @@ QSize FactGridView::sizeHint() const {
 
 void FactGridView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    // Faded while it cannot be used, as the dialog's other controls are.
+    painter.setOpacity(isEnabled() ? 1.0 : 0.45);
     const int c = cellSize();
     const QString sign = ProgressWords::sign(facts.op);
     painter.setPen(QColor(0, 0, 128));

@@ -161,6 +161,7 @@ private Q_SLOTS:
             QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("twice: ") + twice));
             QVERIFY(in<QRadioButton>(dialog, QStringLiteral("optPlain"))->isChecked());
             QVERIFY(!in<QGroupBox>(dialog, QStringLiteral("fraFacts"))->isEnabled());
+            QVERIFY(!in<QLabel>(dialog, QStringLiteral("lblProblem"))->isVisibleTo(dialog));
             in<QRadioButton>(dialog, QStringLiteral("optPlan"))->click();
             table(dialog, OpType::Multi, 7)->click();
             table(dialog, OpType::Multi, 8)->click();
@@ -210,6 +211,19 @@ private Q_SLOTS:
             in<QPushButton>(dialog, QStringLiteral("cmdSave"))->click();
         });
         QCOMPARE(f.store->practiceChoice(2), (HistoryStore::PracticeChoice{false, ben.factSet}));
+    }
+
+    void factsSavedThatCannotBeReadAreSaidSo() {
+        Family f;
+        QCOMPARE(f.store->setPracticeChoice(1, {.plan = true, .factSet = QStringLiteral("x?!")}),
+                 HistoryStore::Status::Ok);
+        f.inPlanDialog([](QWidget *dialog) {
+            QVERIFY(in<QRadioButton>(dialog, QStringLiteral("optPlan"))->isChecked());
+            const auto *problem = in<QLabel>(dialog, QStringLiteral("lblProblem"));
+            QVERIFY(problem->isVisibleTo(dialog));
+            QCOMPARE(problem->text(), QStringLiteral("The facts saved for the plan could not be "
+                                                     "read; pick them again."));
+        });
     }
 
     void factsTheRangesLeaveOutAreRefused_data() {
