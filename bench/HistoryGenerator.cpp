@@ -2,8 +2,11 @@
 // window's benchmarks: three years of sessions with realistic spreads of
 // operations, operands, mistakes and times, the same file for the same seed.
 // Run: <build>/bench/bench_history_generator FILE [--answers N] [--seed S] [--end YYYY-MM-DD]
+// [--plan] (the first child practises by plan over every fact)
+#include "Dice.h"
 #include "DrillTexts.h"
 #include "HistoryBulkWriter.h"
+#include "HistoryStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,28 +35,6 @@ constexpr std::int64_t msPerHour = 60 * msPerMinute;
 // Sessions start between 07:00 and 21:00 local time.
 constexpr std::int64_t firstStartMs = 7 * msPerHour;
 constexpr std::int64_t practiceDayMs = 14 * msPerHour;
-
-// Everything random comes from here, so that a seed gives the same file.
-class Dice {
-public:
-    explicit Dice(std::uint64_t seed) : engine(seed) {}
-
-    bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(engine) < p; }
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
-    double fraction() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
-    // A log-normal duration with the given median; spread is the sigma of its logarithm.
-    std::int64_t logNormalMs(double medianMs, double spread) {
-        return std::max<std::int64_t>(50, std::llround(std::lognormal_distribution<double>(
-                                              std::log(medianMs), spread)(engine)));
-    }
-    // An index into weights, each as likely as its weight.
-    std::size_t pick(std::initializer_list<double> weights) {
-        return std::discrete_distribution<std::size_t>(weights)(engine);
-    }
-
-private:
-    std::mt19937_64 engine;
-};
 
 // How far the child has come: 0 on the first day, 1 on the last.
 using Progress = double;
@@ -377,7 +358,10 @@ int main(int argc, char **argv) {
     const QCommandLineOption endOption(QStringLiteral("end"),
                                        QStringLiteral("The last day of the history."),
                                        QStringLiteral("YYYY-MM-DD"), QStringLiteral("2026-12-21"));
-    parser.addOptions({answersOption, seedOption, endOption});
+    const QCommandLineOption planOption(
+        QStringLiteral("plan"),
+        QStringLiteral("The first child practises by plan over every fact."));
+    parser.addOptions({answersOption, seedOption, endOption, planOption});
     parser.process(app);
 
     bool answersOk = false;
@@ -404,6 +388,14 @@ int main(int argc, char **argv) {
             !writer.finish()) {
             std::fprintf(stderr, "Writing %s failed: %s\n", qPrintable(file),
                          qPrintable(writer.problem()));
+            return 1;
+        }
+    }
+    if (parser.isSet(planOption)) {
+        HistoryStore store(file);
+        if (store.setPracticeChoice(1, {.plan = true, .factSet = {}}) != HistoryStore::Status::Ok) {
+            std::fprintf(stderr, "The plan could not be set in %s: %s\n", qPrintable(file),
+                         qPrintable(store.problem()));
             return 1;
         }
     }

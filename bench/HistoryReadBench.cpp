@@ -4,8 +4,10 @@
 // bench_history_generator, then run: <build>/bench/bench_history_read FILE [--runs N]
 // [--child ID] (the reads of one child's sessions). Also the tries of the child (1
 // without --child) that the game loads for a practice plan.
+#include "FoldingGenerator.h"
 #include "HistoryStore.h"
 #include "JournalBenchArguments.h"
+#include "PracticePlanner.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -85,9 +87,19 @@ int main(int argc, char **argv) {
     const Timing everything = period(sessions.front().startedAt);
     // What the game loads for a practice plan, on a store of its own opened to read only.
     const int child = arguments.child.value_or(1);
+    std::vector<PracticeTry> read;
     const Timing tries = timed(runs, [&] {
         HistoryStore reader(file, HistoryStore::Access::ToRead);
-        return reader.practiceTries(child).size();
+        read = reader.practiceTries(child);
+        return read.size();
+    });
+    // And the plan built from them, as the game builds it once they are read.
+    FoldingGenerator random;
+    const Timing planned = timed(runs, [&] {
+        PracticePlanner planner(random,
+                                {.facts = {}, .thresholdMs = store.fluencyThresholdMs(child)});
+        planner.load(read);
+        return read.size();
     });
     if (store.status() != HistoryStore::Status::Ok) {
         std::fprintf(stderr, "%s\n", qPrintable(store.problem()));
@@ -101,6 +113,7 @@ int main(int argc, char **argv) {
     print("entries(): last 7 days", week);
     print("entries(): everything", everything);
     print("practiceTries(): with open", tries);
+    print("PracticePlanner::load()", planned);
     std::printf("default period on open (open + sessions + 30 days): %.1f ms\n",
                 opening.medianMs + listing.medianMs + month.medianMs);
     return 0;

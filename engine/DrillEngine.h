@@ -48,6 +48,7 @@ public:
     // offers a pair, by chance where it offers none; none (as at first): always by
     // chance. chooser must outlive its use here.
     void useChooser(ProblemChooser *chooser) { planned = chooser; }
+    const ProblemChooser *chooser() const { return planned; }
 
     const DrillSession &session() const { return state; }
     const Scoreboard &scoreboard() const { return tallies; }

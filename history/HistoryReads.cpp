@@ -28,8 +28,8 @@ using namespace JournalRows;
 using Status = JournalStatus;
 
 template <typename Row, typename Make>
-std::vector<Row> HistoryReads::selectRows(const QString &sql, const QVariantList &values,
-                                          Make make) {
+std::vector<Row> HistoryReads::selectRows(const QString &sql, const QVariantList &values, Make make,
+                                          const std::atomic<bool> *stop) {
     std::vector<Row> found;
     if (!connection.isConnected()) {
         connection.report(connection.openingStatus());
@@ -45,7 +45,7 @@ std::vector<Row> HistoryReads::selectRows(const QString &sql, const QVariantList
         connection.fail(query);
         return found;
     }
-    while (query.next()) {
+    while ((!stop || !stop->load(std::memory_order_relaxed)) && query.next()) {
         found.push_back(make(query));
     }
     if (query.lastError().isValid()) {
@@ -295,7 +295,7 @@ void HistoryReads::takeEntryFacts(const QDateTime &from, const QDateTime &until,
     connection.report(Status::Ok);
 }
 
-std::vector<PracticeTry> HistoryReads::practiceTries() {
+std::vector<PracticeTry> HistoryReads::practiceTries(const std::atomic<bool> &stop) {
     // The rows themselves, in one pass (the digest keeps no think times), each value a
     // number: a million rows read in about a second. An entry judged under another
     // operation than it was drawn with, or before the first problem, is no try at a fact.
@@ -315,19 +315,22 @@ std::vector<PracticeTry> HistoryReads::practiceTries() {
         code(OpType::Add) + QStringLiteral(", ") + code(OpType::Minus) + QStringLiteral(", ") +
         code(OpType::Multi) + QStringLiteral(")") + ofChild("session") +
         QStringLiteral(" ORDER BY at_utc_ms, id");
-    return selectRows<PracticeTry>(sql, {}, [](const QSqlQuery &row) {
-        const QVariant think = row.value(5);
-        return PracticeTry{.fact = FactKey::of(static_cast<OpType>(row.value(0).toInt()),
-                                               static_cast<std::int16_t>(row.value(1).toInt()),
-                                               static_cast<std::int16_t>(row.value(2).toInt())),
-                           .correct = row.value(3).toBool(),
-                           .solved = row.value(4).toBool(),
-                           .thinkMs = think.isNull()
-                                          ? std::nullopt
-                                          : std::optional<std::int64_t>(think.toLongLong()),
-                           .atUtcMs = row.value(6).toLongLong(),
-                           .localDay = row.value(7).toLongLong()};
-    });
+    return selectRows<PracticeTry>(
+        sql, {},
+        [](const QSqlQuery &row) {
+            const QVariant think = row.value(5);
+            return PracticeTry{.fact = FactKey::of(static_cast<OpType>(row.value(0).toInt()),
+                                                   static_cast<std::int16_t>(row.value(1).toInt()),
+                                                   static_cast<std::int16_t>(row.value(2).toInt())),
+                               .correct = row.value(3).toBool(),
+                               .solved = row.value(4).toBool(),
+                               .thinkMs = think.isNull()
+                                              ? std::nullopt
+                                              : std::optional<std::int64_t>(think.toLongLong()),
+                               .atUtcMs = row.value(6).toLongLong(),
+                               .localDay = row.value(7).toLongLong()};
+        },
+        &stop);
 }
 
 std::vector<HistoryStore::SessionTally> HistoryReads::sessionTallies() {

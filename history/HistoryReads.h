@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,7 +47,7 @@ public:
     void takeEntryFacts(const QDateTime &from, const QDateTime &until, const FactsTaker &take,
                         int parts = 1);
     // The child's tries at facts, oldest first, as HistoryStore::practiceTries tells.
-    std::vector<PracticeTry> practiceTries();
+    std::vector<PracticeTry> practiceTries(const std::atomic<bool> &stop);
     // Hands every answer and solve to take, oldest first.
     bool everyEntry(const std::function<void(JournalEntry &&)> &take);
     // Runs query and hands each answer or solve it finds to take, in order.
@@ -58,9 +59,11 @@ private:
     QString ofChild(const char *sessionColumn = nullptr) const;
     std::vector<JournalEntry> readEntries(QSqlQuery &query);
     // Runs sql with values bound in order and makes one Row of each result row
-    // with make; empty when the store is not open or the query fails.
+    // with make; empty when the store is not open or the query fails. Once *stop is
+    // set, no further row is read.
     template <typename Row, typename Make>
-    std::vector<Row> selectRows(const QString &sql, const QVariantList &values, Make make);
+    std::vector<Row> selectRows(const QString &sql, const QVariantList &values, Make make,
+                                const std::atomic<bool> *stop = nullptr);
 
     HistoryConnection &connection;
     std::optional<int> child;

@@ -315,8 +315,13 @@ HistoryStore::PracticeChoice HistoryStore::practiceChoice(int child) {
             .factSet = option(childOption(factSetOption, child), QString())};
 }
 
+std::vector<PracticeTry> HistoryStore::practiceTries(int child, const std::atomic<bool> &stop) {
+    return HistoryReads(connection, child).practiceTries(stop);
+}
+
 std::vector<PracticeTry> HistoryStore::practiceTries(int child) {
-    return HistoryReads(connection, child).practiceTries();
+    const std::atomic<bool> never{false};
+    return practiceTries(child, never);
 }
 
 HistoryStore::Status HistoryStore::setPracticeChoice(int child, const PracticeChoice &choice) {

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -153,7 +154,8 @@ public:
     // Left out, as no try at a fact: an entry judged or solved under another operation
     // than its problem was drawn with, and Enter before the first problem. setChild has
     // no part in it.
-    std::vector<PracticeTry> practiceTries(int child) override;
+    std::vector<PracticeTry> practiceTries(int child, const std::atomic<bool> &stop) override;
+    std::vector<PracticeTry> practiceTries(int child);
 
     // Removes every session and what it holds, or only those of the child given, and
     // the space they took on the disk. The options stay and the file stays usable; no

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -82,9 +83,10 @@ public:
     // What a practice plan needs of a child: the choice, the think time of a fluent
     // try, and every judged answer and solve of the child as a try at its fact, oldest
     // first. The defaults, and no tries, when nothing can be read; status() tells why.
+    // The tries stop short once stop is set (from another thread, say).
     virtual PracticeChoice practiceChoice(int child) = 0;
     virtual int fluencyThresholdMs(int child) = 0;
-    virtual std::vector<PracticeTry> practiceTries(int child) = 0;
+    virtual std::vector<PracticeTry> practiceTries(int child, const std::atomic<bool> &stop) = 0;
 
     // Every judged answer and solve as CSV, oldest first, into out.
     virtual Export exportRows(QIODevice &out, const ExportChoice &choice = {}) = 0;

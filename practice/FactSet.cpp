@@ -6,19 +6,10 @@
 
 namespace {
 
-// The sign of an operation in a fact set's text: "+", "-" or "x".
+// The sign of an operation in a fact set's text: "+", "-" or "x", as in the log.
 char signOf(OpType op) {
-    switch (op) {
-    case OpType::Add:
-        return '+';
-    case OpType::Minus:
-        return '-';
-    case OpType::Multi:
-        return 'x';
-    case OpType::None:
-        break;
-    }
-    return '?';
+    const std::string_view text = operatorText(op);
+    return text.size() == 3 ? text[1] : '?';
 }
 
 std::optional<OpType> opOfSign(char sign) {

@@ -21,6 +21,12 @@ std::int32_t dayOf(std::int64_t localDay) {
     return static_cast<std::int32_t>(localDay);
 }
 
+// How many facts of one operation have both operands from low to high (low <= high).
+std::int64_t everyFactCount(std::int16_t low, std::int16_t high) {
+    const std::int64_t n = std::int64_t{high} - low + 1;
+    return n * (n + 1) / 2;
+}
+
 } // namespace
 
 PracticePlanner::PracticePlanner(RandomGenerator &random, Settings settings)
@@ -45,7 +51,6 @@ std::size_t PracticePlanner::opIndex(OpType op) {
 
 void PracticePlanner::load(const std::vector<PracticeTry> &tries) {
     records.clear();
-    records.reserve(std::min<std::size_t>(tries.size(), std::size_t{1} << 20));
     queues = {};
     tryCount = 0;
     lastTried.reset();
@@ -78,16 +83,19 @@ void PracticePlanner::apply(const PracticeTry &attempt, bool keepQueues) {
     const std::int32_t index = tryCount;
     const std::int32_t day = dayOf(attempt.localDay);
 
-    recentKnown[static_cast<std::size_t>(recentAt)] = !fresh && record.lastGood();
-    recentAt = (recentAt + 1) % ratioWindow;
-    recentFilled = std::min(recentFilled + 1, ratioWindow);
+    // The ratio counts problems: trying a missed problem again is no new one.
+    if (!retry) {
+        recentKnown[static_cast<std::size_t>(recentAt)] = !fresh && record.lastGood();
+        recentAt = (recentAt + 1) % ratioWindow;
+        recentFilled = std::min(recentFilled + 1, ratioWindow);
+    }
 
     if (keepQueues && !fresh) {
         dequeue(key, record);
     }
-    if (fresh && candidates.filled && candidates.op == fact.op &&
-        eligible(fact, candidates.low, candidates.high)) {
-        ++candidates.triedInside;
+    if (Candidates &inside = candidates[opIndex(fact.op)];
+        fresh && inside.filled && eligible(fact, inside.low, inside.high)) {
+        ++inside.triedInside;
     }
 
     // A try without think time, a slow one, a wrong one and a solve all count as misses.
@@ -166,9 +174,22 @@ void PracticePlanner::dequeue(Key key, const FactRecord &record) {
 }
 
 void PracticePlanner::rebuildQueues() {
+    // Sorted first, each queue fills in one pass.
+    std::vector<std::pair<Queue *, Waiting>> waiting;
+    waiting.reserve(records.size() * 2);
     queues = {};
-    for (const auto &[key, record] : records) {
-        enqueue(key, record);
+    records.forEach([&](Key key, const FactRecord &record) {
+        const FactKey fact = factOf(key);
+        waiting.emplace_back(queueOf(fact, record), Waiting{record.due, record.lastIndex, key});
+        if (record.lastGood()) {
+            waiting.emplace_back(&queues[opIndex(fact.op)].known,
+                                 Waiting{record.lastIndex, record.lastIndex, key});
+        }
+    });
+    std::sort(waiting.begin(), waiting.end(),
+              [](const auto &a, const auto &b) { return a.second < b.second; });
+    for (const auto &[queue, entry] : waiting) {
+        queue->emplace_hint(queue->end(), entry);
     }
 }
 
@@ -190,7 +211,7 @@ std::optional<FactKey> PracticePlanner::firstWaiting(const Queue &queue, std::in
         }
         // A fact waiting some problems is due once they have passed, or on a later day.
         if (dueOnly && !countsDays && due > tryCount &&
-            records.at(key).lastDay >= dayOf(localDay)) {
+            records.find(key)->lastDay >= dayOf(localDay)) {
             continue;
         }
         if (++scanned > scanLimit) {
@@ -206,29 +227,27 @@ std::optional<FactKey> PracticePlanner::firstWaiting(const Queue &queue, std::in
 
 PracticePlanner::Candidates &PracticePlanner::candidatesFor(OpType op, std::int16_t low,
                                                             std::int16_t high) {
-    if (candidates.filled && candidates.op == op && candidates.low == low &&
-        candidates.high == high) {
-        return candidates;
+    Candidates &inside = candidates[opIndex(op)];
+    if (inside.filled && inside.low == low && inside.high == high) {
+        return inside;
     }
-    candidates = {};
-    candidates.op = op;
-    candidates.low = low;
-    candidates.high = high;
-    candidates.filled = true;
+    inside = {};
+    inside.low = low;
+    inside.high = high;
+    inside.filled = true;
     if (settings.facts.everyFact()) {
-        const std::int64_t n = std::int64_t{high} - low + 1;
-        candidates.total = n * (n + 1) / 2;
+        inside.total = everyFactCount(low, high);
     } else {
-        candidates.facts = settings.facts.factsWithin(op, low, high);
-        candidates.total = static_cast<std::int64_t>(candidates.facts.size());
+        inside.facts = settings.facts.factsWithin(op, low, high);
+        inside.total = static_cast<std::int64_t>(inside.facts.size());
     }
-    for (const auto &[key, record] : records) {
+    records.forEach([&](Key key, const FactRecord &) {
         const FactKey fact = factOf(key);
         if (fact.op == op && eligible(fact, low, high)) {
-            ++candidates.triedInside;
+            ++inside.triedInside;
         }
-    }
-    return candidates;
+    });
+    return inside;
 }
 
 std::int16_t PracticePlanner::drawBetween(std::int16_t low, std::int16_t high) {
@@ -337,8 +356,8 @@ PracticePlanner::next(OpType op, std::int16_t low, std::int16_t high, std::int64
 }
 
 FactState PracticePlanner::state(const FactKey &fact) const {
-    const auto found = records.find(keyOf(FactKey::of(fact.op, fact.first, fact.second)));
-    return found == records.end() ? FactState::New : found->second.state;
+    const FactRecord *found = records.find(keyOf(FactKey::of(fact.op, fact.first, fact.second)));
+    return found == nullptr ? FactState::New : found->state;
 }
 
 PracticePlanner::Overview PracticePlanner::overview(OpType op, std::int16_t low, std::int16_t high,
@@ -353,16 +372,15 @@ PracticePlanner::Overview PracticePlanner::overview(OpType op, std::int16_t low,
     };
     std::int64_t total = 0;
     if (settings.facts.everyFact()) {
-        const std::int64_t n = std::int64_t{high} - low + 1;
-        total = n * (n + 1) / 2;
+        total = everyFactCount(low, high);
     } else {
         total = static_cast<std::int64_t>(settings.facts.factsWithin(op, low, high).size());
     }
     std::int64_t tried = 0;
-    for (const auto &[key, record] : records) {
+    records.forEach([&](Key key, const FactRecord &record) {
         const FactKey fact = factOf(key);
         if (fact.op != op || !eligible(fact, low, high)) {
-            continue;
+            return;
         }
         ++tried;
         if (record.state == FactState::Fluent) {
@@ -375,13 +393,14 @@ PracticePlanner::Overview PracticePlanner::overview(OpType op, std::int16_t low,
         if (waitsProblems || record.due <= day) {
             ++result.dueToday;
         }
+        // What changed this week and still holds.
         if (record.state == FactState::Fluent && thisWeek(record.fluentDay)) {
             ++result.becameFluentThisWeek;
         }
-        if (thisWeek(record.slippedDay)) {
+        if (record.state == FactState::Slipping && thisWeek(record.slippedDay)) {
             ++result.slippedThisWeek;
         }
-    }
+    });
     result.fresh = static_cast<int>(total - tried);
     return result;
 }

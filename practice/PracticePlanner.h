@@ -3,6 +3,7 @@
 #include "FactRecord.h"
 #include "FactSet.h"
 #include "FactState.h"
+#include "FactTable.h"
 #include "PracticeTry.h"
 
 #include <array>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <set>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -57,9 +57,18 @@ public:
     };
     Overview overview(OpType op, std::int16_t low, std::int16_t high, std::int64_t localDay) const;
 
-    // The share of problems of facts the child knows (the latest try right in time)
-    // that the plan keeps to when it brings in new facts.
-    static constexpr int knownPerWindow = 8;
+    // A new fact comes in only while fewer than ratioWindow - knownPerWindow of the
+    // latest ratioWindow problems were of unknown facts (new, or missed at their latest
+    // try): at least half the problems are of known facts, and with the reviews of known
+    // facts due first about two thirds are. Drill-ratio studies found every share of
+    // known items from 50 % up about equally effective and only below 50 % weaker
+    // (Burns 2004, Remedial and Special Education 25(3), a meta-analysis of 13 studies),
+    // and 50 % known as good for retention as 90 % while the number of opportunities to
+    // respond to the unknown items mattered much more (Szadokierski & Burns 2008, Journal
+    // of School Psychology 46(5)); incremental rehearsal's 90 % known (MacQuarrie,
+    // Tucker, Burns & Hartman 2002) takes far more problems per fact learned (Burns &
+    // Dean 2005). So the plan keeps to the low end that still keeps the child succeeding.
+    static constexpr int knownPerWindow = 5;
     static constexpr int ratioWindow = 10;
 
 private:
@@ -76,10 +85,9 @@ private:
         Queue daySteps;
         Queue known;
     };
-    // The facts within one operation's bounds and the set, and those not yet tried,
-    // for drawing a new fact.
+    // The facts of one operation within its latest bounds and the set, and how many
+    // of them were tried, for drawing a new fact.
     struct Candidates {
-        OpType op = OpType::None;
         std::int16_t low = 0;
         std::int16_t high = -1;
         bool filled = false;
@@ -110,7 +118,7 @@ private:
 
     RandomGenerator &random;
     Settings settings;
-    std::unordered_map<Key, FactRecord> records;
+    FactTable records;
     std::array<Queues, 3> queues;
     std::int32_t tryCount = 0;
     std::optional<FactKey> lastTried;
@@ -119,5 +127,5 @@ private:
     std::array<bool, ratioWindow> recentKnown{};
     int recentFilled = 0;
     int recentAt = 0;
-    Candidates candidates;
+    std::array<Candidates, 3> candidates;
 };

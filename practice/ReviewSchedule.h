@@ -18,5 +18,5 @@ public:
 
 private:
     static constexpr std::array<std::int32_t, firstDayStep> problemGaps = {2, 5, 10};
-    static constexpr std::array<std::int32_t, 7> dayGaps = {1, 3, 7, 14, 30, 60, 120};
+    static constexpr std::array<std::int32_t, 5> dayGaps = {1, 4, 16, 60, 180};
 };

@@ -78,6 +78,12 @@ frmAbacuro::frmAbacuro(SettingsStore rangeStore, const QString &childName, int c
     // The sessions begun from now on are the playing child's.
     journalFile.setChild(playingChild);
     drill.useWording(wording);
+    // A plan chooses the operands from the moment it is read; by chance until then.
+    connect(&practice, &PracticeDraw::settled, this, [this](bool planning) {
+        if (planning) {
+            drill.useChooser(&practice);
+        }
+    });
     createControls(childName);
     connectControls();
     Form_Load();
@@ -225,8 +231,12 @@ void frmAbacuro::Form_Load() {
     // first session records.
     LoadRanges(rangeStore, drill.ranges());
     journal.sessionBegan(SessionCause::ProgramStart);
-    // Start-up does not wait for the journal's file: it opens once the window is on screen.
-    AfterFirstPaint::run(picMain, [this] { journalFile.open(); });
+    // Start-up does not wait for the journal's file: it opens once the window is on
+    // screen, and the child's practice plan is read from it then.
+    AfterFirstPaint::run(picMain, [this] {
+        journalFile.open();
+        practice.start(playingChild);
+    });
 
     // 7. The clock: its first tick comes one full second from now.
     tmr1->stop();
@@ -506,11 +516,13 @@ void frmAbacuro::problemDrawn(const ProblemDrawn &drawn) {
 
 void frmAbacuro::answerJudged(const AnswerJudged &judged) {
     journal.answerJudged(judged);
+    practice.answerJudged(judged);
     narrator->answerJudged(judged);
 }
 
 void frmAbacuro::problemSolved(const ProblemSolved &solved) {
     journal.problemSolved(solved);
+    practice.problemSolved(solved);
     narrator->problemSolved(solved);
 }
 

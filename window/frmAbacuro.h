@@ -8,6 +8,7 @@
 #include "JournalObserver.h"
 #include "JournalWriter.h"
 #include "PictureCatalogue.h"
+#include "PracticeDraw.h"
 #include "RandomSource.h"
 #include "SettingsStore.h"
 #include "SteadyMonotonicClock.h"
@@ -59,6 +60,9 @@ public:
     // The practice journal, opened once the window has first been painted.
     JournalWriter &journalWriter() { return journalFile; }
     const JournalWriter &journalWriter() const { return journalFile; }
+    // The draw by the child's practice plan, read once the window has first been
+    // painted; tests give it a random source and a clock before the window is shown.
+    PracticeDraw &practiceDraw() { return practice; }
 
     // How the buttons that open a dialog show it: the clock stops (the
     // engine's too, so the journal's durations leave the dialog out), showModal
@@ -123,7 +127,8 @@ private:
     void setSolveEnabled(bool enabled) override;
     void focusDrillSurface() override;
 
-    // DrillObserver: each event goes to the journal, then to the narrator.
+    // DrillObserver: each event goes to the journal and the practice plan, then to the
+    // narrator.
     void problemDrawn(const ProblemDrawn &drawn) override;
     void answerJudged(const AnswerJudged &judged) override;
     void problemSolved(const ProblemSolved &solved) override;
@@ -143,6 +148,8 @@ private:
     // The drill's words in the application's language.
     TranslatedDrillWording wording;
     DrillEngine drill{*this, random, clock, *this};
+    // Chooses the operands once the child's plan is read, when the plan is on.
+    PracticeDraw practice;
     // imlNums: the 35 pictures, the background art and the icons, drawn for
     // the screen's pixel ratio.
     PictureCatalogue imlNums{screenRatio()};

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -59,11 +59,10 @@ protected:
         QSqlDatabase::removeDatabase(QStringLiteral("test"));
     }
 
-    QByteArray hash() const {
+    // The file's bytes as they lie.
+    QByteArray bytes() const {
         QFile f(file());
-        return f.open(QIODevice::ReadOnly)
-                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                   : QByteArray();
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QTemporaryDir data;
@@ -160,16 +159,16 @@ TEST_F(PracticeJournal, AStoreThatMayNotWriteRefusesTheOptionsAndLeavesTheFile) 
         EXPECT_EQ(store.practiceChoice(2), planOverSevens) << name;
         EXPECT_EQ(store.practiceChoice(1), plain) << name;
     };
-    const QByteArray before = hash();
+    const QByteArray before = bytes();
     {
         HistoryStore store(file(), HistoryStore::Access::ToRead);
         EXPECT_EQ(store.setPracticeChoice(2, plain), Status::ReadOnly);
         refuses(store, "opened to read only");
     }
-    EXPECT_EQ(hash(), before);
+    EXPECT_EQ(bytes(), before);
 
     change(QStringLiteral("PRAGMA user_version = %1").arg(HistoryStore::schemaVersion + 1));
-    const QByteArray newer = hash();
+    const QByteArray newer = bytes();
     {
         HistoryStore store(file());
         ASSERT_EQ(store.status(), Status::NewerSchema);
@@ -177,7 +176,7 @@ TEST_F(PracticeJournal, AStoreThatMayNotWriteRefusesTheOptionsAndLeavesTheFile) 
         EXPECT_EQ(store.setPracticeChoice(2, plain), Status::NewerSchema);
         refuses(store, "of a newer schema");
     }
-    EXPECT_EQ(hash(), newer);
+    EXPECT_EQ(bytes(), newer);
 }
 
 TEST_F(PracticeJournal, AThresholdThatIsNoNumberReadsAsTheOneItFallsBackTo) {
@@ -196,36 +195,28 @@ TEST_F(PracticeJournal, AThresholdThatIsNoNumberReadsAsTheOneItFallsBackTo) {
 
 // ---- A child's tries, for a practice plan ----
 
+// The sample answer, to num1 op num2 drawn as drawnAs, typed at `at`.
 JudgedAnswer judged(std::int64_t session, const QDateTime &at, OpType op, OpType drawnAs,
                     std::int16_t num1, std::int16_t num2, const char *typed,
                     std::optional<std::int64_t> thinkMs) {
-    const std::int32_t expected = resultOf(op, num1, num2);
-    const QString digits = QString::fromLatin1(typed);
-    return {.session = session,
-            .at = at,
-            .op = op,
-            .drawnAs = drawnAs,
-            .num1 = num1,
-            .num2 = num2,
-            .typed = digits,
-            .expected = expected,
-            .verdict = digits.toInt() == expected ? Verdict::Correct : Verdict::Wrong,
-            .tryNumber = 1,
-            .clock = QStringLiteral("00.05"),
-            .thinkMs = thinkMs,
-            .answerMs = 2000};
+    JudgedAnswer a = JournalSamples::answer(session, 0);
+    a.at = at;
+    a.op = op;
+    a.drawnAs = drawnAs;
+    a.num1 = num1;
+    a.num2 = num2;
+    a.typed = QString::fromLatin1(typed);
+    a.expected = resultOf(op, num1, num2);
+    a.verdict = a.typed.toInt() == a.expected ? Verdict::Correct : Verdict::Wrong;
+    a.thinkMs = thinkMs;
+    return a;
 }
 
+// Solve pressed at `at` on num1 op num2, drawn as drawnAs.
 SolvedProblem solvedAt(std::int64_t session, const QDateTime &at, OpType op, std::int16_t num1,
-                       std::int16_t num2) {
-    return {.session = session,
-            .at = at,
-            .op = op,
-            .drawnAs = op,
-            .num1 = num1,
-            .num2 = num2,
-            .result = resultOf(op, num1, num2),
-            .clock = QStringLiteral("00.09")};
+                       std::int16_t num2, OpType drawnAs) {
+    const JudgedAnswer a = judged(session, at, op, drawnAs, num1, num2, "", std::nullopt);
+    return {a.session, a.at, a.op, a.drawnAs, a.num1, a.num2, a.expected, a.clock};
 }
 
 PracticeTry tryAt(const QDateTime &at, FactKey fact, bool correct, bool solved,
@@ -264,10 +255,10 @@ TEST_F(PracticeJournal, EachChildsTriesComeOldestFirstAsFactsLeavingOutWhatIsNoT
     write(judged(*first, morning(1), OpType::Add, OpType::Add, 3, 8, "11", 900));
     write(judged(*first, morning(2), OpType::Minus, OpType::Minus, 7, 3, "5", 2400));
     write(judged(*first, morning(3), OpType::Minus, OpType::Minus, 7, 3, "", std::nullopt));
-    write(solvedAt(*first, morning(4), OpType::Minus, 7, 3));
+    write(solvedAt(*first, morning(4), OpType::Minus, 7, 3, OpType::Minus));
     // Judged after the operation was changed under the problem: no try at a fact.
     write(judged(*first, morning(5), OpType::Add, OpType::Minus, 9, 4, "13", 700));
-    write(solvedAt(*first, morning(6), OpType::Multi, 9, 4) /* drawn as Multi */);
+    write(solvedAt(*first, morning(6), OpType::Multi, 9, 4, OpType::Multi));
     // Enter before the first problem: the 0 + 0 the game judges.
     write(judged(*first, morning(7), OpType::Add, OpType::None, 0, 0, "", std::nullopt));
     // Written last, happened first (the clock was put back).
@@ -275,9 +266,7 @@ TEST_F(PracticeJournal, EachChildsTriesComeOldestFirstAsFactsLeavingOutWhatIsNoT
     write(judged(*first, earlier, OpType::Multi, OpType::Multi, 9, 4, "35", 3100));
     // The second child's.
     write(judged(*second, morning(8), OpType::Multi, OpType::Multi, 6, 7, "42", 1500));
-    SolvedProblem changed = solvedAt(*second, morning(9), OpType::Add, 6, 7);
-    changed.drawnAs = OpType::Multi;
-    write(changed);
+    write(solvedAt(*second, morning(9), OpType::Add, 6, 7, OpType::Multi));
 
     const std::vector<PracticeTry> firstTries = {
         tryAt(earlier, {OpType::Multi, 9, 4}, false, false, 3100),
@@ -300,8 +289,12 @@ TEST_F(PracticeJournal, EachChildsTriesComeOldestFirstAsFactsLeavingOutWhatIsNoT
     // The same through the interface the game uses, on a store opened to read only.
     HistoryStore reader(file(), HistoryStore::Access::ToRead);
     JournalStore &journal = reader;
-    EXPECT_EQ(journal.practiceTries(1), firstTries);
-    EXPECT_EQ(journal.practiceTries(2), secondTries);
+    std::atomic<bool> stop{false};
+    EXPECT_EQ(journal.practiceTries(1, stop), firstTries);
+    EXPECT_EQ(journal.practiceTries(2, stop), secondTries);
+    // Stopped: nothing more is read.
+    stop = true;
+    EXPECT_TRUE(journal.practiceTries(1, stop).empty());
 }
 
 TEST_F(PracticeJournal, AJournalThatCannotBeReadGivesNoTriesAndSaysWhy) {
@@ -324,8 +317,7 @@ TEST_F(PracticeJournal, AJournalThatCannotBeReadGivesNoTriesAndSaysWhy) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(historyApplicationName);
+    const QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -32,14 +32,10 @@ struct ContainsCase {
     bool contained;
 };
 
-// The set "x7, adding within 10, subtracting from at most 12, products up to 20, 9 + 8".
+// The 7 times table, adding within 10, subtracting from at most 12, products up to 20
+// and 9 + 8.
 TEST(FactSetTest, HoldsTheFactsOfItsTablesSumsAndTicks) {
-    FactSet set;
-    set.addTable(OpType::Multi, 7);
-    set.addWithin(OpType::Add, 10);
-    set.addWithin(OpType::Minus, 12);
-    set.addWithin(OpType::Multi, 20);
-    set.addFact(add(8, 9));
+    const FactSet set = *FactSet::fromText("x7 +<=10 -<=12 x<=20 9+8");
     const std::vector<ContainsCase> cases = {
         {"7 x 3 of the table", times(7, 3), true},
         {"3 x 7 is the same fact", times(3, 7), true},

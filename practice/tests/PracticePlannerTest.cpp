@@ -311,31 +311,31 @@ TEST(PracticePlannerTest, TheStateRebuiltFromTheTriesEqualsTheLiveState) {
     }
 }
 
-// Among the tries of a plan, the share of facts the child knew (latest try good)
-// stays near the ratio it keeps to, while new facts keep coming.
+// Among the problems of a plan, the share of facts the child knew (latest try right
+// in time) stays at or above the ratio the plan keeps to, while new facts keep coming,
+// for a child who misses a new fact once and for one who misses it three times.
 TEST(PracticePlannerTest, KnownFactsKeepTheirShareWhileNewOnesComeIn) {
-    Plan plan(OpType::Multi, 1, 30);
-    std::set<FactKey> seen;
-    int knownTries = 0;
-    int tries = 0;
-    for (int problem = 0; problem < 3000; ++problem) {
-        const FactKey fact = *plan.next();
-        const bool known = seen.contains(fact);
-        // A new fact is missed twice, then known.
-        const Answer answer = known ? Answer::Good : Answer::Wrong;
-        knownTries += known ? 1 : 0;
-        ++tries;
-        plan.answer(fact, answer);
-        seen.insert(fact);
-        if (problem % 60 == 59) {
-            plan.day += 1;
+    for (const int missesBeforeKnown : {1, 3}) {
+        Plan plan(OpType::Multi, 1, 30);
+        std::map<FactKey, int> triesOf;
+        int knownProblems = 0;
+        const int problems = 3000;
+        for (int problem = 0; problem < problems; ++problem) {
+            const FactKey fact = *plan.next();
+            const int before = triesOf[fact]++;
+            knownProblems += before > missesBeforeKnown ? 1 : 0;
+            plan.answer(fact, before >= missesBeforeKnown ? Answer::Good : Answer::Slow);
+            if (problem % 60 == 59) {
+                plan.day += 1;
+            }
         }
+        const double share = double(knownProblems) / problems;
+        EXPECT_GE(share, double(PracticePlanner::knownPerWindow) / PracticePlanner::ratioWindow)
+            << missesBeforeKnown;
+        EXPECT_LT(share, 0.9) << missesBeforeKnown;
+        EXPECT_GT(plan.planner.overview(OpType::Multi, 1, 30, plan.day).fluent, 100)
+            << missesBeforeKnown << ": new facts keep coming";
     }
-    const double share = double(knownTries) / tries;
-    EXPECT_GT(share, 0.7);
-    EXPECT_LT(share, 0.9);
-    const auto overview = plan.planner.overview(OpType::Multi, 1, 30, plan.day);
-    EXPECT_GT(overview.fluent, 100) << "new facts keep coming";
 }
 
 TEST(PracticePlannerTest, TheOverviewCountsTheFactsOfTheBoundsAndTheSet) {
@@ -346,18 +346,21 @@ TEST(PracticePlannerTest, TheOverviewCountsTheFactsOfTheBoundsAndTheSet) {
     plan.answer(times(7, 4), Answer::Wrong); // slipping, due again in two problems
     plan.answer(times(7, 5), Answer::Good);  // learning, to be confirmed in ten problems
     plan.answer(times(6, 5), Answer::Good);  // outside the set
+    for (const Answer answer : {Answer::Good, Answer::Good, Answer::Wrong, Answer::Good}) {
+        plan.answer(times(7, 6), answer); // slipped, then fluent again
+    }
     plan.day += 1;
     plan.answer(times(7, 3), Answer::Good); // fluent, due again the next day
     PracticePlanner::Overview expected;
-    expected.fluent = 1;
+    expected.fluent = 2;
     expected.learning = 2;
-    expected.fresh = 12 - 3;
-    expected.dueToday = 2;
-    expected.becameFluentThisWeek = 1;
+    expected.fresh = 12 - 4;
+    expected.dueToday = 3;
+    expected.becameFluentThisWeek = 2;
     expected.slippedThisWeek = 1;
     EXPECT_EQ(plan.planner.overview(OpType::Multi, 1, 12, plan.day), expected);
     const auto nextDay = plan.planner.overview(OpType::Multi, 1, 12, plan.day + 1);
-    EXPECT_EQ(nextDay.dueToday, 3);
+    EXPECT_EQ(nextDay.dueToday, 4);
     const auto weekLater = plan.planner.overview(OpType::Multi, 1, 12, plan.day + 7);
     EXPECT_EQ(weekLater.becameFluentThisWeek, 0);
     EXPECT_EQ(weekLater.slippedThisWeek, 0);

@@ -40,14 +40,20 @@ inline bool waitForAnswersWritten(const frmAbacuro &window, qint64 count, int ti
     return window.journalWriter().answersWritten() >= count;
 }
 
+// Chooses the operation with its button and draws a problem with Go.
+inline void chooseAndGo(frmAbacuro &window, OpType op) {
+    auto *button =
+        window.findChild<QLabel *>(QStringLiteral("imgOper_%1").arg(operButtonIndex(op)));
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("imgGo")), Qt::LeftButton);
+}
+
 // Chooses addition of low to high with the plus button and draws a problem with Go.
 inline void startAdding(frmAbacuro &window, std::int16_t low, std::int16_t high) {
     window.ranges().addLow = low;
     window.ranges().addHigh = high;
-    auto *plus = window.findChild<QLabel *>(QStringLiteral("imgOper_15"));
-    QTest::mousePress(plus, Qt::LeftButton);
-    QTest::mouseRelease(plus, Qt::LeftButton);
-    QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("imgGo")), Qt::LeftButton);
+    chooseAndGo(window, OpType::Add);
 }
 
 // The digits of the answer to the addition on screen, right or one too many.
