@@ -210,6 +210,10 @@ PracticePlanDialog::PracticePlanDialog(HistoryStore &store, int child, const QSt
     layout->addWidget(lblProblem);
     layout->addWidget(buttons);
 
+    // Tab in reading order: the choice, the state beside it, then the facts.
+    setTabOrder(optPlan, tvwPlan);
+    setTabOrder(tvwPlan, chkTables[0][0]);
+
     connect(optPlan, &QRadioButton::toggled, this, &PracticePlanDialog::optPlan_Toggled);
     for (const auto &row : chkTables) {
         for (QCheckBox *box : row) {
