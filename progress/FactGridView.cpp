@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -33,7 +34,46 @@ QRect FactGridView::cellRect(int a, int b) const {
 QString FactGridView::factWords(int a, int b) const {
     //: A cell of a fact table as a screen reader reads it: the fact, then how well
     //: it is known ("7 times 8: Correct and quick").
-    return tr("%1: %2").arg(DrillSpeech::expression(a, facts.op, b), fluencyName(facts.at(a, b)));
+    const QString words =
+        tr("%1: %2").arg(DrillSpeech::expression(a, facts.op, b), fluencyName(facts.at(a, b)));
+    if (!ticking) {
+        return words;
+    }
+    if (isCovered(a, b)) {
+        //: A fact in a table the parent ticks, that a whole table picked covers.
+        return tr("%1, picked with its table").arg(words);
+    }
+    //: A fact in a table the parent ticks: "7 times 8: Correct and quick, ticked".
+    return tickedCells.contains(cellOf(a, b)) ? tr("%1, ticked").arg(words)
+                                              : tr("%1, not ticked").arg(words);
+}
+
+void FactGridView::setTickable(bool on) {
+    ticking = on;
+    update();
+}
+
+void FactGridView::setTicked(const std::set<Cell> &cells) {
+    tickedCells = cells;
+    update();
+}
+
+void FactGridView::setCovered(std::function<bool(int a, int b)> covered) {
+    covers = std::move(covered);
+    update();
+}
+
+void FactGridView::toggleCurrent() {
+    if (!ticking || isCovered(current.first, current.second)) {
+        return;
+    }
+    const Cell cell = cellOf(current.first, current.second);
+    if (!tickedCells.erase(cell)) {
+        tickedCells.insert(cell);
+    }
+    update();
+    Q_EMIT tickedChanged();
+    WordTableAccessible::announceCurrent(this, *this);
 }
 
 QSize FactGridView::sizeHint() const {
@@ -43,6 +83,8 @@ QSize FactGridView::sizeHint() const {
 
 void FactGridView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    // Faded while it cannot be used, as the dialog's other controls are.
+    painter.setOpacity(isEnabled() ? 1.0 : 0.45);
     const int c = cellSize();
     const QString sign = ProgressWords::sign(facts.op);
     painter.setPen(QColor(0, 0, 128));
@@ -54,6 +96,18 @@ void FactGridView::paintEvent(QPaintEvent *) {
     for (int a = 1; a <= FactGrid::size; ++a) {
         for (int b = 1; b <= FactGrid::size; ++b) {
             painter.fillRect(cellRect(a, b), fluencyColour(facts.at(a, b)));
+        }
+    }
+    if (ticking) {
+        // A tick in the game's navy; grey where a whole table picks the fact.
+        for (int a = 1; a <= FactGrid::size; ++a) {
+            for (int b = 1; b <= FactGrid::size; ++b) {
+                const bool covered = isCovered(a, b);
+                if (covered || tickedCells.contains(cellOf(a, b))) {
+                    painter.setPen(covered ? QColor(110, 110, 110) : QColor(0, 0, 128));
+                    painter.drawText(cellRect(a, b), Qt::AlignCenter, QStringLiteral("✓"));
+                }
+            }
         }
     }
     if (hasFocus()) {
@@ -86,6 +140,13 @@ void FactGridView::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_End:
         b = FactGrid::size;
         break;
+    case Qt::Key_Space:
+        if (ticking) {
+            toggleCurrent();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;
@@ -99,6 +160,21 @@ void FactGridView::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
     update();
     WordTableAccessible::announceCurrentOnFocus(this, *this);
+}
+
+void FactGridView::mousePressEvent(QMouseEvent *event) {
+    const int c = cellSize();
+    const QPoint at = event->position().toPoint();
+    const int a = at.y() / c;
+    const int b = at.x() / c;
+    if (!ticking || event->button() != Qt::LeftButton || a < 1 || b < 1 || a > FactGrid::size ||
+        b > FactGrid::size) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    current = {a, b};
+    toggleCurrent();
 }
 
 void FactGridView::focusOutEvent(QFocusEvent *event) {

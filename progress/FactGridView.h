@@ -6,10 +6,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <set>
+#include <utility>
+
 // Paints one fact grid: a header row and column of 1..12 and a coloured cell per fact.
 // Sizes are in logical pixels and follow the font. With the focus, the arrow keys move a
 // current cell, marked by a frame. A screen reader reads it as a table of 12 by 12 facts
 // under the numbers 1 to 12 as row and column headers.
+//
+// Made tickable, it is also where a parent picks facts: a click or Space ticks or
+// unticks the fact of a cell (a + b and b + a together). Facts that a whole table
+// picked elsewhere covers show a grey tick and are not changed by a click.
 class FactGridView : public QWidget, public WordTable {
     Q_OBJECT
 
@@ -26,6 +34,16 @@ public:
     // The current cell's a and b, each 1..12; (1, 1) until the arrow keys move it.
     int currentA() const { return current.first; }
     int currentB() const { return current.second; }
+
+    // A fact of the grid as (larger, smaller) operand, each 1..12.
+    using Cell = std::pair<int, int>;
+    static Cell cellOf(int a, int b) { return a >= b ? Cell{a, b} : Cell{b, a}; }
+    void setTickable(bool on);
+    bool tickable() const { return ticking; }
+    void setTicked(const std::set<Cell> &cells);
+    const std::set<Cell> &ticked() const { return tickedCells; }
+    // Which facts are picked already by a whole table; none until set.
+    void setCovered(std::function<bool(int a, int b)> covered);
 
     int tableRows() const override { return FactGrid::size; }
     int tableColumns() const override { return FactGrid::size; }
@@ -46,9 +64,19 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+Q_SIGNALS:
+    void tickedChanged();
 
 private:
     int cellSize() const;
+    bool isCovered(int a, int b) const { return covers && covers(a, b); }
+    // Ticks or unticks the current fact, unless a table covers it.
+    void toggleCurrent();
+    bool ticking = false;
+    std::set<Cell> tickedCells;
+    std::function<bool(int, int)> covers;
     FactGrid facts;
     std::pair<int, int> current{1, 1};
 };

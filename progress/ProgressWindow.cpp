@@ -8,12 +8,15 @@
 #include "JournalExportFile.h"
 #include "ParentLock.h"
 #include "ParentLockEditor.h"
+#include "PracticePlanDialog.h"
 #include "ProblemBanner.h"
 #include "ProgressCharts.h"
 #include "ProgressWords.h"
+#include "RangeSettings.h"
 #include "SessionReport.h"
 #include "SettingsStore.h"
 #include "Translations.h"
+#include "TypingSuggestion.h"
 #include "frmReport.h"
 
 #include <QAbstractItemView>
@@ -22,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -35,7 +39,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStorageInfo>
 #include <QTabBar>
@@ -136,6 +139,7 @@ void ProgressWindow::createControls() {
     cmdRefresh = new QPushButton(tr("&Refresh"), this);
     cmdExport = new QPushButton(tr("E&xport…"), this);
     chkEnabled = new QCheckBox(tr("&Keep a history"), this);
+    cmdPlan = new QPushButton(tr("Pr&actice plan…"), this);
     cmdErase = new QPushButton(tr("Erase &history…"), this);
     cmdLock = new QPushButton(tr("Parent's lo&ck…"), this);
     cmdChildren = new QPushButton(tr("Childre&n…"), this);
@@ -186,6 +190,7 @@ void ProgressWindow::createControls() {
                                                         {cmdRefresh, "cmdRefresh"},
                                                         {cmdExport, "cmdExport"},
                                                         {chkEnabled, "chkEnabled"},
+                                                        {cmdPlan, "cmdPlan"},
                                                         {cmdErase, "cmdErase"},
                                                         {cmdLock, "cmdLock"},
                                                         {cmdChildren, "cmdChildren"},
@@ -199,6 +204,8 @@ void ProgressWindow::createControls() {
                                                         {lblOperations, "lblOperations"},
                                                         {lstPractise, "lstPractise"},
                                                         {spnThreshold, "spnThreshold"},
+                                                        {lblSuggestion, "lblSuggestion"},
+                                                        {cmdUseSuggestion, "cmdUseSuggestion"},
                                                         {lblNoGrid, "lblNoGrid"},
                                                         {tvwSessions, "tvwSessions"},
                                                         {cmdOpenReport, "cmdOpenReport"}};
@@ -260,10 +267,15 @@ QWidget *ProgressWindow::practisePage() {
 QWidget *ProgressWindow::factsPage() {
     auto *page = new QWidget;
     lblThreshold = new QLabel(tr("&Quick within:"), page);
-    spnThreshold = new QSpinBox(page);
-    spnThreshold->setRange(1, 30);
+    // To a tenth of a second, as the suggestion from the typing is.
+    spnThreshold = new QDoubleSpinBox(page);
+    spnThreshold->setLocale(ProgressWords::locale());
+    spnThreshold->setDecimals(1);
+    spnThreshold->setSingleStep(0.1);
+    spnThreshold->setRange(TypingSuggestion::lowestMs / 1000.0,
+                           TypingSuggestion::highestMs / 1000.0);
     spnThreshold->setSuffix(tr(" s"));
-    spnThreshold->setValue(HistoryStore::defaultFluencyThresholdMs / 1000);
+    spnThreshold->setValue(HistoryStore::defaultFluencyThresholdMs / 1000.0);
     lblThreshold->setBuddy(spnThreshold);
     auto *thresholdRow = new QHBoxLayout;
     thresholdRow->addWidget(lblThreshold);
@@ -279,6 +291,18 @@ QWidget *ProgressWindow::factsPage() {
         thresholdRow->addSpacing(8);
     }
     thresholdRow->addStretch(1);
+    lblSuggestion = new QLabel(page);
+    lblSuggestion->setWordWrap(true);
+    lblSuggestion->setTextFormat(Qt::PlainText);
+    // Reached by Tab, so that a screen reader reads the suggestion before its button.
+    lblSuggestion->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    lblSuggestion->setFocusPolicy(Qt::StrongFocus);
+    cmdUseSuggestion = new QPushButton(page);
+    cmdUseSuggestion->hide();
+    auto *suggestionRow = new QHBoxLayout;
+    suggestionRow->addWidget(lblSuggestion, 1);
+    suggestionRow->addWidget(cmdUseSuggestion, 0, Qt::AlignTop);
     lblNoGrid = new QLabel(tr("The fact tables show the addition and multiplication facts from 1 "
                               "to 12. This period has none of them."),
                            page);
@@ -286,6 +310,7 @@ QWidget *ProgressWindow::factsPage() {
     gridRow = new QHBoxLayout;
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(thresholdRow);
+    layout->addLayout(suggestionRow);
     layout->addWidget(lblNoGrid);
     layout->addLayout(gridRow);
     layout->addStretch(1);
@@ -345,6 +370,8 @@ void ProgressWindow::layOutControls() {
     titleRow->addStretch(1);
     titleRow->addWidget(lblChild);
     titleRow->addWidget(cboChild);
+    // Beside the child picker: each child practises in a way of their own.
+    titleRow->addWidget(cmdPlan);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(titleRow);
     layout->addLayout(bar);
@@ -360,15 +387,15 @@ void ProgressWindow::layOutControls() {
 void ProgressWindow::orderFocus() {
     // The pages' controls follow the tab bar, page by page (Tab skips the hidden
     // pages), the charts and grids where they stand, though they are made anew.
-    QList<QWidget *> order = {cboChild, cboPeriod,   cmdRefresh,   cmdExport,    chkEnabled,
-                              cmdErase, cmdLock,     cmdChildren,  cmdLookAside, tabs->tabBar(),
-                              lblDays,  lblProblems, lblDrillTime, lblOperations};
+    QList<QWidget *> order = {cboChild,       cmdPlan,  cboPeriod,   cmdRefresh,   cmdExport,
+                              chkEnabled,     cmdErase, cmdLock,     cmdChildren,  cmdLookAside,
+                              tabs->tabBar(), lblDays,  lblProblems, lblDrillTime, lblOperations};
     for (int i = 0; i < chartRow->count(); ++i) {
         if (QWidget *chart = chartRow->itemAt(i)->widget()) {
             order << chart;
         }
     }
-    order << lstPractise << spnThreshold;
+    order << lstPractise << spnThreshold << lblSuggestion << cmdUseSuggestion;
     for (FactGridView *grid : lblNoGrid->parentWidget()->findChildren<FactGridView *>()) {
         order << grid;
     }
@@ -388,7 +415,10 @@ void ProgressWindow::connectControls() {
     connect(cmdChildren, &QPushButton::clicked, this, &ProgressWindow::cmdChildren_Click);
     connect(cboChild, &QComboBox::currentIndexChanged, this, &ProgressWindow::cboChild_Changed);
     connect(cmdLookAside, &QPushButton::clicked, this, &ProgressWindow::cmdLookAside_Click);
-    connect(spnThreshold, &QSpinBox::valueChanged, this, &ProgressWindow::spnThreshold_Changed);
+    connect(spnThreshold, &QDoubleSpinBox::valueChanged, this,
+            &ProgressWindow::spnThreshold_Changed);
+    connect(cmdUseSuggestion, &QPushButton::clicked, this, &ProgressWindow::cmdUseSuggestion_Click);
+    connect(cmdPlan, &QPushButton::clicked, this, &ProgressWindow::cmdPlan_Click);
     connect(cmdOpenReport, &QPushButton::clicked, this, &ProgressWindow::cmdOpenReport_Click);
     connect(tvwSessions, &QTreeWidget::itemActivated, this, &ProgressWindow::cmdOpenReport_Click);
     connect(tvwSessions, &QTreeWidget::currentItemChanged, this,
@@ -441,7 +471,7 @@ void ProgressWindow::cboPeriod_Changed(int index) {
 ProgressWindow::JournalMark ProgressWindow::journalMark() {
     return {.today = QDate::currentDate(),
             .extent = store.extent(),
-            .thresholdMs = store.fluencyThresholdMs()};
+            .thresholdMs = store.fluencyThresholdMs(shownChild())};
 }
 
 void ProgressWindow::tmrRefresh_Timer() {
@@ -459,7 +489,7 @@ void ProgressWindow::refresh() {
     const QSignalBlocker blockThreshold(spnThreshold);
     chkEnabled->setChecked(store.enabled());
     const int thresholdMs = shownMark.thresholdMs;
-    spnThreshold->setValue(thresholdMs / 1000);
+    spnThreshold->setValue(thresholdMs / 1000.0);
     figures = ProgressSummary::ofPeriod(store, bounds.from, bounds.until, thresholdMs);
     showStoreStatus();
     const bool historyEmpty = !shownMark.extent.anyEntries;
@@ -487,6 +517,9 @@ void ProgressWindow::refresh() {
     showCharts();
     showPractise();
     showGrids();
+    if (tabs->currentWidget() == lblNoGrid->parentWidget()) {
+        showSuggestion();
+    }
     orderFocus();
 }
 
@@ -538,6 +571,8 @@ void ProgressWindow::showStoreStatus() {
     chkEnabled->setEnabled(writable);
     cmdErase->setEnabled(writable);
     spnThreshold->setEnabled(writable);
+    cmdUseSuggestion->setEnabled(writable);
+    cmdPlan->setEnabled(writable);
     cmdExport->setEnabled(store.isOpen());
 }
 
@@ -619,6 +654,43 @@ void ProgressWindow::tabs_Changed() {
     if (tabs->currentWidget() == pgeChildren) {
         showChildren();
     }
+    if (tabs->currentWidget() == lblNoGrid->parentWidget()) {
+        showSuggestion();
+    }
+}
+
+void ProgressWindow::showSuggestion() {
+    // A time kept on one line inside the wrapped sentence.
+    const auto time = [](std::int64_t ms) {
+        return secondsText(ms).replace(QLatin1Char(' '), QChar::Nbsp);
+    };
+    // Typing speeds up as a child grows: the last 30 days, not the whole history.
+    const PeriodBounds month = periodBounds(ProgressPeriod::LastMonth, shownMark.today);
+    const TypingSuggestion typing = TypingSuggestion::of(store.entries(month.from, month.until));
+    suggestedMs = typing.thresholdMs;
+    if (!suggestedMs) {
+        lblSuggestion->setText(
+            tr("No threshold is suggested from the typing yet: that takes at least %1 quick "
+               "right answers (right, with the first digit within %2) of the last 30 days; so "
+               "far: %3.")
+                .arg(TypingSuggestion::fewestAnswers)
+                .arg(time(TypingSuggestion::fluentThinkMs))
+                .arg(typing.answers));
+        cmdUseSuggestion->hide();
+        return;
+    }
+    lblSuggestion->setText(
+        tr("Suggested from the typing: %1. Over %2 quick right answers of the last 30 days, "
+           "the median time from the first digit to Enter is %3; %4 to recall and that time to "
+           "type make the threshold, so that a slow typist is not judged slow at recall.")
+            .arg(time(*suggestedMs))
+            .arg(typing.answers)
+            .arg(time(*typing.medianTypingMs))
+            .arg(time(TypingSuggestion::fluentThinkMs)));
+    cmdUseSuggestion->setText(tr("&Use %1").arg(secondsText(*suggestedMs)));
+    cmdUseSuggestion->setAccessibleName(
+        tr("Use %1 as the threshold").arg(secondsText(*suggestedMs)));
+    cmdUseSuggestion->show();
 }
 
 void ProgressWindow::showFamily() {
@@ -647,6 +719,14 @@ void ProgressWindow::showFamily() {
     // Without children every session is shown, as it always was.
     store.setChild(children.empty() ? std::nullopt : std::optional<int>(family.lastShown()));
     sessionsListed = false;
+}
+
+int ProgressWindow::shownChild() const {
+    if (const std::optional<Child> picked = pickedChild()) {
+        return picked->id;
+    }
+    const int only = family.lastShown();
+    return only != 0 ? only : 1;
 }
 
 std::optional<Child> ProgressWindow::pickedChild() const {
@@ -690,8 +770,8 @@ void ProgressWindow::showChildren() {
     const PeriodBounds week = periodBounds(ProgressPeriod::LastWeek, shownMark.today);
     for (const Child &child : family.children()) {
         store.setChild(child.id);
-        const ProgressSummary figures =
-            ProgressSummary::ofPeriod(store, week.from, week.until, shownMark.thresholdMs);
+        const ProgressSummary figures = ProgressSummary::ofPeriod(
+            store, week.from, week.until, store.fluencyThresholdMs(child.id));
         int judged = 0;
         int correct = 0;
         for (const auto &op : figures.operations) {
@@ -788,9 +868,27 @@ void ProgressWindow::noteChange(HistoryStore::Status status) {
     changeProblem = status == HistoryStore::Status::Ok ? QString() : store.problem();
 }
 
-void ProgressWindow::spnThreshold_Changed(int seconds) {
-    noteChange(store.setFluencyThresholdMs(seconds * 1000));
+void ProgressWindow::spnThreshold_Changed(double seconds) {
+    noteChange(store.setFluencyThresholdMs(shownChild(), qRound(seconds * 1000)));
     refresh();
+}
+
+void ProgressWindow::cmdUseSuggestion_Click() {
+    if (suggestedMs) {
+        spnThreshold->setValue(*suggestedMs / 1000.0);
+    }
+}
+
+void ProgressWindow::cmdPlan_Click() {
+    const int child = shownChild();
+    const std::optional<Child> named = family.byId(child);
+    SettingsStore settings = SettingsStore::forChild(child);
+    DrillRanges ranges;
+    LoadRanges(settings, ranges);
+    PracticePlanDialog dialog(store, child, named ? named->name : QString(), ranges, figures.grids,
+                              store.practiceTries(child), QDate::currentDate().toJulianDay(), this);
+    dialog.exec();
+    activateWindow();
 }
 
 void ProgressWindow::chkEnabled_Toggled(bool on) {

@@ -15,12 +15,12 @@
 class FactGridView;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
@@ -66,7 +66,11 @@ private Q_SLOTS:
     void cboChild_Changed(int index);
     // Adds, renames and removes the family's children.
     void cmdChildren_Click();
-    void spnThreshold_Changed(int seconds);
+    void spnThreshold_Changed(double seconds);
+    // Takes the threshold suggested from the child's typing.
+    void cmdUseSuggestion_Click();
+    // How the child shown practises: by chance or by a practice plan, and its facts.
+    void cmdPlan_Click();
     void chkEnabled_Toggled(bool on);
     void cmdExport_Click();
     void cmdErase_Click();
@@ -97,6 +101,8 @@ private:
     void showCharts();
     void showPractise();
     void showGrids();
+    // The threshold that the shown child's typing suggests, from the last 30 days.
+    void showSuggestion();
     void showSessions();
     // Reads the family again: the picker, the children's page and the child every read
     // sees.
@@ -105,6 +111,9 @@ private:
     void showChildren();
     // The child picked at the top, when there are two or more to pick from.
     std::optional<Child> pickedChild() const;
+    // The child whose figures are shown and whose options are set: the one picked, the
+    // family's one child, or child 1 without a family.
+    int shownChild() const;
     // With a child picked, asks whether the question (%1 the child's name) is of that
     // child alone or of every child, and sets child to that child's id or to none for
     // every child; false when the parent cancels. With none picked: every child, unasked.
@@ -150,6 +159,7 @@ private:
     QPushButton *cmdRefresh = nullptr;
     QPushButton *cmdExport = nullptr;
     QCheckBox *chkEnabled = nullptr;
+    QPushButton *cmdPlan = nullptr;
     QPushButton *cmdErase = nullptr;
     QPushButton *cmdLock = nullptr;
     QLabel *lblProblem = nullptr;
@@ -164,7 +174,10 @@ private:
     QHBoxLayout *chartRow = nullptr;
     QListWidget *lstPractise = nullptr;
     QLabel *lblThreshold = nullptr;
-    QSpinBox *spnThreshold = nullptr;
+    QDoubleSpinBox *spnThreshold = nullptr;
+    QLabel *lblSuggestion = nullptr;
+    QPushButton *cmdUseSuggestion = nullptr;
+    std::optional<int> suggestedMs;
     QHBoxLayout *gridRow = nullptr;
     QLabel *lblNoGrid = nullptr;
     QTreeWidget *tvwSessions = nullptr;

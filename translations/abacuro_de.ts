@@ -416,6 +416,20 @@
         <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, picked with its table</source>
+        <extracomment>A fact in a table the parent ticks, that a whole table picked covers.</extracomment>
+        <translation>%1, mit der ganzen Reihe gewählt</translation>
+    </message>
+    <message>
+        <source>%1, ticked</source>
+        <extracomment>A fact in a table the parent ticks: &quot;7 times 8: Correct and quick, ticked&quot;.</extracomment>
+        <translation>%1, angekreuzt</translation>
+    </message>
+    <message>
+        <source>%1, not ticked</source>
+        <translation>%1, nicht angekreuzt</translation>
+    </message>
 </context>
 <context>
     <name>FamilyFile</name>
@@ -784,6 +798,134 @@
     <message>
         <source>That PIN is not right. OK can be pressed again in %1 s.</source>
         <translation>Diese PIN stimmt nicht. OK geht wieder in %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePlanDialog</name>
+    <message>
+        <source>Abacuro  -  Practice plan</source>
+        <translation>Abacuro  -  Übungsplan</translation>
+    </message>
+    <message>
+        <source>&amp;How your child practises:</source>
+        <translation>&amp;Wie Ihr Kind übt:</translation>
+    </message>
+    <message>
+        <source>&amp;How %1 practises:</source>
+        <translation>&amp;Wie %1 übt:</translation>
+    </message>
+    <message>
+        <source>Plain drill (every problem by chance)</source>
+        <translation>Einfaches Üben (jede Aufgabe zufällig)</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Übungsplan</translation>
+    </message>
+    <message>
+        <source>A practice plan brings back the facts missed or slow soon, and then at growing intervals, among facts already known. The ranges, the judging and the scores stay as they are.</source>
+        <translation>Ein Übungsplan bringt falsche oder langsame Aufgaben bald wieder, dann in wachsenden Abständen, zwischen Aufgaben, die schon sitzen. Zahlenbereiche, Bewertung und Punkte bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Facts the plan practises</source>
+        <translation>&amp;Aufgaben, die der Plan übt</translation>
+    </message>
+    <message>
+        <source>With nothing picked, the plan practises every fact within the ranges; what is picked outside them is left out.</source>
+        <translation>Ist nichts gewählt, übt der Plan jede Aufgabe in den Zahlenbereichen; was außerhalb gewählt ist, bleibt weg.</translation>
+    </message>
+    <message>
+        <source>Adding:</source>
+        <translation>Plus:</translation>
+    </message>
+    <message>
+        <source>Subtracting:</source>
+        <translation>Minus:</translation>
+    </message>
+    <message>
+        <source>Times tables:</source>
+        <translation>Einmaleins:</translation>
+    </message>
+    <message>
+        <source>Adding %1</source>
+        <extracomment>A check box that picks every addition with this number: &quot;Adding 7&quot;.</extracomment>
+        <translation>Plus %1</translation>
+    </message>
+    <message>
+        <source>Subtracting %1</source>
+        <translation>Minus %1</translation>
+    </message>
+    <message>
+        <source>The %1 times table</source>
+        <translation>Die %1er-Reihe</translation>
+    </message>
+    <message>
+        <source>Adding within &amp;10</source>
+        <translation>Plus bis &amp;10</translation>
+    </message>
+    <message>
+        <source>Adding within &amp;20</source>
+        <translation>Plus bis &amp;20</translation>
+    </message>
+    <message>
+        <source>Or tick single facts in the tables, by a click or by the arrow keys and Space; the colours show how well each is known:</source>
+        <translation>Oder einzelne Aufgaben in den Tafeln ankreuzen, per Klick oder mit den Pfeiltasten und der Leertaste; die Farben zeigen, wie gut jede sitzt:</translation>
+    </message>
+    <message>
+        <source>Where the plan&apos;s facts stand today, as last saved:</source>
+        <translation>Wo die Aufgaben des gespeicherten Plans heute stehen:</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Sitzt</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Im Lernen</translation>
+    </message>
+    <message>
+        <source>Not yet tried</source>
+        <translation>Noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Heute fällig</translation>
+    </message>
+    <message>
+        <source>Slipped this week</source>
+        <translation>Diese Woche vergessen</translation>
+    </message>
+    <message>
+        <source>The plan today</source>
+        <translation>Der Plan heute</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>The facts saved for the plan could not be read; pick them again.</source>
+        <translation>Die für den Plan gespeicherten Aufgaben ließen sich nicht lesen; bitte neu wählen.</translation>
+    </message>
+    <message>
+        <source>Facts within the ranges: addition %1, subtraction %2, multiplication %3.</source>
+        <translation>Aufgaben in den Zahlenbereichen: Addition %1, Subtraktion %2, Multiplikation %3.</translation>
+    </message>
+    <message>
+        <source>None of the facts picked lies within the ranges (addition %1 to %2, subtraction %3 to %4, multiplication %5 to %6), so the plan was not saved. Pick other facts, or change the ranges in the game.</source>
+        <translation>Keine der gewählten Aufgaben liegt in den Zahlenbereichen (Addition %1 bis %2, Subtraktion %3 bis %4, Multiplikation %5 bis %6), darum wurde der Plan nicht gespeichert. Wählen Sie andere Aufgaben oder ändern Sie die Zahlenbereiche im Spiel.</translation>
+    </message>
+    <message>
+        <source>The practice plan could not be saved: %1</source>
+        <translation>Der Übungsplan konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Became fluent this week</source>
+        <translation>Diese Woche gelernt</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1321,26 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     <message>
         <source>Erase the practice history of %1 alone, or of every child? What is erased is removed from this computer, and this cannot be undone.</source>
         <translation>Nur den Übungsverlauf von %1 löschen oder den aller Kinder? Was gelöscht wird, wird von diesem Computer entfernt, und das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Pr&amp;actice plan…</source>
+        <translation>Übungs&amp;plan…</translation>
+    </message>
+    <message>
+        <source>No threshold is suggested from the typing yet: that takes at least %1 quick right answers (right, with the first digit within %2) of the last 30 days; so far: %3.</source>
+        <translation>Aus dem Tippen wird noch keine Schwelle vorgeschlagen: Dafür braucht es mindestens %1 schnelle richtige Antworten (richtig, die erste Ziffer innerhalb von %2) der letzten 30 Tage; bisher: %3.</translation>
+    </message>
+    <message>
+        <source>Suggested from the typing: %1. Over %2 quick right answers of the last 30 days, the median time from the first digit to Enter is %3; %4 to recall and that time to type make the threshold, so that a slow typist is not judged slow at recall.</source>
+        <translation>Vorschlag aus dem Tippen: %1. Bei %2 schnellen richtigen Antworten der letzten 30 Tage liegt der Median der Zeit von der ersten Ziffer bis zur Eingabetaste bei %3; %4 zum Erinnern und diese Zeit zum Tippen ergeben die Schwelle, damit ein langsamer Tipper nicht als langsam im Rechnen gilt.</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>%1 &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Use %1 as the threshold</source>
+        <translation>%1 als Schwelle übernehmen</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,20 @@
         <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, picked with its table</source>
+        <extracomment>A fact in a table the parent ticks, that a whole table picked covers.</extracomment>
+        <translation>%1, elegida con su tabla</translation>
+    </message>
+    <message>
+        <source>%1, ticked</source>
+        <extracomment>A fact in a table the parent ticks: &quot;7 times 8: Correct and quick, ticked&quot;.</extracomment>
+        <translation>%1, marcada</translation>
+    </message>
+    <message>
+        <source>%1, not ticked</source>
+        <translation>%1, sin marcar</translation>
+    </message>
 </context>
 <context>
     <name>FamilyFile</name>
@@ -784,6 +798,134 @@
     <message>
         <source>That PIN is not right. OK can be pressed again in %1 s.</source>
         <translation>Ese PIN no es el correcto. Podrá pulsar Aceptar de nuevo dentro de %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePlanDialog</name>
+    <message>
+        <source>Abacuro  -  Practice plan</source>
+        <translation>Abacuro  -  Plan de práctica</translation>
+    </message>
+    <message>
+        <source>&amp;How your child practises:</source>
+        <translation>&amp;Cómo practica su hijo o hija:</translation>
+    </message>
+    <message>
+        <source>&amp;How %1 practises:</source>
+        <translation>&amp;Cómo practica %1:</translation>
+    </message>
+    <message>
+        <source>Plain drill (every problem by chance)</source>
+        <translation>Práctica libre (cada operación al azar)</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Plan de práctica</translation>
+    </message>
+    <message>
+        <source>A practice plan brings back the facts missed or slow soon, and then at growing intervals, among facts already known. The ranges, the judging and the scores stay as they are.</source>
+        <translation>Un plan de práctica vuelve a poner pronto las operaciones falladas o lentas, y después a intervalos cada vez mayores, entre operaciones ya sabidas. Los rangos, la corrección y las puntuaciones no cambian.</translation>
+    </message>
+    <message>
+        <source>&amp;Facts the plan practises</source>
+        <translation>&amp;Operaciones que practica el plan</translation>
+    </message>
+    <message>
+        <source>With nothing picked, the plan practises every fact within the ranges; what is picked outside them is left out.</source>
+        <translation>Si no se elige nada, el plan practica todas las operaciones de los rangos; lo que se elija fuera de ellos se deja de lado.</translation>
+    </message>
+    <message>
+        <source>Adding:</source>
+        <translation>Sumar:</translation>
+    </message>
+    <message>
+        <source>Subtracting:</source>
+        <translation>Restar:</translation>
+    </message>
+    <message>
+        <source>Times tables:</source>
+        <translation>Tablas de multiplicar:</translation>
+    </message>
+    <message>
+        <source>Adding %1</source>
+        <extracomment>A check box that picks every addition with this number: &quot;Adding 7&quot;.</extracomment>
+        <translation>Sumar %1</translation>
+    </message>
+    <message>
+        <source>Subtracting %1</source>
+        <translation>Restar %1</translation>
+    </message>
+    <message>
+        <source>The %1 times table</source>
+        <translation>La tabla del %1</translation>
+    </message>
+    <message>
+        <source>Adding within &amp;10</source>
+        <translation>Sumas hasta &amp;10</translation>
+    </message>
+    <message>
+        <source>Adding within &amp;20</source>
+        <translation>Sumas hasta &amp;20</translation>
+    </message>
+    <message>
+        <source>Or tick single facts in the tables, by a click or by the arrow keys and Space; the colours show how well each is known:</source>
+        <translation>O marque operaciones sueltas en las tablas, con un clic o con las flechas y Espacio; los colores muestran lo bien que se sabe cada una:</translation>
+    </message>
+    <message>
+        <source>Where the plan&apos;s facts stand today, as last saved:</source>
+        <translation>Cómo van hoy las operaciones del plan guardado:</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Sabidas</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Aprendiendo</translation>
+    </message>
+    <message>
+        <source>Not yet tried</source>
+        <translation>Sin probar</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Para hoy</translation>
+    </message>
+    <message>
+        <source>Slipped this week</source>
+        <translation>Olvidadas esta semana</translation>
+    </message>
+    <message>
+        <source>The plan today</source>
+        <translation>El plan hoy</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>The facts saved for the plan could not be read; pick them again.</source>
+        <translation>No se han podido leer las operaciones guardadas para el plan; vuelva a elegirlas.</translation>
+    </message>
+    <message>
+        <source>Facts within the ranges: addition %1, subtraction %2, multiplication %3.</source>
+        <translation>Operaciones dentro de los rangos: suma %1, resta %2, multiplicación %3.</translation>
+    </message>
+    <message>
+        <source>None of the facts picked lies within the ranges (addition %1 to %2, subtraction %3 to %4, multiplication %5 to %6), so the plan was not saved. Pick other facts, or change the ranges in the game.</source>
+        <translation>Ninguna de las operaciones elegidas está dentro de los rangos (suma de %1 a %2, resta de %3 a %4, multiplicación de %5 a %6), así que el plan no se ha guardado. Elija otras operaciones o cambie los rangos en el juego.</translation>
+    </message>
+    <message>
+        <source>The practice plan could not be saved: %1</source>
+        <translation>No se ha podido guardar el plan de práctica: %1</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Became fluent this week</source>
+        <translation>Aprendidas esta semana</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1321,26 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     <message>
         <source>Erase the practice history of %1 alone, or of every child? What is erased is removed from this computer, and this cannot be undone.</source>
         <translation>¿Borrar solo el historial de práctica de %1 o el de todos los niños? Lo que se borra se elimina de este ordenador, y no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Pr&amp;actice plan…</source>
+        <translation>Plan de práct&amp;ica…</translation>
+    </message>
+    <message>
+        <source>No threshold is suggested from the typing yet: that takes at least %1 quick right answers (right, with the first digit within %2) of the last 30 days; so far: %3.</source>
+        <translation>Todavía no se propone ningún umbral a partir de la escritura: hacen falta al menos %1 respuestas correctas y rápidas (correctas, con la primera cifra en menos de %2) de los últimos 30 días; hasta ahora: %3.</translation>
+    </message>
+    <message>
+        <source>Suggested from the typing: %1. Over %2 quick right answers of the last 30 days, the median time from the first digit to Enter is %3; %4 to recall and that time to type make the threshold, so that a slow typist is not judged slow at recall.</source>
+        <translation>Propuesta a partir de la escritura: %1. En %2 respuestas correctas y rápidas de los últimos 30 días, la mediana del tiempo de la primera cifra a Intro es %3; %4 para recordar más ese tiempo de escritura dan el umbral, para que quien escribe despacio no parezca lento al recordar.</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>Ad&amp;optar %1</translation>
+    </message>
+    <message>
+        <source>Use %1 as the threshold</source>
+        <translation>Adoptar %1 como umbral</translation>
     </message>
 </context>
 <context>

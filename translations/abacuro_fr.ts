@@ -416,6 +416,20 @@
         <extracomment>A cell of a fact table as a screen reader reads it: the fact, then how well it is known (&quot;7 times 8: Correct and quick&quot;).</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1, picked with its table</source>
+        <extracomment>A fact in a table the parent ticks, that a whole table picked covers.</extracomment>
+        <translation>%1, choisi avec sa table</translation>
+    </message>
+    <message>
+        <source>%1, ticked</source>
+        <extracomment>A fact in a table the parent ticks: &quot;7 times 8: Correct and quick, ticked&quot;.</extracomment>
+        <translation>%1, coché</translation>
+    </message>
+    <message>
+        <source>%1, not ticked</source>
+        <translation>%1, non coché</translation>
+    </message>
 </context>
 <context>
     <name>FamilyFile</name>
@@ -784,6 +798,134 @@
     <message>
         <source>That PIN is not right. OK can be pressed again in %1 s.</source>
         <translation>Ce code PIN n&apos;est pas le bon. OK sera de nouveau possible dans %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePlanDialog</name>
+    <message>
+        <source>Abacuro  -  Practice plan</source>
+        <translation>Abacuro  -  Plan d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>&amp;How your child practises:</source>
+        <translation>Co&amp;mment votre enfant s&apos;entraîne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;How %1 practises:</source>
+        <translation>Co&amp;mment %1 s&apos;entraîne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Plain drill (every problem by chance)</source>
+        <translation>Entraînement simple (chaque calcul au hasard)</translation>
+    </message>
+    <message>
+        <source>Practice plan</source>
+        <translation>Plan d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>A practice plan brings back the facts missed or slow soon, and then at growing intervals, among facts already known. The ranges, the judging and the scores stay as they are.</source>
+        <translation>Un plan d&apos;entraînement ramène vite les calculs ratés ou lents, puis à intervalles croissants, parmi des calculs déjà sus. Les plages de nombres, la correction et les scores restent les mêmes.</translation>
+    </message>
+    <message>
+        <source>&amp;Facts the plan practises</source>
+        <translation>&amp;Calculs que le plan fait travailler</translation>
+    </message>
+    <message>
+        <source>With nothing picked, the plan practises every fact within the ranges; what is picked outside them is left out.</source>
+        <translation>Si rien n&apos;est choisi, le plan fait travailler tous les calculs des plages de nombres&#xa0;; ce qui est choisi en dehors est laissé de côté.</translation>
+    </message>
+    <message>
+        <source>Adding:</source>
+        <translation>Additions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Subtracting:</source>
+        <translation>Soustractions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Times tables:</source>
+        <translation>Tables de multiplication&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Adding %1</source>
+        <extracomment>A check box that picks every addition with this number: &quot;Adding 7&quot;.</extracomment>
+        <translation>Additions avec %1</translation>
+    </message>
+    <message>
+        <source>Subtracting %1</source>
+        <translation>Soustractions avec %1</translation>
+    </message>
+    <message>
+        <source>The %1 times table</source>
+        <translation>La table de %1</translation>
+    </message>
+    <message>
+        <source>Adding within &amp;10</source>
+        <translation>Additions jusqu&apos;à &amp;10</translation>
+    </message>
+    <message>
+        <source>Adding within &amp;20</source>
+        <translation>Additions jusqu&apos;à &amp;20</translation>
+    </message>
+    <message>
+        <source>Or tick single facts in the tables, by a click or by the arrow keys and Space; the colours show how well each is known:</source>
+        <translation>Ou cochez des calculs un par un dans les tables, d&apos;un clic ou avec les flèches et Espace&#xa0;; les couleurs montrent s&apos;ils sont bien sus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Where the plan&apos;s facts stand today, as last saved:</source>
+        <translation>Où en sont aujourd&apos;hui les calculs du plan enregistré&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Sus</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Not yet tried</source>
+        <translation>Pas encore faits</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>À revoir aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Slipped this week</source>
+        <translation>Oubliés cette semaine</translation>
+    </message>
+    <message>
+        <source>The plan today</source>
+        <translation>Le plan aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>The facts saved for the plan could not be read; pick them again.</source>
+        <translation>Les calculs enregistrés pour le plan n&apos;ont pas pu être lus&#xa0;; choisissez-les à nouveau.</translation>
+    </message>
+    <message>
+        <source>Facts within the ranges: addition %1, subtraction %2, multiplication %3.</source>
+        <translation>Calculs dans les plages de nombres&#xa0;: addition %1, soustraction %2, multiplication %3.</translation>
+    </message>
+    <message>
+        <source>None of the facts picked lies within the ranges (addition %1 to %2, subtraction %3 to %4, multiplication %5 to %6), so the plan was not saved. Pick other facts, or change the ranges in the game.</source>
+        <translation>Aucun des calculs choisis n&apos;est dans les plages de nombres (addition de %1 à %2, soustraction de %3 à %4, multiplication de %5 à %6)&#xa0;: le plan n&apos;a donc pas été enregistré. Choisissez d&apos;autres calculs, ou changez les plages dans le jeu.</translation>
+    </message>
+    <message>
+        <source>The practice plan could not be saved: %1</source>
+        <translation>Le plan d&apos;entraînement n&apos;a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>Became fluent this week</source>
+        <translation>Sus cette semaine</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1321,26 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     <message>
         <source>Erase the practice history of %1 alone, or of every child? What is erased is removed from this computer, and this cannot be undone.</source>
         <translation>Effacer l&apos;historique des exercices de %1 seul, ou celui de tous les enfants&#xa0;? Ce qui est effacé est supprimé de cet ordinateur, sans retour possible.</translation>
+    </message>
+    <message>
+        <source>Pr&amp;actice plan…</source>
+        <translation>Plan d&apos;entraîne&amp;ment…</translation>
+    </message>
+    <message>
+        <source>No threshold is suggested from the typing yet: that takes at least %1 quick right answers (right, with the first digit within %2) of the last 30 days; so far: %3.</source>
+        <translation>Aucun seuil n&apos;est encore proposé d&apos;après la frappe&#xa0;: il faut au moins %1 réponses justes et rapides (justes, le premier chiffre en moins de %2) des 30 derniers jours&#xa0;; pour l&apos;instant&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Suggested from the typing: %1. Over %2 quick right answers of the last 30 days, the median time from the first digit to Enter is %3; %4 to recall and that time to type make the threshold, so that a slow typist is not judged slow at recall.</source>
+        <translation>Proposé d&apos;après la frappe&#xa0;: %1. Sur %2 réponses justes et rapides des 30 derniers jours, le temps médian du premier chiffre à Entrée est de %3&#xa0;; %4 pour se souvenir plus ce temps de frappe font le seuil, pour qu&apos;un enfant qui tape lentement ne soit pas jugé lent à retrouver le résultat.</translation>
+    </message>
+    <message>
+        <source>&amp;Use %1</source>
+        <translation>Uti&amp;liser %1</translation>
+    </message>
+    <message>
+        <source>Use %1 as the threshold</source>
+        <translation>Utiliser %1 comme seuil</translation>
     </message>
 </context>
 <context>

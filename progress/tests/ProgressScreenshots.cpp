@@ -8,6 +8,7 @@
 #include "FamilyFile.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
+#include "PracticePlanDialog.h"
 #include "ProgressWindow.h"
 #include "SavedPicture.h"
 #include "TestLanguage.h"
@@ -16,12 +17,16 @@
 #include <utility>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -158,9 +163,47 @@ int main(int argc, char **argv) {
         tabs->setCurrentIndex(tabs->count() - 1);
         written = save(window, folder, QStringLiteral("progress-children-side")) && written;
         family.load();
-        ChildrenDialog dialog(family, store, &window);
-        dialog.show();
-        written = save(dialog, folder, QStringLiteral("progress-children-dialog")) && written;
+        {
+            ChildrenDialog dialog(family, store, &window);
+            dialog.show();
+            written = save(dialog, folder, QStringLiteral("progress-children-dialog")) && written;
+        }
+        // Ben's facts page: too few answers for a threshold from the typing.
+        window.findChild<QComboBox *>(QStringLiteral("cboChild"))->setCurrentIndex(1);
+        tabs->setCurrentIndex(2);
+        written = save(window, folder, QStringLiteral("progress-facts-no-suggestion")) && written;
+        window.findChild<QComboBox *>(QStringLiteral("cboChild"))->setCurrentIndex(0);
+
+        // Ana's practice plan: the 7 and 8 times tables, adding within 10 and two facts
+        // ticked, over the colours of her last 30 days, and where its facts stand.
+        FactSet facts;
+        facts.addTable(OpType::Multi, 7);
+        facts.addTable(OpType::Multi, 8);
+        facts.addWithin(OpType::Add, 10);
+        facts.addFact(FactKey::of(OpType::Add, 9, 6));
+        facts.addFact(FactKey::of(OpType::Multi, 6, 4));
+        store.setPracticeChoice(1,
+                                {.plan = true, .factSet = QString::fromStdString(facts.toText())});
+        const std::int64_t today = QDate::currentDate().toJulianDay();
+        {
+            PracticePlanDialog plan(store, 1, QStringLiteral("Ana"), DrillRanges::defaults(),
+                                    window.summary().grids, store.practiceTries(1), today, &window);
+            plan.show();
+            written = save(plan, folder, QStringLiteral("progress-plan")) && written;
+        }
+        // The 12 times table alone, with multiplication from 3 to 5: refused.
+        {
+            DrillRanges narrow = DrillRanges::defaults();
+            narrow.addLow = 11;
+            narrow.multiHigh = 5;
+            PracticePlanDialog plan(store, 2, QStringLiteral("Maximiliana Constanza"), narrow, {},
+                                    store.practiceTries(2), today, &window);
+            plan.show();
+            plan.findChild<QRadioButton *>(QStringLiteral("optPlan"))->click();
+            plan.findChild<QCheckBox *>(QStringLiteral("chkTable13_12"))->click();
+            plan.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+            written = save(plan, folder, QStringLiteral("progress-plan-refused")) && written;
+        }
     }
     return written ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
-#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(shownColour(*multi, 8, 7), fluencyColour(Fluency::Wrong));
         QCOMPARE(shownColour(*multi, 11, 11), fluencyColour(Fluency::NotMet));
 
-        s.child<QSpinBox>("spnThreshold")->setValue(10);
+        s.child<QDoubleSpinBox>("spnThreshold")->setValue(10);
         QCOMPARE(s.store->fluencyThresholdMs(), 10000);
         multi = grid(s, OpType::Multi);
         QCOMPARE(shownColour(*multi, 9, 3), fluencyColour(Fluency::Fluent));
