@@ -36,6 +36,10 @@ QString FactGridView::factWords(int a, int b) const {
     return tr("%1: %2").arg(DrillSpeech::expression(a, facts.op, b), fluencyName(facts.at(a, b)));
 }
 
+QColor FactGridView::cellColour(int a, int b) const {
+    return fluencyColour(facts.at(a, b));
+}
+
 QSize FactGridView::sizeHint() const {
     const int c = cellSize();
     return QSize((FactGrid::size + 1) * c, (FactGrid::size + 1) * c);
@@ -53,7 +57,7 @@ void FactGridView::paintEvent(QPaintEvent *) {
     }
     for (int a = 1; a <= FactGrid::size; ++a) {
         for (int b = 1; b <= FactGrid::size; ++b) {
-            painter.fillRect(cellRect(a, b), fluencyColour(facts.at(a, b)));
+            painter.fillRect(cellRect(a, b), cellColour(a, b));
         }
     }
     if (hasFocus()) {

@@ -1,0 +1,131 @@
+// The teacher's window offscreen: it says plainly when the server is away, without
+// hanging; on the private server it lists the class, sorts it by each figure and opens a
+// child's progress as the home window shows it.
+#include "ClassWindow.h"
+#include "AccessKeys.h"
+#include "ClassChildrenModel.h"
+#include "ClassFixture.h"
+#include "HistoryFixture.h"
+#include "HistoryStore.h"
+#include "ProgressWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int waitMs = 20000;
+
+template <typename T> T *control(const QWidget &window, const char *name) {
+    return window.findChild<T *>(QLatin1String(name));
+}
+
+// The logins down the list as it is sorted.
+QStringList shownLogins(const QTableView &table) {
+    QStringList logins;
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        logins << table.model()->index(row, ClassChildrenModel::Login).data().toString();
+    }
+    return logins;
+}
+
+TEST(ClassWindowTest, AServerThatIsAwayIsSaidPlainlyAndNothingHangs) {
+    // A port of this machine where nothing listens (below 1024, kept for services).
+    ClassWindow window(QStringLiteral("host=127.0.0.1 port=9 dbname=abacuro user=teacher "
+                                      "sslmode=require connect_timeout=5"));
+    window.show();
+    EXPECT_TRUE(window.busy());
+    EXPECT_TRUE(control<QProgressBar>(window, "prgBusy")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(window, "cmdRefresh")->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.busy(); }, waitMs));
+    auto *problem = control<QLabel>(window, "lblProblem");
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_TRUE(problem->text().contains(QStringLiteral("The class server cannot be reached.")))
+        << qPrintable(problem->text());
+    EXPECT_FALSE(control<QProgressBar>(window, "prgBusy")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(window, "cmdRefresh")->isEnabled());
+    const AccessKeys keys = AccessKeys::of(window);
+    EXPECT_TRUE(keys.twice.isEmpty()) << qPrintable(keys.twice);
+}
+
+class ClassWindowOnServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture = std::make_unique<ClassFixture>();
+        if (!fixture->unavailable().isEmpty()) {
+            GTEST_SKIP() << qPrintable(fixture->unavailable());
+        }
+        ASSERT_TRUE(fixture->addClass(QStringLiteral("4b")));
+        ASSERT_TRUE(fixture->addMember(fixture->login(QStringLiteral("teacher")),
+                                       QStringLiteral("4b"), "teacher"));
+        const QDate today = QDate::currentDate();
+        // ada: three right of four; bo: one right of one; cy: nothing this week.
+        const std::pair<const char *, std::vector<std::pair<const char *, const char *>>>
+            children[] = {{"ada", {{"3+4", "7"}, {"5+5", "10"}, {"6x7", "41"}, {"6x7", "42"}}},
+                          {"bo", {{"2+2", "4"}}},
+                          {"cy", {}}};
+        for (const auto &[name, answers] : children) {
+            const QString login = fixture->login(QLatin1String(name));
+            ASSERT_TRUE(fixture->addMember(login, QStringLiteral("4b"), "child"));
+            HistoryStore store(dir.filePath(login + QStringLiteral(".sqlite")));
+            HistoryFixture rows(store);
+            rows.session(QDateTime(today, QTime(8, 0)));
+            for (const auto &[problem, typed] : answers) {
+                rows.answer(problem, QLatin1String(typed), 1500);
+            }
+            ASSERT_TRUE(fixture->ship(login, store));
+        }
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ClassFixture> fixture;
+};
+
+TEST_F(ClassWindowOnServerTest, TheListSortsByEachFigureAndOpensAChildsProgress) {
+    ClassWindow window(fixture->as(fixture->login(QStringLiteral("teacher"))));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.busy(); }, waitMs));
+    EXPECT_FALSE(control<QLabel>(window, "lblProblem")->isVisible())
+        << qPrintable(control<QLabel>(window, "lblProblem")->text());
+    auto *table = control<QTableView>(window, "tblChildren");
+    const QString ada = fixture->login(QStringLiteral("ada"));
+    const QString bo = fixture->login(QStringLiteral("bo"));
+    const QString cy = fixture->login(QStringLiteral("cy"));
+    EXPECT_EQ(shownLogins(*table), (QStringList{ada, bo, cy}));
+    // Right answers: none this week sorts below any share; 75 % below 100 %.
+    table->sortByColumn(ClassChildrenModel::Accuracy, Qt::DescendingOrder);
+    EXPECT_EQ(shownLogins(*table), (QStringList{bo, ada, cy}));
+    EXPECT_EQ(table->model()->index(1, ClassChildrenModel::Accuracy).data().toString(),
+              QStringLiteral("75 %"));
+    table->sortByColumn(ClassChildrenModel::Problems, Qt::DescendingOrder);
+    EXPECT_EQ(shownLogins(*table).front(), ada);
+
+    QWidget *shown = nullptr;
+    QObject::connect(&window, &ClassWindow::childShown, [&](QWidget *w) { shown = w; });
+    table->setCurrentIndex(table->model()->index(0, 0));
+    control<QPushButton>(window, "cmdOpenChild")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown != nullptr; }, waitMs));
+    auto *progress = qobject_cast<ProgressWindow *>(shown);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->windowTitle().contains(ada));
+    EXPECT_EQ(progress->summary().answers, 4);
+    progress->close();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
