@@ -139,6 +139,8 @@ void ProgressWindow::createControls() {
     cmdErase = new QPushButton(tr("Erase &history…"), this);
     cmdLock = new QPushButton(tr("Parent's lo&ck…"), this);
     cmdChildren = new QPushButton(tr("Childre&n…"), this);
+    cmdOpenClass = new QPushButton(tr("Open a cl&ass…"), this);
+    cmdOpenClass->hide();
     lblChild = new QLabel(tr("Chil&d:"), this);
     cboChild = new QComboBox(this);
     lblChild->setBuddy(cboChild);
@@ -189,6 +191,7 @@ void ProgressWindow::createControls() {
                                                         {cmdErase, "cmdErase"},
                                                         {cmdLock, "cmdLock"},
                                                         {cmdChildren, "cmdChildren"},
+                                                        {cmdOpenClass, "cmdOpenClass"},
                                                         {cboChild, "cboChild"},
                                                         {tvwChildren, "tvwChildren"},
                                                         {cmdLookAside, "cmdLookAside"},
@@ -343,6 +346,7 @@ void ProgressWindow::layOutControls() {
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(lblTitle);
     titleRow->addStretch(1);
+    titleRow->addWidget(cmdOpenClass);
     titleRow->addWidget(lblChild);
     titleRow->addWidget(cboChild);
     auto *layout = new QVBoxLayout(this);
@@ -360,9 +364,9 @@ void ProgressWindow::layOutControls() {
 void ProgressWindow::orderFocus() {
     // The pages' controls follow the tab bar, page by page (Tab skips the hidden
     // pages), the charts and grids where they stand, though they are made anew.
-    QList<QWidget *> order = {cboChild, cboPeriod,   cmdRefresh,   cmdExport,    chkEnabled,
-                              cmdErase, cmdLock,     cmdChildren,  cmdLookAside, tabs->tabBar(),
-                              lblDays,  lblProblems, lblDrillTime, lblOperations};
+    QList<QWidget *> order = {cmdOpenClass,   cboChild, cboPeriod,   cmdRefresh,   cmdExport,
+                              chkEnabled,     cmdErase, cmdLock,     cmdChildren,  cmdLookAside,
+                              tabs->tabBar(), lblDays,  lblProblems, lblDrillTime, lblOperations};
     for (int i = 0; i < chartRow->count(); ++i) {
         if (QWidget *chart = chartRow->itemAt(i)->widget()) {
             order << chart;
@@ -386,6 +390,11 @@ void ProgressWindow::connectControls() {
     connect(cmdErase, &QPushButton::clicked, this, &ProgressWindow::cmdErase_Click);
     connect(cmdLock, &QPushButton::clicked, this, &ProgressWindow::cmdLock_Click);
     connect(cmdChildren, &QPushButton::clicked, this, &ProgressWindow::cmdChildren_Click);
+    connect(cmdOpenClass, &QPushButton::clicked, this, [this] {
+        if (classOpener) {
+            classOpener();
+        }
+    });
     connect(cboChild, &QComboBox::currentIndexChanged, this, &ProgressWindow::cboChild_Changed);
     connect(cmdLookAside, &QPushButton::clicked, this, &ProgressWindow::cmdLookAside_Click);
     connect(spnThreshold, &QSpinBox::valueChanged, this, &ProgressWindow::spnThreshold_Changed);
@@ -427,6 +436,11 @@ void ProgressWindow::announceCurrentSession() {
     QAccessibleEvent focus(tvwSessions, QAccessible::Focus);
     focus.setChild(list->indexOfChild(cell));
     QAccessible::updateAccessibility(&focus);
+}
+
+void ProgressWindow::setClassOpener(std::function<void()> open) {
+    classOpener = std::move(open);
+    cmdOpenClass->setVisible(static_cast<bool>(classOpener));
 }
 
 void ProgressWindow::setPeriod(ProgressPeriod period) {

@@ -71,9 +71,8 @@ QWidget *ClassHeatMapView::legend(int children, QWidget *parent) {
         swatch->setFixedSize(side, side);
         swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
                                   .arg(stepColour(step).name()));
-        const QString counts = low == high ? QString::number(low)
-                                           //: A range of counts of children: "7–12".
-                                           : tr("%1–%2").arg(low).arg(high);
+        const QString counts =
+            low == high ? QString::number(low) : QStringLiteral("%1–%2").arg(low).arg(high);
         auto *label = new QLabel(counts, box);
         row->addSpacing(side / 2);
         row->addWidget(swatch);

@@ -1,6 +1,7 @@
 #include "ClassReads.h"
 
 #include "ClassRows.h"
+#include "ClassViewIndexes.h"
 #include "EntryFacts.h"
 #include "JournalCodes.h"
 #include "JournalRows.h"
@@ -51,14 +52,13 @@ QString factMapsSql() {
                "(%1) k(login) "
                "CROSS JOIN (SELECT op, a, b FROM unnest(ARRAY[?, ?]::text[]) o(op), "
                "generate_series(1, 12) a, generate_series(1, 12) b WHERE a <= b) f "
-               "CROSS JOIN LATERAL (SELECT bool_and(x.verdict = ? AND x.answer_ms <= ?) AS fluent "
-               "FROM (SELECT verdict, answer_ms FROM abacuro.answers an WHERE an.login = k.login "
-               "AND an.operation = f.op AND least(an.num1, an.num2) = f.a "
-               "AND greatest(an.num1, an.num2) = f.b "
-               "AND (an.verdict = ? OR an.typed <> '') AND an.drawn_as <> ? "
+               "CROSS JOIN LATERAL (SELECT bool_and(x.verdict = ? AND x.answer_ms <= ?) AS "
+               "fluent FROM (SELECT verdict, answer_ms FROM abacuro.answers an "
+               "WHERE an.login = k.login AND (%2) = (f.op, f.a, f.b) AND %3 "
                "ORDER BY an.at DESC, an.local_id DESC LIMIT ?) x) t "
                "GROUP BY f.op, f.a, f.b")
-        .arg(ClassReads::childrenSql());
+        .arg(ClassReads::childrenSql(), ClassViewIndexes::factKeySql(),
+             ClassViewIndexes::isTrySql());
 }
 
 QString fail(const QSqlQuery &query, QString *problem) {
@@ -100,8 +100,7 @@ std::vector<ClassReads::Statement> ClassReads::statements(QDate today, int thres
             {weekProblemsDoneSql(), {from, until}},
             {factMapsSql(),
              {code(operationCode(mappedOps[0])), code(operationCode(mappedOps[1])),
-              code(correctCode), thresholdMs, code(solvedCode), code(operationCode(OpType::None)),
-              ProgressSummary::latestTries}}};
+              code(correctCode), thresholdMs, ProgressSummary::latestTries}}};
 }
 
 std::optional<ClassFigures> ClassReads::figures(QDate today, int thresholdMs, QString *problem) {

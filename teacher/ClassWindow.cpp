@@ -15,9 +15,11 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -53,6 +55,24 @@ ClassWindow::ClassWindow(const QString &service, QWidget *parent)
     connectControls();
     refresh();
     tmrRefresh->start(refreshMs);
+}
+
+ClassWindow *ClassWindow::askAndOpen(QWidget *parent) {
+    bool ok = false;
+    const QString service =
+        QInputDialog::getText(parent, tr("Open a class"),
+                              tr("The class server, as the school gave it: the name of a "
+                                 "service of pg_service.conf, or an address such as "
+                                 "host=school.example dbname=abacuro user=teacher"),
+                              QLineEdit::Normal, QString(), &ok)
+            .trimmed();
+    if (!ok || service.isEmpty()) {
+        return nullptr;
+    }
+    auto *window = new ClassWindow(service);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
 }
 
 ClassWindow::~ClassWindow() {
@@ -200,8 +220,9 @@ void ClassWindow::connectControls() {
             });
     connect(reader, &ClassReader::exported, this, [this](const QString &path, qint64 rows) {
         end();
-        showDone(tr("%n answers were exported to %1.", nullptr, static_cast<int>(rows))
-                     .arg(QDir::toNativeSeparators(path)));
+        Q_UNUSED(rows);
+        showDone(
+            tr("The class's answers were exported to %1.").arg(QDir::toNativeSeparators(path)));
     });
     connect(reader, &ClassReader::failed, this, [this](const QString &problem) {
         end();
@@ -251,10 +272,10 @@ void ClassWindow::tmrRefresh_Timer() {
 void ClassWindow::showFigures(const ClassFigures &figures) {
     shown = figures;
     lblProblem->hide();
-    lblClasses->setText(figures.classes.isEmpty()
-                            ? tr("This login teaches no class on the server.")
-                            : tr("Class %1", nullptr, static_cast<int>(figures.classes.size()))
-                                  .arg(figures.classes.join(QStringLiteral(", "))));
+    lblClasses->setText(figures.classes.isEmpty() ? tr("This login teaches no class on the server.")
+                        : figures.classes.size() == 1
+                            ? tr("Class %1").arg(figures.classes.front())
+                            : tr("Classes %1").arg(figures.classes.join(QStringLiteral(", "))));
     // The child picked stays picked over the read.
     const QModelIndex current = tblChildren->currentIndex();
     const QString picked = current.isValid()

@@ -35,6 +35,10 @@ public:
     explicit ClassWindow(const QString &service, QWidget *parent = nullptr);
     ~ClassWindow() override;
 
+    // Asks for the class server's service or address and opens a window on it of its
+    // own, which goes when it is closed; nothing when the teacher cancels.
+    static ClassWindow *askAndOpen(QWidget *parent);
+
     // Whether a read is under way (the busy mark is shown).
     bool busy() const { return pending > 0; }
     const ClassFigures &figures() const { return shown; }
