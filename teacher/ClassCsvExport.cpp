@@ -16,6 +16,7 @@ ClassCsvExport::Outcome ClassCsvExport::write(const QSqlDatabase &db, QIODevice 
     if (!query.exec(QStringLiteral("SELECT %1 FROM abacuro.answers WHERE login IN (%2) "
                                    "ORDER BY at, login, computer, local_id")
                         .arg(ClassRows::answerColumns(), ClassReads::childrenSql()))) {
+        outcome.readFailed = true;
         outcome.problem = query.lastError().text();
         return outcome;
     }
@@ -24,6 +25,7 @@ ClassCsvExport::Outcome ClassCsvExport::write(const QSqlDatabase &db, QIODevice 
         csv.add(ClassRows::entryOf(query), query.value(ClassRows::answerLogin).toString());
     }
     if (query.lastError().isValid()) {
+        outcome.readFailed = true;
         outcome.problem = query.lastError().text();
         return outcome;
     }

@@ -15,7 +15,8 @@ public:
     struct Outcome {
         bool written = false;
         std::int64_t rows = 0;
-        QString problem; // why not, in the server's or the file's words
+        bool readFailed = false; // the server's rows could not be read (else: the file refused)
+        QString problem;         // why not, in the server's or the file's words
     };
     static Outcome write(const QSqlDatabase &db, QIODevice &out);
 };

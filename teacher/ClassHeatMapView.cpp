@@ -8,10 +8,15 @@
 #include <QLabel>
 
 ClassHeatMapView::ClassHeatMapView(const ClassFigures::FactMap &map, QWidget *parent)
-    : FactGridView(parent), map(map) {
+    : FactGridView(parent) {
+    setMap(map);
+}
+
+void ClassHeatMapView::setMap(const ClassFigures::FactMap &map) {
+    counts = map;
     FactGrid grid;
     grid.op = map.op;
-    setGrid(grid);
+    setGrid(grid); // repaints
     setAccessibleName(tr("%1 facts of the class").arg(ProgressWords::operationName(map.op)));
 }
 
@@ -34,15 +39,15 @@ QColor ClassHeatMapView::stepColour(int step) {
 }
 
 QColor ClassHeatMapView::cellColour(int a, int b) const {
-    return stepColour(stepOf(map.at(a, b), map.children));
+    return stepColour(stepOf(counts.at(a, b), counts.children));
 }
 
 QString ClassHeatMapView::factWords(int a, int b) const {
     //: A cell of the class's fact table as a screen reader reads it: the fact, then how
     //: many of the class's children are fluent in it ("7 times 8: 12 of 25 children fluent").
-    return tr("%1: %2 of %n children fluent", nullptr, map.children)
-        .arg(DrillSpeech::expression(a, map.op, b))
-        .arg(map.at(a, b));
+    return tr("%1: %2 of %n children fluent", nullptr, counts.children)
+        .arg(DrillSpeech::expression(a, counts.op, b))
+        .arg(counts.at(a, b));
 }
 
 QWidget *ClassHeatMapView::legend(int children, QWidget *parent) {

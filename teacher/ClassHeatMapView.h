@@ -17,6 +17,9 @@ public:
 
     explicit ClassHeatMapView(const ClassFigures::FactMap &map, QWidget *parent = nullptr);
 
+    void setMap(const ClassFigures::FactMap &map);
+    const ClassFigures::FactMap &map() const { return counts; }
+
     QString factWords(int a, int b) const override;
 
     // The step of a count of children fluent out of a class's children: 0 for none, else
@@ -31,5 +34,5 @@ protected:
     QColor cellColour(int a, int b) const override;
 
 private:
-    ClassFigures::FactMap map;
+    ClassFigures::FactMap counts;
 };

@@ -10,7 +10,7 @@
 
 #include <atomic>
 
-QString ClassReader::words(ClassConnection::Failure failure, const QString &reason) {
+QString ClassReader::words(ClassConnection::Failure failure) {
     QString plain;
     switch (failure) {
     case ClassConnection::Failure::invalid:
@@ -37,7 +37,7 @@ QString ClassReader::words(ClassConnection::Failure failure, const QString &reas
         plain = tr("The class server could not be read.");
         break;
     }
-    return reason.trimmed().isEmpty() ? plain : plain + QLatin1Char(' ') + reason.trimmed();
+    return plain;
 }
 
 ClassReader::ClassReader(const QString &service) : service(service) {}
@@ -45,64 +45,71 @@ ClassReader::ClassReader(const QString &service) : service(service) {}
 // The connection closes on the thread that used it.
 ClassReader::~ClassReader() = default;
 
-bool ClassReader::connect(QString *problem) {
+bool ClassReader::connect() {
     if (connection && connection->isOpen() && connection->database().isOpen()) {
         return true;
     }
     connection.reset(); // its name is free for the next
     connection = std::make_unique<ClassConnection>(ClassConnectInfo::parse(service));
     if (!connection->isOpen()) {
-        *problem = ClassReader::words(connection->failure(), connection->reason());
-        connection.reset();
+        fail(words(connection->failure()), connection->reason());
         return false;
     }
     return true;
 }
 
-void ClassReader::fail(const QString &problem) {
+void ClassReader::fail(const QString &plain, const QString &detail) {
     connection.reset();
-    Q_EMIT failed(problem);
+    const QString words = detail.simplified();
+    Q_EMIT failed(words.isEmpty() ? plain : plain + QLatin1Char('\n') + words);
 }
+
+void ClassReader::failRead(const QString &detail) {
+    fail(words(ClassConnection::Failure::failed), detail);
+}
+
 void ClassReader::readFigures(QDate today, int thresholdMs) {
-    QString problem;
-    if (!connect(&problem)) {
-        fail(problem);
+    if (!connect()) {
         return;
     }
+    QString problem;
     const std::optional<ClassFigures> figures =
         ClassReads(connection->database()).figures(today, thresholdMs, &problem);
     if (!figures) {
-        fail(problem);
+        failRead(problem);
         return;
     }
     Q_EMIT figuresRead(*figures);
 }
 
 void ClassReader::copyChild(const QString &login, const QString &journalPath) {
+    if (!connect()) {
+        return;
+    }
     QString problem;
-    if (!connect(&problem) ||
-        !ClassChildCopy::copy(connection->database(), login, journalPath, &problem)) {
-        fail(problem);
+    if (!ClassChildCopy::copy(connection->database(), login, journalPath, &problem)) {
+        failRead(problem);
         return;
     }
     Q_EMIT childCopied(login, journalPath);
 }
 
 void ClassReader::exportCsv(const QString &path) {
-    QString problem;
-    if (!connect(&problem)) {
-        fail(problem);
+    if (!connect()) {
         return;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        fail(file.errorString());
+        fail(tr("The class's answers could not be written to %1.").arg(path), file.errorString());
         return;
     }
     const ClassCsvExport::Outcome done = ClassCsvExport::write(connection->database(), file);
-    if (!done.written || !file.commit()) {
-        fail(done.problem.isEmpty() ? file.errorString() : done.problem);
-        return;
+    if (done.written && file.commit()) {
+        Q_EMIT exported(path, done.rows);
+    } else if (done.readFailed) {
+        failRead(done.problem);
+    } else {
+        fail(tr("The class's answers could not be written to %1.").arg(path),
+             done.problem.isEmpty() ? file.errorString() : done.problem);
     }
-    Q_EMIT exported(path, done.rows);
 }

@@ -13,7 +13,8 @@
 // The teacher's view's reads, on a thread of their own with a connection of their own,
 // so that the view stays responsive while the server answers (or does not). Each slot
 // opens the connection when it is not open yet and ends with one signal: its result, or
-// failed() with the reason in the server's words. Made on the GUI thread, then moved.
+// failed() with the reason: a sentence of ours, then on a line of its own the server's
+// (or libpq's, or the file's) words. Made on the GUI thread, then moved.
 class ClassReader : public QObject {
     Q_OBJECT
 
@@ -23,8 +24,8 @@ public:
     explicit ClassReader(const QString &service);
     ~ClassReader() override;
 
-    // Why a connection could not be opened, in plain words, then in libpq's.
-    static QString words(ClassConnection::Failure failure, const QString &reason);
+    // Why a connection could not be opened, in plain words.
+    static QString words(ClassConnection::Failure failure);
 
 public Q_SLOTS:
     void readFigures(QDate today, int thresholdMs);
@@ -38,10 +39,12 @@ Q_SIGNALS:
     void failed(const QString &problem);
 
 private:
-    // The connection, opened when it is not; false with problem set.
-    bool connect(QString *problem);
+    // The connection, opened when it is not; false, with failed() said, when it cannot be.
+    bool connect();
     // Closes a connection that failed, so that the next read opens it again.
-    void fail(const QString &problem);
+    void fail(const QString &plain, const QString &detail);
+    // A read that failed on the open connection.
+    void failRead(const QString &detail);
 
     QString service;
     std::unique_ptr<ClassConnection> connection;

@@ -43,8 +43,7 @@ void clearLayout(QLayout *layout) {
 
 } // namespace
 
-ClassWindow::ClassWindow(const QString &service, QWidget *parent)
-    : QWidget(parent), service(service) {
+ClassWindow::ClassWindow(const QString &service, QWidget *parent) : QWidget(parent) {
     setWindowTitle(tr("Abacuro  -  Class progress"));
     reader = new ClassReader(service);
     reader->moveToThread(&thread);
@@ -90,6 +89,7 @@ void ClassWindow::createControls() {
     lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     lblClasses = new QLabel(this);
     lblClasses->setWordWrap(true);
+    lblClasses->hide(); // until the class is read
 
     lblBusy = new QLabel(this);
     prgBusy = new QProgressBar(this);
@@ -146,9 +146,9 @@ QWidget *ClassWindow::childrenPage() {
     tblChildren->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblChildren->setTabKeyNavigation(false);
     tblChildren->verticalHeader()->hide();
+    // Each column as wide as its longest text, the figures' last one taking what is left.
     tblChildren->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblChildren->horizontalHeader()->setSectionResizeMode(ClassChildrenModel::Login,
-                                                          QHeaderView::Stretch);
+    tblChildren->horizontalHeader()->setStretchLastSection(true);
     tblChildren->setAccessibleName(QCoreApplication::translate("ProgressWindow", "Children"));
     intro->setBuddy(tblChildren);
     cmdOpenChild = new QPushButton(tr("&Open the child's progress"), page);
@@ -184,8 +184,9 @@ void ClassWindow::layOutControls() {
     layout->addWidget(lblTitle);
     layout->addWidget(lblClasses);
     auto *busyRow = new QHBoxLayout;
+    busyRow->addWidget(lblBusy);
     busyRow->addWidget(prgBusy);
-    busyRow->addWidget(lblBusy, 1);
+    busyRow->addStretch(1);
     layout->addLayout(busyRow);
     layout->addWidget(lblProblem);
     layout->addWidget(tabs, 1);
@@ -194,7 +195,7 @@ void ClassWindow::layOutControls() {
     buttons->addWidget(cmdExport);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    resize(sizeHint().expandedTo(QSize(720, 560)));
+    resize(sizeHint().expandedTo(QSize(760, 580)));
 }
 
 void ClassWindow::connectControls() {
@@ -203,7 +204,7 @@ void ClassWindow::connectControls() {
     connect(cmdOpenChild, &QPushButton::clicked, this, &ClassWindow::cmdOpenChild_Click);
     connect(tblChildren, &QTableView::activated, this, &ClassWindow::cmdOpenChild_Click);
     connect(tblChildren->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { cmdOpenChild->setEnabled(!busy() && tblChildren->currentIndex().isValid()); });
+            [this] { cmdOpenChild->setEnabled(tblChildren->currentIndex().isValid()); });
     connect(tmrRefresh, &QTimer::timeout, this, &ClassWindow::tmrRefresh_Timer);
     connect(reader, &ClassReader::figuresRead, this, [this](const ClassFigures &figures) {
         end();
@@ -233,25 +234,17 @@ void ClassWindow::connectControls() {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
+// The controls stay as they are (a control that loses its use while it has the focus
+// would pass the focus on): what is asked meanwhile waits for the reads before it.
 void ClassWindow::begin(const QString &what) {
     ++pending;
     lblBusy->setText(what);
     prgBusy->show();
-    for (QWidget *control : {static_cast<QWidget *>(cmdRefresh), static_cast<QWidget *>(cmdExport),
-                             static_cast<QWidget *>(cmdOpenChild)}) {
-        control->setEnabled(false);
-    }
 }
 
 void ClassWindow::end() {
     pending = std::max(0, pending - 1);
-    if (pending > 0) {
-        return;
-    }
-    prgBusy->hide();
-    cmdRefresh->setEnabled(true);
-    cmdExport->setEnabled(true);
-    cmdOpenChild->setEnabled(tblChildren->currentIndex().isValid());
+    prgBusy->setVisible(pending > 0);
 }
 
 void ClassWindow::refresh() {
@@ -272,6 +265,7 @@ void ClassWindow::tmrRefresh_Timer() {
 void ClassWindow::showFigures(const ClassFigures &figures) {
     shown = figures;
     lblProblem->hide();
+    lblClasses->show();
     lblClasses->setText(figures.classes.isEmpty() ? tr("This login teaches no class on the server.")
                         : figures.classes.size() == 1
                             ? tr("Class %1").arg(figures.classes.front())
@@ -288,24 +282,44 @@ void ClassWindow::showFigures(const ClassFigures &figures) {
             tblChildren->setCurrentIndex(index);
         }
     }
-    clearLayout(mapRow);
+    // The first child is picked until another is.
+    if (!tblChildren->currentIndex().isValid() && sortedChildren->rowCount() > 0) {
+        tblChildren->setCurrentIndex(sortedChildren->index(0, 0));
+    }
+    // The tables are kept over a read of the same operations, with the current cell and
+    // the focus they have.
+    bool sameOps = heatMaps.size() == figures.factMaps.size();
+    for (std::size_t i = 0; sameOps && i < heatMaps.size(); ++i) {
+        sameOps = heatMaps[i]->map().op == figures.factMaps[i].op;
+    }
     bool anyTried = false;
     for (const ClassFigures::FactMap &map : figures.factMaps) {
-        auto *column = new QWidget;
-        column->setAccessibleName(ProgressWords::operationName(map.op));
-        auto *layout = new QVBoxLayout(column);
-        layout->setContentsMargins(0, 0, 16, 0);
-        layout->addWidget(new QLabel(ProgressWords::operationName(map.op), column));
-        layout->addWidget(new ClassHeatMapView(map, column));
-        layout->addStretch(1);
-        mapRow->addWidget(column);
         for (const auto &row : map.fluent) {
             for (const int fluent : row) {
                 anyTried = anyTried || fluent > 0;
             }
         }
     }
-    mapRow->addStretch(1);
+    if (sameOps) {
+        for (std::size_t i = 0; i < heatMaps.size(); ++i) {
+            heatMaps[i]->setMap(figures.factMaps[i]);
+        }
+    } else {
+        clearLayout(mapRow);
+        heatMaps.clear();
+        for (const ClassFigures::FactMap &map : figures.factMaps) {
+            auto *column = new QWidget;
+            column->setAccessibleName(ProgressWords::operationName(map.op));
+            auto *layout = new QVBoxLayout(column);
+            layout->setContentsMargins(0, 0, 16, 0);
+            layout->addWidget(new QLabel(ProgressWords::operationName(map.op), column));
+            heatMaps.push_back(new ClassHeatMapView(map, column));
+            layout->addWidget(heatMaps.back());
+            layout->addStretch(1);
+            mapRow->addWidget(column);
+        }
+        mapRow->addStretch(1);
+    }
     // The legend after the tables, for the class's count of children.
     delete legend;
     legend = ClassHeatMapView::legend(static_cast<int>(figures.children.size()),
@@ -316,9 +330,7 @@ void ClassWindow::showFigures(const ClassFigures &figures) {
 
 void ClassWindow::showProblem(const QString &problem) {
     lblBusy->setText(QString());
-    lblProblem->setText(
-        tr("The class could not be read from the server %1. What the server said: %2")
-            .arg(service, problem.trimmed()));
+    lblProblem->setText(problem);
     lblProblem->show();
 }
 
@@ -328,7 +340,7 @@ void ClassWindow::showDone(const QString &words) {
 
 void ClassWindow::cmdOpenChild_Click() {
     const QModelIndex current = tblChildren->currentIndex();
-    if (!current.isValid() || busy()) {
+    if (!current.isValid()) {
         return;
     }
     openChild(children->child(sortedChildren->mapToSource(current).row()).login);

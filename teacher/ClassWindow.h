@@ -7,7 +7,10 @@
 #include <QThread>
 #include <QWidget>
 
+#include <vector>
+
 class ClassChildrenModel;
+class ClassHeatMapView;
 class ClassReader;
 class QHBoxLayout;
 class QLabel;
@@ -77,7 +80,6 @@ private:
     void showProblem(const QString &problem);
     void showDone(const QString &words);
 
-    QString service;
     QThread thread;
     ClassReader *reader = nullptr; // lives on thread
     int pending = 0;
@@ -97,6 +99,7 @@ private:
     QPushButton *cmdOpenChild = nullptr;
     QVBoxLayout *factsLayout = nullptr;
     QHBoxLayout *mapRow = nullptr;
+    std::vector<ClassHeatMapView *> heatMaps;
     QWidget *legend = nullptr;
     QLabel *lblNoMap = nullptr;
     QPushButton *cmdRefresh = nullptr;

@@ -157,6 +157,10 @@
         <source>The class server could not be read.</source>
         <translation>Der Klassenserver konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The class&apos;s answers could not be written to %1.</source>
+        <translation>Die Antworten der Klasse konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -236,10 +240,6 @@
     <message>
         <source>Classes %1</source>
         <translation>Klassen %1</translation>
-    </message>
-    <message>
-        <source>The class could not be read from the server %1. What the server said: %2</source>
-        <translation>Die Klasse konnte nicht vom Server %1 gelesen werden. Was der Server sagte: %2</translation>
     </message>
     <message>
         <source>Reading %1&apos;s answers from the server…</source>

@@ -157,6 +157,10 @@
         <source>The class server could not be read.</source>
         <translation>No se ha podido leer el servidor de la clase.</translation>
     </message>
+    <message>
+        <source>The class&apos;s answers could not be written to %1.</source>
+        <translation>No se han podido escribir las respuestas de la clase en %1.</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -236,10 +240,6 @@
     <message>
         <source>Classes %1</source>
         <translation>Clases %1</translation>
-    </message>
-    <message>
-        <source>The class could not be read from the server %1. What the server said: %2</source>
-        <translation>No se ha podido leer la clase del servidor %1. Lo que ha dicho el servidor: %2</translation>
     </message>
     <message>
         <source>Reading %1&apos;s answers from the server…</source>

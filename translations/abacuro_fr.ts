@@ -157,6 +157,10 @@
         <source>The class server could not be read.</source>
         <translation>Le serveur de la classe n&apos;a pas pu être lu.</translation>
     </message>
+    <message>
+        <source>The class&apos;s answers could not be written to %1.</source>
+        <translation>Les réponses de la classe n&apos;ont pas pu être écrites dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -236,10 +240,6 @@
     <message>
         <source>Classes %1</source>
         <translation>Classes %1</translation>
-    </message>
-    <message>
-        <source>The class could not be read from the server %1. What the server said: %2</source>
-        <translation>La classe n&apos;a pas pu être lue sur le serveur %1. Ce que le serveur a dit&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reading %1&apos;s answers from the server…</source>

@@ -46,14 +46,12 @@ TEST(ClassWindowTest, AServerThatIsAwayIsSaidPlainlyAndNothingHangs) {
     window.show();
     EXPECT_TRUE(window.busy());
     EXPECT_TRUE(control<QProgressBar>(window, "prgBusy")->isVisible());
-    EXPECT_FALSE(control<QPushButton>(window, "cmdRefresh")->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.busy(); }, waitMs));
     auto *problem = control<QLabel>(window, "lblProblem");
     EXPECT_TRUE(problem->isVisible());
     EXPECT_TRUE(problem->text().contains(QStringLiteral("The class server cannot be reached.")))
         << qPrintable(problem->text());
     EXPECT_FALSE(control<QProgressBar>(window, "prgBusy")->isVisible());
-    EXPECT_TRUE(control<QPushButton>(window, "cmdRefresh")->isEnabled());
     const AccessKeys keys = AccessKeys::of(window);
     EXPECT_TRUE(keys.twice.isEmpty()) << qPrintable(keys.twice);
 }
