@@ -16,6 +16,7 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libao4 # Orca's test, speaking into libao's null device
   openbox x11-utils # a window manager and xprop, for the drill window's test on a real X server
   libcups2-dev cups cups-client cups-filters poppler-utils
+  postgresql-15 postgresql-client-15 libqt6sql6-psql libpq-dev openssl # the class server: a private one for the tests, Qt's driver, libpq
   desktop-file-utils appstream dpkg-dev file time
   locales # localedef and its sources, for the engine's comma-locale clock test
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n # the translations: lupdate, lrelease and Qt's own

@@ -25,11 +25,13 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-bash scripts/private-cups.sh ctest --test-dir build --output-on-failure --timeout 300 -j "$jobs"
+bash scripts/private-postgres.sh bash scripts/private-cups.sh \
+    ctest --test-dir build --output-on-failure --timeout 300 -j "$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DABACURO_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp" \
-    bash scripts/private-cups.sh ctest --test-dir build-sanitize --output-on-failure --timeout 600 -j "$jobs"
+    bash scripts/private-postgres.sh bash scripts/private-cups.sh \
+    ctest --test-dir build-sanitize --output-on-failure --timeout 600 -j "$jobs"
