@@ -6,11 +6,11 @@
 // view open in under 1 s), with EXPLAIN (ANALYZE, BUFFERS) of each of its statements.
 // Run: bash scripts/private-postgres.sh <build>/bench/bench_class_view
 //          [--children N] [--class-size N] [--days N] [--answers N] [--runs N]
+#include "ClassAdmin.h"
 #include "ClassChildCopy.h"
 #include "ClassConnection.h"
 #include "ClassCsvExport.h"
 #include "ClassReads.h"
-#include "ClassSchema.h"
 #include "ClassViewIndexes.h"
 #include "ClassYearGenerator.h"
 #include "HistoryStore.h"
@@ -136,41 +136,34 @@ int main(int argc, char **argv) {
         return fail(owner.reason());
     }
     QString problem;
-    if (!ClassSchema(owner.database()).upgrade(&problem)) {
+    if (!ClassAdmin(owner).init(&problem)) {
         return fail(problem);
     }
-    QSqlQuery query(owner.database());
+    // The classes and their logins as the school's administrator adds them.
+    ClassAdmin admin(owner);
     const int classes = (shape.children + classSize - 1) / classSize;
-    QStringList members;
-    for (int c = 0; c < classes; ++c) {
-        members
-            << QStringLiteral("INSERT INTO abacuro.classes (name) VALUES ('%1')").arg(classOf(c))
-            << QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE %3")
-                   .arg(teacherOf(c), teacherPassword, QLatin1String(ClassSchema::teacherRole))
-            << QStringLiteral("INSERT INTO abacuro.members SELECT '%1', id, 'teacher' FROM "
-                              "abacuro.classes WHERE name = '%2'")
-                   .arg(teacherOf(c), classOf(c));
-    }
-    for (int n = 0; n < shape.children; ++n) {
-        members << QStringLiteral("CREATE ROLE %1 IN ROLE %2")
-                       .arg(ClassYearGenerator::childLogin(n),
-                            QLatin1String(ClassSchema::childRole))
-                << QStringLiteral("INSERT INTO abacuro.members SELECT '%1', id, 'child' FROM "
-                                  "abacuro.classes WHERE name = '%2'")
-                       .arg(ClassYearGenerator::childLogin(n), classOf(n / classSize));
-    }
     QElapsedTimer timer;
     timer.start();
-    owner.database().transaction();
-    for (const QString &statement : members) {
-        if (!run(query, statement)) {
-            return 1;
+    bool added = false;
+    const auto teacherPasswordOf = [] { return std::optional(teacherPassword); };
+    const auto childPassword = [] { return std::optional(QStringLiteral("bench child")); };
+    for (int c = 0; c < classes; ++c) {
+        if (!admin.addClass(classOf(c), &added, &problem) ||
+            !admin.addMember(teacherOf(c), classOf(c), ClassAdmin::Kind::teacher, teacherPasswordOf,
+                             &added, &problem)) {
+            return fail(problem);
         }
     }
-    owner.database().commit();
+    for (int n = 0; n < shape.children; ++n) {
+        if (!admin.addMember(ClassYearGenerator::childLogin(n), classOf(n / classSize),
+                             ClassAdmin::Kind::child, childPassword, &added, &problem)) {
+            return fail(problem);
+        }
+    }
     std::printf("%d classes, %d children: logins made in %.0f ms\n", classes, shape.children,
                 msSince(timer));
 
+    QSqlQuery query(owner.database());
     QStringList drops;
     const QStringList makes = indexesToRebuild(query, &drops);
     for (const QString &drop : drops) {

@@ -1,7 +1,7 @@
 #include "ClassFixture.h"
 
+#include "ClassAdmin.h"
 #include "ClassConnection.h"
-#include "ClassSchema.h"
 #include "HistoryStore.h"
 #include "JournalCodes.h"
 #include "JournalRows.h"
@@ -50,7 +50,7 @@ ClassFixture::ClassFixture() {
     }
     ClassConnection owner(server.owner());
     QString failure;
-    if (!owner.isOpen() || !ClassSchema(owner.database()).upgrade(&failure)) {
+    if (!owner.isOpen() || !ClassAdmin(owner).init(&failure)) {
         reason = QStringLiteral("the class schema could not be made: %1 %2")
                      .arg(owner.reason(), failure);
     }
@@ -58,36 +58,31 @@ ClassFixture::ClassFixture() {
 
 bool ClassFixture::addClass(const QString &name) {
     ClassConnection owner(server.owner());
-    QSqlQuery query(owner.database());
-    query.prepare(QStringLiteral("INSERT INTO abacuro.classes (name) VALUES (?)"));
-    query.addBindValue(name);
-    return done(query);
+    bool added = false;
+    QString failure;
+    if (!ClassAdmin(owner).addClass(name, &added, &failure) || !added) {
+        std::fprintf(stderr, "the class %s was not added: %s\n", qPrintable(name),
+                     qPrintable(failure));
+        return false;
+    }
+    return true;
 }
 
 bool ClassFixture::addMember(const QString &login, const QString &className, const char *kind) {
     ClassConnection owner(server.owner());
-    QSqlQuery query(owner.database());
-    const QString group = QLatin1String(QByteArrayView(kind) == "child" ? ClassSchema::childRole
-                                                                        : ClassSchema::teacherRole);
-    query.prepare(QStringLiteral("SELECT format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE %I', "
-                                 "?::text, ?::text, ?::text)"));
-    query.addBindValue(login);
-    query.addBindValue(passwordOf(login));
-    query.addBindValue(group);
-    if (!done(query) || !query.next()) {
+    bool added = false;
+    QString failure;
+    const ClassAdmin::Kind as =
+        QByteArrayView(kind) == "teacher" ? ClassAdmin::Kind::teacher : ClassAdmin::Kind::child;
+    if (!ClassAdmin(owner).addMember(
+            login, className, as, [&] { return std::optional(passwordOf(login)); }, &added,
+            &failure) ||
+        !added) {
+        std::fprintf(stderr, "%s was not added to %s: %s\n", qPrintable(login),
+                     qPrintable(className), qPrintable(failure));
         return false;
     }
-    const QString create = query.value(0).toString();
-    if (!query.exec(create)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(create), qPrintable(query.lastError().text()));
-        return false;
-    }
-    query.prepare(QStringLiteral("INSERT INTO abacuro.members (login, class_id, kind) "
-                                 "SELECT ?, id, ? FROM abacuro.classes WHERE name = ?"));
-    query.addBindValue(login);
-    query.addBindValue(QLatin1String(kind));
-    query.addBindValue(className);
-    return done(query);
+    return true;
 }
 
 QString ClassFixture::as(const QString &login) const {
