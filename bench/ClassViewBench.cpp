@@ -97,24 +97,20 @@ int main(int argc, char **argv) {
     parser.setApplicationDescription(QStringLiteral(
         "The teacher's class view on a generated school year on the private PostgreSQL server."));
     parser.addHelpOption();
-    const QCommandLineOption childrenOption(QStringLiteral("children"),
-                                            QStringLiteral("Children in all (25)."),
-                                            QStringLiteral("n"), QStringLiteral("25"));
-    const QCommandLineOption classSizeOption(QStringLiteral("class-size"),
-                                             QStringLiteral("Children of a class (25)."),
-                                             QStringLiteral("n"), QStringLiteral("25"));
-    const QCommandLineOption daysOption(QStringLiteral("days"),
-                                        QStringLiteral("School days (180)."), QStringLiteral("n"),
-                                        QStringLiteral("180"));
-    const QCommandLineOption answersOption(QStringLiteral("answers"),
-                                           QStringLiteral("Answers a child gives a day (80)."),
-                                           QStringLiteral("n"), QStringLiteral("80"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Times the view's reads are timed (5)."),
-                                        QStringLiteral("n"), QStringLiteral("5"));
-    const QCommandLineOption connectionsOption(QStringLiteral("connections"),
-                                               QStringLiteral("Connections that load at once (4)."),
-                                               QStringLiteral("n"), QStringLiteral("4"));
+    const auto number = [](const char *name, const char *help, const char *fallback) {
+        return QCommandLineOption(QLatin1String(name), QLatin1String(help), QStringLiteral("n"),
+                                  QLatin1String(fallback));
+    };
+    const QCommandLineOption childrenOption = number("children", "Children in all (25).", "25");
+    const QCommandLineOption classSizeOption =
+        number("class-size", "Children of a class (25).", "25");
+    const QCommandLineOption daysOption = number("days", "School days (180).", "180");
+    const QCommandLineOption answersOption =
+        number("answers", "Answers a child gives a day (80).", "80");
+    const QCommandLineOption runsOption =
+        number("runs", "Times the view's reads are timed (5).", "5");
+    const QCommandLineOption connectionsOption =
+        number("connections", "Connections that load at once (4).", "4");
     parser.addOptions({childrenOption, classSizeOption, daysOption, answersOption, runsOption,
                        connectionsOption});
     parser.process(app);

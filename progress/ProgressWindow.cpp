@@ -13,6 +13,7 @@
 #include "ProgressWords.h"
 #include "SessionReport.h"
 #include "SettingsStore.h"
+#include "TitleLabel.h"
 #include "Translations.h"
 #include "frmReport.h"
 
@@ -109,12 +110,7 @@ ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent, const QStri
 }
 
 void ProgressWindow::createControls() {
-    lblTitle = new QLabel(tr("Practice progress"), this);
-    QFont titleFont = lblTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    lblTitle->setFont(titleFont);
-    lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    lblTitle = TitleLabel::make(tr("Practice progress"), this);
 
     lblPeriod = new QLabel(tr("&Period:"), this);
     cboPeriod = new QComboBox(this);

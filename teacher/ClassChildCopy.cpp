@@ -61,29 +61,27 @@ bool ClassChildCopy::copy(const QSqlDatabase &db, const QString &login, const QS
         }
         sessions[{query.value(0).toString(), session.id}] = *id;
     }
-    if (!select(query, ClassRows::rangeChangeColumns(), "range_changes", "at", login, problem)) {
-        return false;
-    }
-    while (query.next()) {
-        RangeChange change = ClassRows::rangeChangeOf(query);
-        if (const auto session = sessionIn(query)) {
-            change.session = *session;
-            if (!writer.recordRangeChange(change)) {
-                return failed();
+    // The rows of a table whose first columns are the computer and the session.
+    const auto copyRows = [&](const QString &columns, const char *table, auto make, auto write) {
+        if (!select(query, columns, table, "at", login, problem)) {
+            return false;
+        }
+        while (query.next()) {
+            auto row = make(query);
+            if (const auto session = sessionIn(query)) {
+                row.session = *session;
+                if (!write(row)) {
+                    return failed();
+                }
             }
         }
-    }
-    if (!select(query, ClassRows::problemColumns(), "problems", "at", login, problem)) {
+        return true;
+    };
+    if (!copyRows(ClassRows::rangeChangeColumns(), "range_changes", ClassRows::rangeChangeOf,
+                  [&](const RangeChange &change) { return writer.recordRangeChange(change); }) ||
+        !copyRows(ClassRows::problemColumns(), "problems", ClassRows::problemOf,
+                  [&](const DrawnProblem &drawn) { return writer.recordProblem(drawn); })) {
         return false;
-    }
-    while (query.next()) {
-        DrawnProblem drawn = ClassRows::problemOf(query);
-        if (const auto session = sessionIn(query)) {
-            drawn.session = *session;
-            if (!writer.recordProblem(drawn)) {
-                return failed();
-            }
-        }
     }
     // The answers' first columns are login, computer and session.
     const QString answers = ClassRows::answerColumns();

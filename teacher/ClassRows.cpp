@@ -103,9 +103,13 @@ JournalSession sessionOf(const QSqlQuery &query) {
             .ranges = rangesOf(query, 5)};
 }
 
+// The first columns of a record of a session: its computer, its session, its time.
+QString inSessionColumns() {
+    return QStringLiteral("computer, local_session, ") + timeColumns("at", "at_offset_s");
+}
+
 QString problemColumns() {
-    return QStringLiteral("computer, local_session, ") + timeColumns("at", "at_offset_s") +
-           QStringLiteral(", operation, num1, num2, prob_count, clock");
+    return inSessionColumns() + QStringLiteral(", operation, num1, num2, prob_count, clock");
 }
 
 DrawnProblem problemOf(const QSqlQuery &query) {
@@ -119,8 +123,7 @@ DrawnProblem problemOf(const QSqlQuery &query) {
 }
 
 QString rangeChangeColumns() {
-    return QStringLiteral("computer, local_session, ") + timeColumns("at", "at_offset_s") +
-           QStringLiteral(", ") + rangeColumnList();
+    return inSessionColumns() + QStringLiteral(", ") + rangeColumnList();
 }
 
 RangeChange rangeChangeOf(const QSqlQuery &query) {

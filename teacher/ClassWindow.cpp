@@ -9,6 +9,7 @@
 #include "ProgressWindow.h"
 #include "ProgressWords.h"
 #include "SettingsStore.h"
+#include "TitleLabel.h"
 
 #include <QDate>
 #include <QDir>
@@ -81,12 +82,7 @@ ClassWindow::~ClassWindow() {
 }
 
 void ClassWindow::createControls() {
-    lblTitle = new QLabel(tr("Class progress"), this);
-    QFont titleFont = lblTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    lblTitle->setFont(titleFont);
-    lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    lblTitle = TitleLabel::make(tr("Class progress"), this);
     lblClasses = new QLabel(this);
     lblClasses->setWordWrap(true);
     lblClasses->hide(); // until the class is read

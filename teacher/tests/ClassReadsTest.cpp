@@ -98,6 +98,18 @@ protected:
         return figures;
     }
 
+    // The child's rows copied into a journal file by the teacher; none when it failed.
+    std::unique_ptr<HistoryStore> copyOf(const QString &name, const QString &teacherName) {
+        const QString path = dir.filePath(name + QStringLiteral("-copy-") + teacherName);
+        QString problem;
+        if (!ClassChildCopy::copy(as(teacherName)->database(), fixture->login(name), path,
+                                  &problem)) {
+            ADD_FAILURE() << qPrintable(problem);
+            return nullptr;
+        }
+        return std::make_unique<HistoryStore>(path, HistoryStore::Access::ToRead);
+    }
+
     const QString ada = QStringLiteral("ada");
     const QString oBrien = QStringLiteral("O'Brien");
     const QString carl = QStringLiteral("carl");
@@ -157,13 +169,9 @@ TEST_F(ClassReadsTest, ATeacherReadsItsOwnClassAlone) {
         EXPECT_EQ(map.children, 1);
     }
     // A child of another class copied by this teacher is no row at all.
-    QTemporaryDir copyDir;
-    const QString path = copyDir.filePath(QStringLiteral("ada.sqlite"));
-    QString problem;
-    ASSERT_TRUE(ClassChildCopy::copy(as(teacherB)->database(), fixture->login(ada), path, &problem))
-        << qPrintable(problem);
-    HistoryStore copy(path, HistoryStore::Access::ToRead);
-    EXPECT_TRUE(copy.sessions().empty());
+    const std::unique_ptr<HistoryStore> copy = copyOf(ada, teacherB);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->sessions().empty());
     // Nor in its export.
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
@@ -259,12 +267,9 @@ TEST_F(ClassReadsTest, TheCsvHoldsTheHomeExportsLinesWithEachChildsLogin) {
 }
 
 TEST_F(ClassReadsTest, AChildsCopyShowsWhatItsOwnJournalShows) {
-    QTemporaryDir copyDir;
-    const QString path = copyDir.filePath(QStringLiteral("ada.sqlite"));
-    QString problem;
-    ASSERT_TRUE(ClassChildCopy::copy(as(teacherA)->database(), fixture->login(ada), path, &problem))
-        << qPrintable(problem);
-    HistoryStore copy(path, HistoryStore::Access::ToRead);
+    const std::unique_ptr<HistoryStore> copied = copyOf(ada, teacherA);
+    ASSERT_TRUE(copied);
+    HistoryStore &copy = *copied;
     HistoryStore &own = journal(ada);
     own.setChild(std::nullopt);
     ASSERT_EQ(copy.sessions().size(), own.sessions().size());
