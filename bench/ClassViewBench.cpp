@@ -111,6 +111,10 @@ int main(int argc, char **argv) {
         number("runs", "Times the view's reads are timed (5).", "5");
     const QCommandLineOption connectionsOption =
         number("connections", "Connections that load at once (4).", "4");
+    const QCommandLineOption schemaIndexesOption(
+        QStringLiteral("schema-indexes-only"),
+        QStringLiteral("Leave out the teacher's view's own indexes (ClassViewIndexes)."));
+    parser.addOption(schemaIndexesOption);
     parser.addOptions({childrenOption, classSizeOption, daysOption, answersOption, runsOption,
                        connectionsOption});
     parser.process(app);
@@ -181,7 +185,9 @@ int main(int argc, char **argv) {
     timer.restart();
     run(query, QStringLiteral("SET maintenance_work_mem = '2GB'"));
     run(query, QStringLiteral("SET max_parallel_maintenance_workers = 2"));
-    for (const QString &make : makes + ClassViewIndexes::statements()) {
+    const QStringList viewIndexes =
+        parser.isSet(schemaIndexesOption) ? QStringList() : ClassViewIndexes::statements();
+    for (const QString &make : makes + viewIndexes) {
         QElapsedTimer one;
         one.start();
         if (!run(query, make)) {
