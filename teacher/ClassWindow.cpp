@@ -76,6 +76,11 @@ ClassWindow *ClassWindow::askAndOpen(QWidget *parent) {
 }
 
 ClassWindow::~ClassWindow() {
+    for (const QPointer<QWidget> &window : childWindows) {
+        if (window) {
+            window->close();
+        }
+    }
     // A read under way ends first: the reader and its connection go with its thread.
     thread.quit();
     thread.wait();
@@ -359,6 +364,7 @@ void ClassWindow::showChildWindow(const QString &login, const QString &journalPa
     connect(window, &QObject::destroyed, [store] { delete store; });
     window->setWindowTitle(tr("Abacuro  -  Practice progress of %1").arg(login));
     window->show();
+    childWindows.emplace_back(window);
     Q_EMIT childShown(window);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ClassFigures.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
@@ -86,6 +87,7 @@ private:
     ClassFigures shown;
     QTemporaryDir copies; // the children's journals copied from the server
     int copiesMade = 0;
+    std::vector<QPointer<QWidget>> childWindows; // close with this window, as their files go
 
     QLabel *lblTitle = nullptr;
     QLabel *lblClasses = nullptr;
