@@ -166,7 +166,7 @@
     <name>ClassWindow</name>
     <message>
         <source>Abacuro  -  Class progress</source>
-        <translation>Abacuro  -  Progrès de la classe</translation>
+        <translation>Abacuro  -  Suivi de la classe</translation>
     </message>
     <message>
         <source>Open a class</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Class progress</source>
-        <translation>Progrès de la classe</translation>
+        <translation>Suivi de la classe</translation>
     </message>
     <message>
         <source>Reading</source>
