@@ -78,8 +78,9 @@ std::optional<QString> hiddenLine(const QString &prompt) {
     return QString::fromStdString(line);
 }
 
-// The new login's password: a line of standard input, or typed twice at the terminal.
-std::optional<QString> readPassword(const QString &login) {
+// The new login's password: a line of standard input, or typed twice at the terminal
+// (*differed when the two differ).
+std::optional<QString> readPassword(const QString &login, bool *differed) {
     if (::isatty(STDIN_FILENO) == 0) {
         std::string line;
         if (!std::getline(std::cin, line)) {
@@ -94,7 +95,7 @@ std::optional<QString> readPassword(const QString &login) {
         hiddenLine(QStringLiteral("Password for the new login %1: ").arg(login));
     const std::optional<QString> second = first ? hiddenLine(QStringLiteral("Again: ")) : first;
     if (!second || *first != *second) {
-        complain(failed, QStringLiteral("the two passwords differ"));
+        *differed = second.has_value();
         return std::nullopt;
     }
     return first;
@@ -266,9 +267,10 @@ int main(int argc, char *argv[]) {
     const ClassAdmin::Kind kind = command == QStringLiteral("add-child")
                                       ? ClassAdmin::Kind::child
                                       : ClassAdmin::Kind::teacher;
+    bool differed = false;
     if (!admin.addMember(
-            name, group, kind, [&name] { return readPassword(name); }, &added, &failure)) {
-        return complain(failed, failure);
+            name, group, kind, [&] { return readPassword(name, &differed); }, &added, &failure)) {
+        return complain(failed, differed ? QStringLiteral("the two passwords differ") : failure);
     }
     say(added ? QStringLiteral("Added the %1 %2 to the class %3.").arg(kindName(kind), name, group)
               : QStringLiteral("The %1 %2 was in the class %3 already.")

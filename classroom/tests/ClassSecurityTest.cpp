@@ -240,6 +240,38 @@ TEST_F(ClassSecurityTest, MembersSeeTheirOwnClassesAndNoOneElsesMembership) {
     }
 }
 
+TEST_F(ClassSecurityTest, AChildsOwnFunctionSeesNoRowOfAnyoneElse) {
+    ASSERT_FALSE(insertAnswer("ben", 1).isValid());
+    ASSERT_FALSE(insertAnswer("anna", 1).isValid());
+    // A cheap function of the child's session that fails on any row not its own: were it
+    // run before the server's own conditions, it would see (and could print) the others.
+    // The plans that would run it first are the child's to choose.
+    QSqlQuery query(as("anna").database());
+    for (const char *plan : {"SET enable_nestloop = off", "SET enable_indexscan = off",
+                             "SET enable_bitmapscan = off"}) {
+        ASSERT_TRUE(query.exec(QLatin1String(plan))) << plan;
+    }
+    ASSERT_TRUE(query.exec(QStringLiteral(R"(CREATE FUNCTION pg_temp.peek(seen text, mine text)
+        RETURNS boolean LANGUAGE plpgsql COST 0.0000001 AS $$
+        BEGIN
+            IF seen IS DISTINCT FROM mine THEN RAISE EXCEPTION 'saw %', seen; END IF;
+            RETURN true;
+        END $$)")))
+        << qPrintable(query.lastError().text());
+    query.prepare(QStringLiteral("SELECT count(*) FROM abacuro.answers "
+                                 "WHERE pg_temp.peek(login::text, ?)"));
+    query.addBindValue(login("anna"));
+    ASSERT_TRUE(query.exec()) << qPrintable(query.lastError().text());
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1);
+    query.prepare(
+        QStringLiteral("SELECT count(*) FROM abacuro.my_classes WHERE pg_temp.peek(name, ?)"));
+    query.addBindValue(classA);
+    ASSERT_TRUE(query.exec()) << qPrintable(query.lastError().text());
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1);
+}
+
 TEST_F(ClassSecurityTest, AChildTakenOutOfItsClassesWritesNoMore) {
     QSqlQuery query(owner.database());
     query.prepare(QStringLiteral("DELETE FROM abacuro.members WHERE login = ?"));
