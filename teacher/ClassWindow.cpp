@@ -21,10 +21,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTime>
@@ -53,6 +55,7 @@ ClassWindow::ClassWindow(const QString &service, QWidget *parent) : QWidget(pare
     createControls();
     layOutControls();
     connectControls();
+    orderFocus();
     refresh();
     tmrRefresh->start(refreshMs);
 }
@@ -199,6 +202,17 @@ void ClassWindow::layOutControls() {
     resize(sizeHint().expandedTo(QSize(760, 580)));
 }
 
+void ClassWindow::orderFocus() {
+    QList<QWidget *> order = {tabs->tabBar(), tblChildren, cmdOpenChild};
+    for (ClassHeatMapView *map : heatMaps) {
+        order << map;
+    }
+    order << cmdRefresh << cmdExport;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
 void ClassWindow::connectControls() {
     connect(cmdRefresh, &QPushButton::clicked, this, &ClassWindow::refresh);
     connect(cmdExport, &QPushButton::clicked, this, &ClassWindow::cmdExport_Click);
@@ -320,6 +334,7 @@ void ClassWindow::showFigures(const ClassFigures &figures) {
             mapRow->addWidget(column);
         }
         mapRow->addStretch(1);
+        orderFocus();
     }
     // The legend after the tables, for the class's count of children.
     delete legend;

@@ -70,6 +70,8 @@ private:
     void createControls();
     void layOutControls();
     void connectControls();
+    // Tab goes through the tab bar, the shown page's controls, then the buttons.
+    void orderFocus();
     QWidget *childrenPage();
     QWidget *factsPage();
 

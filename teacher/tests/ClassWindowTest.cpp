@@ -5,6 +5,7 @@
 #include "AccessKeys.h"
 #include "ClassChildrenModel.h"
 #include "ClassFixture.h"
+#include "ClassHeatMapView.h"
 #include "HistoryFixture.h"
 #include "HistoryStore.h"
 #include "ProgressWindow.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -54,6 +56,27 @@ TEST(ClassWindowTest, AServerThatIsAwayIsSaidPlainlyAndNothingHangs) {
     EXPECT_FALSE(control<QProgressBar>(window, "prgBusy")->isVisible());
     const AccessKeys keys = AccessKeys::of(window);
     EXPECT_TRUE(keys.twice.isEmpty()) << qPrintable(keys.twice);
+}
+
+TEST(ClassWindowTest, TheLegendsStepsAreTheCellsColours) {
+    // A class of 25: each step a quarter of it; of 2: one child is half the class.
+    const struct {
+        int children;
+        QString counts;
+    } cases[] = {{25, QStringLiteral("0, 1–6, 7–12, 13–18, 19–25")},
+                 {2, QStringLiteral("0, 1, 2")},
+                 {0, QStringLiteral("0")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.children);
+        QWidget parent;
+        const QWidget *legend = ClassHeatMapView::legend(c.children, &parent);
+        EXPECT_TRUE(legend->accessibleName().endsWith(c.counts))
+            << qPrintable(legend->accessibleName());
+    }
+    EXPECT_EQ(ClassHeatMapView::stepOf(6, 25), 1);
+    EXPECT_EQ(ClassHeatMapView::stepOf(7, 25), 2);
+    EXPECT_EQ(ClassHeatMapView::stepOf(25, 25), ClassHeatMapView::steps - 1);
+    EXPECT_NE(ClassHeatMapView::stepColour(0), ClassHeatMapView::stepColour(1));
 }
 
 class ClassWindowOnServerTest : public ::testing::Test {
@@ -107,6 +130,19 @@ TEST_F(ClassWindowOnServerTest, TheListSortsByEachFigureAndOpensAChildsProgress)
               QStringLiteral("75 %"));
     table->sortByColumn(ClassChildrenModel::Problems, Qt::DescendingOrder);
     EXPECT_EQ(shownLogins(*table).front(), ada);
+
+    // The fact tables read by a screen reader: 3 + 4 is ada's alone, 2 + 2 bo's.
+    const QList<ClassHeatMapView *> maps = window.findChildren<ClassHeatMapView *>();
+    ASSERT_EQ(maps.size(), 2);
+    QAccessibleInterface *addition = QAccessible::queryAccessibleInterface(maps[0]);
+    ASSERT_NE(addition, nullptr);
+    ASSERT_NE(addition->tableInterface(), nullptr);
+    EXPECT_EQ(addition->tableInterface()->cellAt(2, 3)->text(QAccessible::Name),
+              QStringLiteral("3 plus 4: 1 of 3 children fluent"));
+    EXPECT_EQ(addition->tableInterface()->cellAt(1, 1)->text(QAccessible::Name),
+              QStringLiteral("2 plus 2: 1 of 3 children fluent"));
+    // 6 x 7: ada's latest try is right, her first wrong: not fluent.
+    EXPECT_EQ(maps[1]->map().at(6, 7), 0);
 
     QWidget *shown = nullptr;
     QObject::connect(&window, &ClassWindow::childShown, [&](QWidget *w) { shown = w; });
