@@ -15,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -154,6 +156,34 @@ TEST_F(ClassWindowOnServerTest, TheListSortsByEachFigureAndOpensAChildsProgress)
     EXPECT_TRUE(progress->windowTitle().contains(ada));
     EXPECT_EQ(progress->summary().answers, 4);
     progress->close();
+}
+
+TEST_F(ClassWindowOnServerTest, ExportsTheClassAndSaysAWrongPasswordPlainly) {
+    ClassWindow window(fixture->as(fixture->login(QStringLiteral("teacher"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.busy(); }, waitMs));
+    const QString path = dir.filePath(QStringLiteral("class.csv"));
+    window.exportTo(path);
+    EXPECT_TRUE(window.busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.busy(); }, waitMs));
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    // The header, ada's four answers and bo's one, and the end of the last line.
+    EXPECT_EQ(lines.size(), 7);
+    EXPECT_TRUE(lines.front().endsWith(",child\r"));
+    const QByteArray bo = fixture->login(QStringLiteral("bo")).toUtf8();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const QByteArray &line) { return line.contains(bo); }),
+              1);
+    EXPECT_TRUE(control<QLabel>(window, "lblBusy")->text().contains(path));
+
+    ClassWindow refused(fixture->testServer().tcpText(fixture->login(QStringLiteral("teacher")),
+                                                      QStringLiteral("not the password")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refused.busy(); }, waitMs));
+    EXPECT_TRUE(control<QLabel>(refused, "lblProblem")
+                    ->text()
+                    .startsWith(QStringLiteral("The class server refused the password.")))
+        << qPrintable(control<QLabel>(refused, "lblProblem")->text());
 }
 
 } // namespace
