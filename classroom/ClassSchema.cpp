@@ -1,5 +1,7 @@
 #include "ClassSchema.h"
 
+#include "ClassViewIndexes.h"
+
 #include <array>
 #include <cstddef>
 
@@ -146,7 +148,8 @@ QStringList firstVersion() {
 
 // One list of statements per version: step i takes a database from version i to i + 1.
 const std::array<QStringList, ClassSchema::version> &migrationSteps() {
-    static const std::array<QStringList, ClassSchema::version> steps = {{firstVersion()}};
+    static const std::array<QStringList, ClassSchema::version> steps = {
+        {firstVersion(), ClassViewIndexes::statements()}};
     return steps;
 }
 

@@ -12,7 +12,7 @@
 class ClassSchema {
 public:
     // The version this program makes and understands.
-    static constexpr int version = 1;
+    static constexpr int version = 2;
     // The group roles (NOLOGIN) that each child's and each teacher's login belongs to.
     static constexpr const char *childRole = "abacuro_child";
     static constexpr const char *teacherRole = "abacuro_teacher";

@@ -76,6 +76,10 @@ void FactGridView::toggleCurrent() {
     WordTableAccessible::announceCurrent(this, *this);
 }
 
+QColor FactGridView::cellColour(int a, int b) const {
+    return fluencyColour(facts.at(a, b));
+}
+
 QSize FactGridView::sizeHint() const {
     const int c = cellSize();
     return QSize((FactGrid::size + 1) * c, (FactGrid::size + 1) * c);
@@ -95,7 +99,7 @@ void FactGridView::paintEvent(QPaintEvent *) {
     }
     for (int a = 1; a <= FactGrid::size; ++a) {
         for (int b = 1; b <= FactGrid::size; ++b) {
-            painter.fillRect(cellRect(a, b), fluencyColour(facts.at(a, b)));
+            painter.fillRect(cellRect(a, b), cellColour(a, b));
         }
     }
     if (ticking) {

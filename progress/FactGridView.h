@@ -29,7 +29,7 @@ public:
     // The cell of a and b (each 1..12) in widget coordinates.
     QRect cellRect(int a, int b) const;
     // A fact and how well it is known, in words: "7 times 8: Correct and quick".
-    QString factWords(int a, int b) const;
+    virtual QString factWords(int a, int b) const;
 
     // The current cell's a and b, each 1..12; (1, 1) until the arrow keys move it.
     int currentA() const { return current.first; }
@@ -68,6 +68,10 @@ protected:
 
 Q_SIGNALS:
     void tickedChanged();
+
+protected:
+    // The colour of the cell of a and b: how well the fact is known.
+    virtual QColor cellColour(int a, int b) const;
 
 private:
     int cellSize() const;

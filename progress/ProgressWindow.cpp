@@ -15,6 +15,7 @@
 #include "RangeSettings.h"
 #include "SessionReport.h"
 #include "SettingsStore.h"
+#include "TitleLabel.h"
 #include "Translations.h"
 #include "TypingSuggestion.h"
 #include "frmReport.h"
@@ -112,12 +113,7 @@ ProgressWindow::ProgressWindow(HistoryStore &store, QWidget *parent, const QStri
 }
 
 void ProgressWindow::createControls() {
-    lblTitle = new QLabel(tr("Practice progress"), this);
-    QFont titleFont = lblTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    lblTitle->setFont(titleFont);
-    lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    lblTitle = TitleLabel::make(tr("Practice progress"), this);
 
     lblPeriod = new QLabel(tr("&Period:"), this);
     cboPeriod = new QComboBox(this);
@@ -143,6 +139,8 @@ void ProgressWindow::createControls() {
     cmdErase = new QPushButton(tr("Erase &history…"), this);
     cmdLock = new QPushButton(tr("Parent's lo&ck…"), this);
     cmdChildren = new QPushButton(tr("Childre&n…"), this);
+    cmdOpenClass = new QPushButton(tr("&View a class…"), this);
+    cmdOpenClass->hide();
     lblChild = new QLabel(tr("Chil&d:"), this);
     cboChild = new QComboBox(this);
     lblChild->setBuddy(cboChild);
@@ -194,6 +192,7 @@ void ProgressWindow::createControls() {
                                                         {cmdErase, "cmdErase"},
                                                         {cmdLock, "cmdLock"},
                                                         {cmdChildren, "cmdChildren"},
+                                                        {cmdOpenClass, "cmdOpenClass"},
                                                         {cboChild, "cboChild"},
                                                         {tvwChildren, "tvwChildren"},
                                                         {cmdLookAside, "cmdLookAside"},
@@ -368,6 +367,7 @@ void ProgressWindow::layOutControls() {
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(lblTitle);
     titleRow->addStretch(1);
+    titleRow->addWidget(cmdOpenClass);
     titleRow->addWidget(lblChild);
     titleRow->addWidget(cboChild);
     // Beside the child picker: each child practises in a way of their own.
@@ -387,9 +387,10 @@ void ProgressWindow::layOutControls() {
 void ProgressWindow::orderFocus() {
     // The pages' controls follow the tab bar, page by page (Tab skips the hidden
     // pages), the charts and grids where they stand, though they are made anew.
-    QList<QWidget *> order = {cboChild,       cmdPlan,  cboPeriod,   cmdRefresh,   cmdExport,
-                              chkEnabled,     cmdErase, cmdLock,     cmdChildren,  cmdLookAside,
-                              tabs->tabBar(), lblDays,  lblProblems, lblDrillTime, lblOperations};
+    QList<QWidget *> order = {cmdOpenClass, cboChild,    cmdPlan,      cboPeriod,
+                              cmdRefresh,   cmdExport,   chkEnabled,   cmdErase,
+                              cmdLock,      cmdChildren, cmdLookAside, tabs->tabBar(),
+                              lblDays,      lblProblems, lblDrillTime, lblOperations};
     for (int i = 0; i < chartRow->count(); ++i) {
         if (QWidget *chart = chartRow->itemAt(i)->widget()) {
             order << chart;
@@ -413,6 +414,11 @@ void ProgressWindow::connectControls() {
     connect(cmdErase, &QPushButton::clicked, this, &ProgressWindow::cmdErase_Click);
     connect(cmdLock, &QPushButton::clicked, this, &ProgressWindow::cmdLock_Click);
     connect(cmdChildren, &QPushButton::clicked, this, &ProgressWindow::cmdChildren_Click);
+    connect(cmdOpenClass, &QPushButton::clicked, this, [this] {
+        if (classOpener) {
+            classOpener();
+        }
+    });
     connect(cboChild, &QComboBox::currentIndexChanged, this, &ProgressWindow::cboChild_Changed);
     connect(cmdLookAside, &QPushButton::clicked, this, &ProgressWindow::cmdLookAside_Click);
     connect(spnThreshold, &QDoubleSpinBox::valueChanged, this,
@@ -457,6 +463,11 @@ void ProgressWindow::announceCurrentSession() {
     QAccessibleEvent focus(tvwSessions, QAccessible::Focus);
     focus.setChild(list->indexOfChild(cell));
     QAccessible::updateAccessibility(&focus);
+}
+
+void ProgressWindow::setClassOpener(std::function<void()> open) {
+    classOpener = std::move(open);
+    cmdOpenClass->setVisible(static_cast<bool>(classOpener));
 }
 
 void ProgressWindow::setPeriod(ProgressPeriod period) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class FactGridView;
@@ -53,6 +54,10 @@ public:
     // from the family, as Export does once a file is chosen; false after telling the
     // parent what failed.
     bool exportTo(const QString &path, std::optional<int> child = std::nullopt);
+
+    // Shows "View a class…", which calls open: the teacher's view of a class on the class
+    // server, which the progress program brings.
+    void setClassOpener(std::function<void()> open);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -152,6 +157,8 @@ private:
     QLabel *lblChild = nullptr;
     QComboBox *cboChild = nullptr;
     QPushButton *cmdChildren = nullptr;
+    QPushButton *cmdOpenClass = nullptr;
+    std::function<void()> classOpener;
     QWidget *pgeChildren = nullptr;
     QTreeWidget *tvwChildren = nullptr;
     QLabel *lblPeriod = nullptr;

@@ -108,6 +108,157 @@
     </message>
 </context>
 <context>
+    <name>ClassHeatMapView</name>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Aufgabentafel %1 der Klasse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n children fluent</source>
+        <extracomment>A cell of the class&apos;s fact table as a screen reader reads it: the fact, then how many of the class&apos;s children are fluent in it (&quot;7 times 8: 12 of 25 children fluent&quot;).</extracomment>
+        <translation>
+            <numerusform>%1: %2 von %n Kind richtig und schnell</numerusform>
+            <numerusform>%1: %2 von %n Kindern richtig und schnell</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Children fluent:</source>
+        <extracomment>Before the colours of the class&apos;s fact tables, each followed by its counts.</extracomment>
+        <translation>Kinder richtig und schnell:</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReader</name>
+    <message>
+        <source>The class&apos;s address cannot be used.</source>
+        <translation>Die Adresse der Klasse kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>Auf diesem Computer fehlt der PostgreSQL-Treiber von Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The class server cannot be reached.</source>
+        <translation>Der Klassenserver ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The class server&apos;s connection is not secure: its certificate was not accepted, or it offers no TLS.</source>
+        <translation>Die Verbindung zum Klassenserver ist nicht sicher: Sein Zertifikat wurde nicht angenommen, oder er bietet kein TLS.</translation>
+    </message>
+    <message>
+        <source>The class server refused the password.</source>
+        <translation>Der Klassenserver hat das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The class server refused the connection.</source>
+        <translation>Der Klassenserver hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The class server could not be read.</source>
+        <translation>Der Klassenserver konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s answers could not be written to %1.</source>
+        <translation>Die Antworten der Klasse konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Abacuro  -  Class progress</source>
+        <translation>Abacuro  -  Fortschritt der Klasse</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>Klasse öffnen</translation>
+    </message>
+    <message>
+        <source>The class server, as the school gave it: the name of a service of pg_service.conf, or an address such as host=school.example dbname=abacuro user=teacher</source>
+        <translation>Der Klassenserver, wie die Schule ihn angegeben hat: der Name eines Dienstes aus pg_service.conf oder eine Adresse wie host=schule.example dbname=abacuro user=lehrer</translation>
+    </message>
+    <message>
+        <source>Class progress</source>
+        <translation>Fortschritt der Klasse</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <extracomment>What a screen reader calls the busy mark while the class is read.</extracomment>
+        <translation>Wird gelesen</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren</source>
+        <translation>&amp;Kinder</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <translation>&amp;Tafeln</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport the class…</source>
+        <translation>Klasse e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Open the child&apos;s progress</source>
+        <translation>Fortschritt des Kindes ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>How many of the class&apos;s children are fluent in each fact: its latest tries right and quick.</source>
+        <translation>Wie viele Kinder der Klasse jede Aufgabe können: ihre letzten Versuche richtig und schnell.</translation>
+    </message>
+    <message>
+        <source>No child of the class has tried a fact yet.</source>
+        <translation>Noch kein Kind der Klasse hat eine Aufgabe der Tafeln versucht.</translation>
+    </message>
+    <message>
+        <source>Read from the server at %1.</source>
+        <translation>Um %1 vom Server gelesen.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s answers were exported to %1.</source>
+        <translation>Die Antworten der Klasse wurden nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Reading the class from the server…</source>
+        <translation>Die Klasse wird vom Server gelesen…</translation>
+    </message>
+    <message>
+        <source>This login teaches no class on the server.</source>
+        <translation>Dieses Login unterrichtet auf dem Server keine Klasse.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>Classes %1</source>
+        <translation>Klassen %1</translation>
+    </message>
+    <message>
+        <source>Reading %1&apos;s answers from the server…</source>
+        <translation>Die Antworten von %1 werden vom Server gelesen…</translation>
+    </message>
+    <message>
+        <source>Abacuro  -  Practice progress of %1</source>
+        <translation>Abacuro  -  Übungsfortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Export the class&apos;s answers</source>
+        <translation>Antworten der Klasse exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting the class&apos;s answers…</source>
+        <translation>Die Antworten der Klasse werden exportiert…</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
@@ -158,6 +309,15 @@
     <message>
         <source>Abacuro has no child called %1.</source>
         <translation>Abacuro kennt kein Kind namens %1.</translation>
+    </message>
+    <message>
+        <source>With --progress: open the teacher&apos;s view of the class on the class server &lt;service&gt; (a service of pg_service.conf, or an address such as &quot;host=school.example dbname=abacuro&quot;).</source>
+        <translation>Mit --progress: die Lehreransicht der Klasse auf dem Klassenserver &lt;Dienst&gt; öffnen (ein Dienst aus pg_service.conf oder eine Adresse wie „host=schule.example dbname=abacuro“).</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <extracomment>The value of --class, shown as &lt;service&gt;.</extracomment>
+        <translation>Dienst</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1501,10 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
     <message>
         <source>Use %1 as the threshold</source>
         <translation>%1 als Schwelle übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;View a class…</source>
+        <translation>Klasse &amp;öffnen…</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,157 @@
     </message>
 </context>
 <context>
+    <name>ClassHeatMapView</name>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Tablas de la clase: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n children fluent</source>
+        <extracomment>A cell of the class&apos;s fact table as a screen reader reads it: the fact, then how many of the class&apos;s children are fluent in it (&quot;7 times 8: 12 of 25 children fluent&quot;).</extracomment>
+        <translation>
+            <numerusform>%1: correcto y rápido en %2 de %n niño</numerusform>
+            <numerusform>%1: correcto y rápido en %2 de %n niños</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Children fluent:</source>
+        <extracomment>Before the colours of the class&apos;s fact tables, each followed by its counts.</extracomment>
+        <translation>Niños que aciertan rápido:</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReader</name>
+    <message>
+        <source>The class&apos;s address cannot be used.</source>
+        <translation>La dirección de la clase no se puede usar.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>A este ordenador le falta el controlador PostgreSQL de Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The class server cannot be reached.</source>
+        <translation>No se puede contactar con el servidor de la clase.</translation>
+    </message>
+    <message>
+        <source>The class server&apos;s connection is not secure: its certificate was not accepted, or it offers no TLS.</source>
+        <translation>La conexión con el servidor de la clase no es segura: no se ha aceptado su certificado o no ofrece TLS.</translation>
+    </message>
+    <message>
+        <source>The class server refused the password.</source>
+        <translation>El servidor de la clase ha rechazado la contraseña.</translation>
+    </message>
+    <message>
+        <source>The class server refused the connection.</source>
+        <translation>El servidor de la clase ha rechazado la conexión.</translation>
+    </message>
+    <message>
+        <source>The class server could not be read.</source>
+        <translation>No se ha podido leer el servidor de la clase.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s answers could not be written to %1.</source>
+        <translation>No se han podido escribir las respuestas de la clase en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Abacuro  -  Class progress</source>
+        <translation>Abacuro  -  Progreso de la clase</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>Abrir una clase</translation>
+    </message>
+    <message>
+        <source>The class server, as the school gave it: the name of a service of pg_service.conf, or an address such as host=school.example dbname=abacuro user=teacher</source>
+        <translation>El servidor de la clase, tal como lo ha dado el colegio: el nombre de un servicio de pg_service.conf o una dirección como host=colegio.example dbname=abacuro user=profesor</translation>
+    </message>
+    <message>
+        <source>Class progress</source>
+        <translation>Progreso de la clase</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <extracomment>What a screen reader calls the busy mark while the class is read.</extracomment>
+        <translation>Leyendo</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren</source>
+        <translation>&amp;Niños</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <translation>&amp;Tablas</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ctualizar</translation>
+    </message>
+    <message>
+        <source>E&amp;xport the class…</source>
+        <translation>E&amp;xportar la clase…</translation>
+    </message>
+    <message>
+        <source>&amp;Open the child&apos;s progress</source>
+        <translation>&amp;Abrir el progreso del niño</translation>
+    </message>
+    <message>
+        <source>How many of the class&apos;s children are fluent in each fact: its latest tries right and quick.</source>
+        <translation>Cuántos niños de la clase dominan cada operación: sus últimos intentos, correctos y rápidos.</translation>
+    </message>
+    <message>
+        <source>No child of the class has tried a fact yet.</source>
+        <translation>Ningún niño de la clase ha probado aún una operación de las tablas.</translation>
+    </message>
+    <message>
+        <source>Read from the server at %1.</source>
+        <translation>Leído del servidor a las %1.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s answers were exported to %1.</source>
+        <translation>Las respuestas de la clase se han exportado a %1.</translation>
+    </message>
+    <message>
+        <source>Reading the class from the server…</source>
+        <translation>Leyendo la clase del servidor…</translation>
+    </message>
+    <message>
+        <source>This login teaches no class on the server.</source>
+        <translation>Este usuario no enseña a ninguna clase en el servidor.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Clase %1</translation>
+    </message>
+    <message>
+        <source>Classes %1</source>
+        <translation>Clases %1</translation>
+    </message>
+    <message>
+        <source>Reading %1&apos;s answers from the server…</source>
+        <translation>Leyendo las respuestas de %1 del servidor…</translation>
+    </message>
+    <message>
+        <source>Abacuro  -  Practice progress of %1</source>
+        <translation>Abacuro  -  Progreso de la práctica de %1</translation>
+    </message>
+    <message>
+        <source>Export the class&apos;s answers</source>
+        <translation>Exportar las respuestas de la clase</translation>
+    </message>
+    <message>
+        <source>Exporting the class&apos;s answers…</source>
+        <translation>Exportando las respuestas de la clase…</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
@@ -158,6 +309,15 @@
     <message>
         <source>Abacuro has no child called %1.</source>
         <translation>Abacuro no conoce a ningún niño llamado %1.</translation>
+    </message>
+    <message>
+        <source>With --progress: open the teacher&apos;s view of the class on the class server &lt;service&gt; (a service of pg_service.conf, or an address such as &quot;host=school.example dbname=abacuro&quot;).</source>
+        <translation>Con --progress: abrir la vista del profesor de la clase en el servidor de la clase &lt;servicio&gt; (un servicio de pg_service.conf o una dirección como «host=colegio.example dbname=abacuro»).</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <extracomment>The value of --class, shown as &lt;service&gt;.</extracomment>
+        <translation>servicio</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1501,10 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
     <message>
         <source>Use %1 as the threshold</source>
         <translation>Adoptar %1 como umbral</translation>
+    </message>
+    <message>
+        <source>&amp;View a class…</source>
+        <translation>A&amp;brir una clase…</translation>
     </message>
 </context>
 <context>

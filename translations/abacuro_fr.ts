@@ -108,6 +108,157 @@
     </message>
 </context>
 <context>
+    <name>ClassHeatMapView</name>
+    <message>
+        <source>%1 facts of the class</source>
+        <translation>Tables de la classe&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n children fluent</source>
+        <extracomment>A cell of the class&apos;s fact table as a screen reader reads it: the fact, then how many of the class&apos;s children are fluent in it (&quot;7 times 8: 12 of 25 children fluent&quot;).</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;: juste et rapide chez %2 enfant sur %n</numerusform>
+            <numerusform>%1&#xa0;: juste et rapide chez %2 enfants sur %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Children fluent:</source>
+        <extracomment>Before the colours of the class&apos;s fact tables, each followed by its counts.</extracomment>
+        <translation>Enfants justes et rapides&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReader</name>
+    <message>
+        <source>The class&apos;s address cannot be used.</source>
+        <translation>L&apos;adresse de la classe est inutilisable.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>Il manque sur cet ordinateur le pilote PostgreSQL de Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The class server cannot be reached.</source>
+        <translation>Le serveur de la classe est injoignable.</translation>
+    </message>
+    <message>
+        <source>The class server&apos;s connection is not secure: its certificate was not accepted, or it offers no TLS.</source>
+        <translation>La connexion au serveur de la classe n&apos;est pas sûre&#xa0;: son certificat n&apos;a pas été accepté, ou il n&apos;offre pas TLS.</translation>
+    </message>
+    <message>
+        <source>The class server refused the password.</source>
+        <translation>Le serveur de la classe a refusé le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The class server refused the connection.</source>
+        <translation>Le serveur de la classe a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The class server could not be read.</source>
+        <translation>Le serveur de la classe n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s answers could not be written to %1.</source>
+        <translation>Les réponses de la classe n&apos;ont pas pu être écrites dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Abacuro  -  Class progress</source>
+        <translation>Abacuro  -  Suivi de la classe</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>Ouvrir une classe</translation>
+    </message>
+    <message>
+        <source>The class server, as the school gave it: the name of a service of pg_service.conf, or an address such as host=school.example dbname=abacuro user=teacher</source>
+        <translation>Le serveur de la classe, tel que l&apos;école l&apos;a donné&#xa0;: le nom d&apos;un service de pg_service.conf, ou une adresse comme host=ecole.example dbname=abacuro user=enseignant</translation>
+    </message>
+    <message>
+        <source>Class progress</source>
+        <translation>Suivi de la classe</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <extracomment>What a screen reader calls the busy mark while the class is read.</extracomment>
+        <translation>Lecture en cours</translation>
+    </message>
+    <message>
+        <source>C&amp;hildren</source>
+        <translation>&amp;Enfants</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <translation>&amp;Tables</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>E&amp;xport the class…</source>
+        <translation>E&amp;xporter la classe…</translation>
+    </message>
+    <message>
+        <source>&amp;Open the child&apos;s progress</source>
+        <translation>&amp;Ouvrir les progrès de l&apos;enfant</translation>
+    </message>
+    <message>
+        <source>How many of the class&apos;s children are fluent in each fact: its latest tries right and quick.</source>
+        <translation>Combien d&apos;enfants de la classe maîtrisent chaque calcul&#xa0;: leurs derniers essais justes et rapides.</translation>
+    </message>
+    <message>
+        <source>No child of the class has tried a fact yet.</source>
+        <translation>Aucun enfant de la classe n&apos;a encore essayé un calcul des tables.</translation>
+    </message>
+    <message>
+        <source>Read from the server at %1.</source>
+        <translation>Lu sur le serveur à %1.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s answers were exported to %1.</source>
+        <translation>Les réponses de la classe ont été exportées vers %1.</translation>
+    </message>
+    <message>
+        <source>Reading the class from the server…</source>
+        <translation>Lecture de la classe sur le serveur…</translation>
+    </message>
+    <message>
+        <source>This login teaches no class on the server.</source>
+        <translation>Cet identifiant n&apos;enseigne à aucune classe sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>Classes %1</source>
+        <translation>Classes %1</translation>
+    </message>
+    <message>
+        <source>Reading %1&apos;s answers from the server…</source>
+        <translation>Lecture des réponses de %1 sur le serveur…</translation>
+    </message>
+    <message>
+        <source>Abacuro  -  Practice progress of %1</source>
+        <translation>Abacuro  -  Suivi des progrès de %1</translation>
+    </message>
+    <message>
+        <source>Export the class&apos;s answers</source>
+        <translation>Exporter les réponses de la classe</translation>
+    </message>
+    <message>
+        <source>Exporting the class&apos;s answers…</source>
+        <translation>Export des réponses de la classe…</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the practice progress window for parents.</source>
@@ -158,6 +309,15 @@
     <message>
         <source>Abacuro has no child called %1.</source>
         <translation>Abacuro ne connaît aucun enfant nommé %1.</translation>
+    </message>
+    <message>
+        <source>With --progress: open the teacher&apos;s view of the class on the class server &lt;service&gt; (a service of pg_service.conf, or an address such as &quot;host=school.example dbname=abacuro&quot;).</source>
+        <translation>Avec --progress&#xa0;: ouvrir la vue enseignant de la classe sur le serveur de classe &lt;service&gt; (un service de pg_service.conf, ou une adresse comme «&#xa0;host=ecole.example dbname=abacuro&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <extracomment>The value of --class, shown as &lt;service&gt;.</extracomment>
+        <translation>service</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1501,10 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
     <message>
         <source>Use %1 as the threshold</source>
         <translation>Utiliser %1 comme seuil</translation>
+    </message>
+    <message>
+        <source>&amp;View a class…</source>
+        <translation>Suivi &amp;d&apos;une classe…</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "ClassWindow.h"
 #include "HistoryStore.h"
 #include "ParentLock.h"
 #include "PinPrompt.h"
@@ -8,6 +9,8 @@
 #include <csignal>
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 
 int main(int argc, char *argv[]) {
     // Past a cap on the size of files (ulimit -f), the journal's write is refused and
@@ -27,8 +30,22 @@ int main(int argc, char *argv[]) {
                                         "Type the parent's PIN to see the practice progress."))) {
         return 1;
     }
+    // --class SERVICE opens the teacher's view of that class instead (the game's own
+    // parser has checked the command line).
+    QCommandLineParser parser;
+    const QCommandLineOption classOption(QStringLiteral("class"), QString(),
+                                         QStringLiteral("service"));
+    parser.addOption(classOption);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(classOption)) {
+        ClassWindow window(parser.value(classOption));
+        centreOnScreen(&window);
+        window.show();
+        return application.exec();
+    }
     HistoryStore store;
     ProgressWindow window(store);
+    window.setClassOpener([&window] { ClassWindow::askAndOpen(&window); });
     centreOnScreen(&window);
     window.show();
     return application.exec();

@@ -43,6 +43,14 @@ struct Options {
                                     "Write the whole practice history to <file> as CSV, then end."),
         //: The value of --export-history, shown as <file>.
         QCoreApplication::translate("CommandLine", "file")};
+    QCommandLineOption classService{
+        QStringLiteral("class"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --progress: open the teacher's view of the class on the "
+                                    "class server <service> (a service of pg_service.conf, or an "
+                                    "address such as \"host=school.example dbname=abacuro\")."),
+        //: The value of --class, shown as <service>.
+        QCoreApplication::translate("CommandLine", "service")};
     QCommandLineOption child{
         QStringLiteral("child"),
         QCoreApplication::translate("CommandLine", "Play as the family's child <name>."),
@@ -57,6 +65,7 @@ void describe(QCommandLineParser &parser, const Options &options) {
     parser.addVersionOption();
     parser.addOption(options.progress);
     parser.addOption(options.exportHistory);
+    parser.addOption(options.classService);
     parser.addOption(options.child);
 }
 
