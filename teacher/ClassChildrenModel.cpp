@@ -13,6 +13,11 @@ QString pageWords(const char *text) {
     return QCoreApplication::translate("ProgressWindow", text);
 }
 
+// A median in seconds, or a dash for none (which sorts last).
+QString secondsOrNone(const std::optional<std::int64_t> &ms) {
+    return ms ? ProgressWords::seconds(*ms) + pageWords(" s") : QStringLiteral("–");
+}
+
 } // namespace
 
 void ClassChildrenModel::setChildren(std::vector<ClassFigures::Child> children) {
@@ -51,6 +56,8 @@ QVariant ClassChildrenModel::data(const QModelIndex &index, int role) const {
             return accuracy.value_or(-1.0);
         case Median:
             return static_cast<qlonglong>(c.medianCorrectMs.value_or(-1));
+        case MedianThink:
+            return static_cast<qlonglong>(c.medianThinkMs.value_or(-1));
         default:
             return {};
         }
@@ -68,8 +75,9 @@ QVariant ClassChildrenModel::data(const QModelIndex &index, int role) const {
     case Accuracy:
         return accuracy ? pageWords("%1 %").arg(qRound(*accuracy)) : QStringLiteral("–");
     case Median:
-        return c.medianCorrectMs ? ProgressWords::seconds(*c.medianCorrectMs) + pageWords(" s")
-                                 : QStringLiteral("–");
+        return secondsOrNone(c.medianCorrectMs);
+    case MedianThink:
+        return secondsOrNone(c.medianThinkMs);
     default:
         return {};
     }
@@ -83,6 +91,7 @@ QVariant ClassChildrenModel::headerData(int section, Qt::Orientation orientation
                                            QT_TRANSLATE_NOOP("ProgressWindow", "Days practised"),
                                            QT_TRANSLATE_NOOP("ProgressWindow", "Problems done"),
                                            QT_TRANSLATE_NOOP("ProgressWindow", "Right answers"),
-                                           QT_TRANSLATE_NOOP("ProgressWindow", "Median answer")};
+                                           QT_TRANSLATE_NOOP("ProgressWindow", "Median answer"),
+                                           QT_TRANSLATE_NOOP("ProgressWindow", "Median think")};
     return section >= 0 && section < Columns ? pageWords(headings[section]) : QVariant();
 }

@@ -14,7 +14,7 @@ class ClassChildrenModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Login, Days, Problems, Accuracy, Median, Columns };
+    enum Column { Login, Days, Problems, Accuracy, Median, MedianThink, Columns };
     static constexpr int sortRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;

@@ -21,6 +21,7 @@ struct ClassFigures {
         int judged = 0; // tries at a problem
         int correct = 0;
         std::optional<std::int64_t> medianCorrectMs; // of the correct answers
+        std::optional<std::int64_t> medianThinkMs;   // theirs to the first digit
         std::optional<double> accuracy() const;      // percent of judged; none without any
     };
     // How many of the class's children are fluent in each fact of an operation, by each

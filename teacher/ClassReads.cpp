@@ -5,6 +5,7 @@
 #include "EntryFacts.h"
 #include "JournalCodes.h"
 #include "JournalRows.h"
+#include "MillisecondMedian.h"
 #include "ProgressPeriod.h"
 #include "ProgressSummary.h"
 
@@ -117,17 +118,24 @@ std::optional<ClassFigures> ClassReads::figures(QDate today, int thresholdMs, QS
         return std::nullopt;
     }
     std::map<QString, std::unique_ptr<ProgressSummary::Tally>> tallies;
+    std::map<QString, std::unique_ptr<MillisecondMedian>> thinkTimes; // of the right answers
     while (query.next()) {
         tallies.emplace(query.value(0).toString(), std::make_unique<ProgressSummary::Tally>());
+        thinkTimes.emplace(query.value(0).toString(), std::make_unique<MillisecondMedian>());
     }
     if (!run(query, sql[2], problem)) {
         return std::nullopt;
     }
     while (query.next()) {
-        const auto tally = tallies.find(query.value(ClassRows::answerLogin).toString());
+        const QString login = query.value(ClassRows::answerLogin).toString();
+        const auto tally = tallies.find(login);
         if (tally != tallies.end()) {
-            tally->second->add(factsOf(ClassRows::entryOf(query)),
-                               query.value(ClassRows::answerLocalId).toLongLong());
+            const JournalEntry entry = ClassRows::entryOf(query);
+            tally->second->add(factsOf(entry), query.value(ClassRows::answerLocalId).toLongLong());
+            const auto *answer = std::get_if<JudgedAnswer>(&entry);
+            if (answer && answer->verdict == Verdict::Correct && answer->thinkMs) {
+                thinkTimes.at(login)->add(*answer->thinkMs);
+            }
         }
     }
     if (!run(query, sql[3], problem)) {
@@ -144,7 +152,8 @@ std::optional<ClassFigures> ClassReads::figures(QDate today, int thresholdMs, QS
         ClassFigures::Child child{.login = login,
                                   .daysPractised = week.daysPractised,
                                   .problemsDone = week.problemsDone,
-                                  .medianCorrectMs = week.medianCorrectMs};
+                                  .medianCorrectMs = week.medianCorrectMs,
+                                  .medianThinkMs = thinkTimes.at(login)->median()};
         for (const auto &op : week.operations) {
             child.judged += op.judged;
             child.correct += op.correct;

@@ -24,6 +24,7 @@
 #include <QList>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTabBar>
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -291,6 +293,7 @@ void ClassWindow::showFigures(const ClassFigures &figures) {
                                ? children->child(sortedChildren->mapToSource(current).row()).login
                                : QString();
     children->setChildren(figures.children);
+    widenForChildren();
     for (int row = 0; row < sortedChildren->rowCount(); ++row) {
         const QModelIndex index = sortedChildren->index(row, 0);
         if (children->child(sortedChildren->mapToSource(index).row()).login == picked) {
@@ -396,4 +399,19 @@ void ClassWindow::cmdExport_Click() {
 void ClassWindow::exportTo(const QString &path) {
     begin(tr("Exporting the class's answers…"));
     QMetaObject::invokeMethod(reader, [reader = reader, path] { reader->exportCsv(path); });
+}
+
+void ClassWindow::widenForChildren() {
+    // The window grows until every column of the list shows whole.
+    QHeaderView *header = tblChildren->horizontalHeader();
+    header->setStretchLastSection(false);
+    tblChildren->resizeColumnsToContents();
+    int needed = 2 * tblChildren->frameWidth() + header->length();
+    header->setStretchLastSection(true);
+    if (tblChildren->verticalScrollBar()->isVisible()) {
+        needed += tblChildren->verticalScrollBar()->sizeHint().width();
+    }
+    if (const int missing = needed - tblChildren->width(); missing > 0) {
+        resize(width() + missing, height());
+    }
 }

@@ -79,6 +79,7 @@ private:
     void begin(const QString &what);
     void end();
     void showFigures(const ClassFigures &figures);
+    void widenForChildren();
     void showChildWindow(const QString &login, const QString &journalPath);
     void showProblem(const QString &problem);
     void showDone(const QString &words);

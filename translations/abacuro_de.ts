@@ -1506,6 +1506,10 @@ Wählen Sie oben einen längeren Zeitraum, um frühere Übungen zu sehen.</trans
         <source>&amp;View a class…</source>
         <translation>Klasse &amp;öffnen…</translation>
     </message>
+    <message>
+        <source>Median think</source>
+        <translation>Denkzeit (Median)</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

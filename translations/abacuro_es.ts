@@ -1506,6 +1506,10 @@ Elija arriba un periodo más largo para ver la práctica anterior.</translation>
         <source>&amp;View a class…</source>
         <translation>A&amp;brir una clase…</translation>
     </message>
+    <message>
+        <source>Median think</source>
+        <translation>Tiempo mediano de reflexión</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

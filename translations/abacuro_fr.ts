@@ -1506,6 +1506,10 @@ Choisissez une période plus longue ci-dessus pour voir les exercices plus ancie
         <source>&amp;View a class…</source>
         <translation>Suivi &amp;d&apos;une classe…</translation>
     </message>
+    <message>
+        <source>Median think</source>
+        <translation>Temps de réflexion médian</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

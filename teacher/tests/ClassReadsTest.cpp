@@ -156,6 +156,7 @@ TEST_F(ClassReadsTest, EachChildsWeekIsCountedAsTheHomeWindowCountsIt) {
     EXPECT_EQ(obrien->judged, 3); // the solve and the empty Enter are no tries
     EXPECT_EQ(obrien->correct, 2);
     EXPECT_EQ(obrien->medianCorrectMs, 1050);
+    EXPECT_EQ(obrien->medianThinkMs, 525); // of 600 and 450: the fixture thinks half of each answer
 }
 
 TEST_F(ClassReadsTest, ATeacherReadsItsOwnClassAlone) {
