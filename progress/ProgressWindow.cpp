@@ -470,6 +470,15 @@ void ProgressWindow::setClassOpener(std::function<void()> open) {
     cmdOpenClass->setVisible(static_cast<bool>(classOpener));
 }
 
+void ProgressWindow::showAsCopy(const QString &about) {
+    copyNote = about;
+    for (QWidget *own : std::initializer_list<QWidget *>{cmdLock, cmdChildren, cmdPlan, cmdErase,
+                                                         chkEnabled, cmdOpenClass}) {
+        own->hide();
+    }
+    refresh();
+}
+
 void ProgressWindow::setPeriod(ProgressPeriod period) {
     cboPeriod->setCurrentIndex(cboPeriod->findData(static_cast<int>(period)));
 }
@@ -552,7 +561,9 @@ void ProgressWindow::showStoreStatus() {
     if (!familyProblem.isEmpty()) {
         words << familyProblem;
     }
-    if (store.openedToRead()) {
+    if (!copyNote.isEmpty()) {
+        words << copyNote;
+    } else if (store.openedToRead()) {
         words << tr("This practice journal, %1, is only read here: nothing in it is changed.")
                      .arg(journal);
     }

@@ -58,6 +58,10 @@ public:
     // Shows "View a class…", which calls open: the teacher's view of a class on the class
     // server, which the progress program brings.
     void setClassOpener(std::function<void()> open);
+    // Shows a copy of a child's answers kept elsewhere (the class server's), described by
+    // `about` in place of the words on a journal that is only read: the parent's own
+    // controls, which would act on this computer's lock and family, are hidden.
+    void showAsCopy(const QString &about);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -159,6 +163,7 @@ private:
     QPushButton *cmdChildren = nullptr;
     QPushButton *cmdOpenClass = nullptr;
     std::function<void()> classOpener;
+    QString copyNote; // showAsCopy's
     QWidget *pgeChildren = nullptr;
     QTreeWidget *tvwChildren = nullptr;
     QLabel *lblPeriod = nullptr;

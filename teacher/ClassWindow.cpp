@@ -381,6 +381,9 @@ void ClassWindow::showChildWindow(const QString &login, const QString &journalPa
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QObject::destroyed, [store] { delete store; });
     window->setWindowTitle(tr("Abacuro  -  Practice progress of %1").arg(login));
+    window->showAsCopy(tr("%1's answers as the class server held them at %2.")
+                           .arg(login, ProgressWords::locale().toString(QTime::currentTime(),
+                                                                        QLocale::ShortFormat)));
     window->show();
     childWindows.emplace_back(window);
     Q_EMIT childShown(window);

@@ -257,6 +257,10 @@
         <source>Exporting the class&apos;s answers…</source>
         <translation>Die Antworten der Klasse werden exportiert…</translation>
     </message>
+    <message>
+        <source>%1&apos;s answers as the class server held them at %2.</source>
+        <translation>Die Antworten von %1, wie der Klassenserver sie um %2 hatte.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -257,6 +257,10 @@
         <source>Exporting the class&apos;s answers…</source>
         <translation>Exportando las respuestas de la clase…</translation>
     </message>
+    <message>
+        <source>%1&apos;s answers as the class server held them at %2.</source>
+        <translation>Las respuestas de %1 tal como las tenía el servidor de la clase a las %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -257,6 +257,10 @@
         <source>Exporting the class&apos;s answers…</source>
         <translation>Export des réponses de la classe…</translation>
     </message>
+    <message>
+        <source>%1&apos;s answers as the class server held them at %2.</source>
+        <translation>Les réponses de %1 telles que le serveur de la classe les avait à %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -155,6 +155,15 @@ TEST_F(ClassWindowOnServerTest, TheListSortsByEachFigureAndOpensAChildsProgress)
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->windowTitle().contains(ada));
     EXPECT_EQ(progress->summary().answers, 4);
+    // A copy of the server's rows: the controls that would act on this computer's lock,
+    // family and journal are not offered, and the window says whose copy it is.
+    for (const char *own : {"cmdLock", "cmdChildren", "cmdPlan", "cmdErase", "chkEnabled"}) {
+        SCOPED_TRACE(own);
+        EXPECT_FALSE(control<QWidget>(*progress, own)->isVisibleTo(progress));
+    }
+    const QString words = control<QLabel>(*progress, "lblProblem")->text();
+    EXPECT_TRUE(words.contains(ada)) << words.toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral(".sqlite"))) << words.toStdString();
     progress->close();
 }
 
