@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+class ClassRow;
 class FactGridView;
 class QCheckBox;
 class QComboBox;
@@ -101,6 +102,8 @@ private:
     // Reads the family again: the picker, the children's page and the child every read
     // sees.
     void showFamily();
+    // The class of the child shown.
+    void showClass();
     // Each child's figures of the last 7 days, side by side.
     void showChildren();
     // The child picked at the top, when there are two or more to pick from.
@@ -143,6 +146,7 @@ private:
     QLabel *lblChild = nullptr;
     QComboBox *cboChild = nullptr;
     QPushButton *cmdChildren = nullptr;
+    ClassRow *classRow = nullptr;
     QWidget *pgeChildren = nullptr;
     QTreeWidget *tvwChildren = nullptr;
     QLabel *lblPeriod = nullptr;

@@ -1,3 +1,5 @@
+#include "AfterFirstPaint.h"
+#include "ClassShippingLibrary.h"
 #include "FamilyFile.h"
 #include "FirstPaintProbe.h"
 #include "JournalExportFile.h"
@@ -325,6 +327,10 @@ int main(int argc, char *argv[]) {
     }
     frmAbacuro window(player->ranges, player->name, player->id);
     watchFirstPaint();
+    // A child with a class sends the journal's new rows from a thread of their own, begun
+    // once the window is on screen; without a class nothing more is loaded.
+    std::unique_ptr<ClassShipping> classShipping;
+    AfterFirstPaint::run(&window, [&] { classShipping = ClassShippingLibrary::start(player->id); });
     window.show();
     return application.exec();
 }
