@@ -1,6 +1,7 @@
 #include "ClassShipper.h"
 
 #include "PostgresClassSink.h"
+#include "ShippedTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -119,7 +120,9 @@ void ClassShipper::ship() {
             full = full || table.size() >= static_cast<std::size_t>(JournalTail::rowsPerTable);
         }
         joined->marks = batch->marksAfter;
-        joined->lastReceived = QDateTime::currentDateTimeUtc();
+        if (!batch->rows[ShippedTable::answers].empty()) {
+            joined->lastReceived = QDateTime::currentDateTimeUtc();
+        }
         joined->failure = ClassFile::Failure::None;
         joined->failureDetail.clear();
         retryMs = timing.firstRetryMs;
@@ -142,7 +145,7 @@ void ClassShipper::retryLater(const ClassSink::Outcome &outcome) {
     if (over) {
         return;
     }
-    Q_EMIT failed(outcome.failure, outcome.detail);
+    Q_EMIT failed(outcome.failure, outcome.detail, retryMs);
     tmrRetry->start(retryMs);
     retryMs = std::min(retryMs * 2, timing.lastRetryMs);
 }

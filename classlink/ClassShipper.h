@@ -52,8 +52,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // The server committed rows: answersUpTo is the last local answer id it now has.
     void shipped(qint64 answersUpTo, int rows);
-    // A try failed; the rows wait.
-    void failed(ClassFile::Failure failure, const QString &detail);
+    // A try failed; the rows wait retryInMs for the next.
+    void failed(ClassFile::Failure failure, const QString &detail, int retryInMs);
     // The class file is gone or was joined anew: nothing more is sent.
     void stopped();
 

@@ -5,6 +5,8 @@
 
 ClassShipping *abacuro_start_class_shipping(const QString &classFile, const QString &journalPath,
                                             int child) {
-    return new ClassShipperThread(
+    auto *shipping = new ClassShipperThread(
         classFile, journalPath.isEmpty() ? HistoryStore::defaultFilePath() : journalPath, child);
+    shipping->start();
+    return shipping;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // One journal table as the shipper sends it: the same name in the local journal and
@@ -20,6 +21,7 @@ struct ShippedTable {
     QStringList serverColumns;
     std::int64_t ClassFile::Marks::*mark = nullptr;
 
-    // The four, in the order they are read and sent: sessions first.
+    // The four, in the order they are read and sent: sessions first, answers last.
     static const std::array<ShippedTable, 4> &all();
+    static constexpr std::size_t answers = 3; // the index of the answers in all()
 };

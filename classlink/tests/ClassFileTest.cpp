@@ -12,9 +12,9 @@
 namespace {
 
 ClassFile::Joined sample() {
-    ClassFile::Joined joined = ClassFile::join(
-        QStringLiteral("school.example"), 6432, QStringLiteral("abacuro"),
-        QStringLiteral("4B"), QStringLiteral("O'Brien"));
+    ClassFile::Joined joined =
+        ClassFile::join(QStringLiteral("school.example"), 6432, QStringLiteral("abacuro"),
+                        QStringLiteral("4B"), QStringLiteral("O'Brien"));
     joined.marks = {.sessions = 3,
                     .rangeChanges = 1,
                     .problems = 40,
@@ -78,9 +78,9 @@ TEST(ClassFile, theShippersUpdateKeepsToItsJoining) {
     EXPECT_FALSE(file.update(shipped));
     EXPECT_FALSE(file.exists()); // a class left is not joined again
 
-    const ClassFile::Joined again = ClassFile::join(QStringLiteral("other.example"), 5432,
-                                                    QStringLiteral("db"), QStringLiteral("5A"),
-                                                    QStringLiteral("anna"));
+    const ClassFile::Joined again =
+        ClassFile::join(QStringLiteral("other.example"), 5432, QStringLiteral("db"),
+                        QStringLiteral("5A"), QStringLiteral("anna"));
     ASSERT_TRUE(file.save(again));
     EXPECT_FALSE(file.update(shipped));
     expectSame(*file.load(), again);

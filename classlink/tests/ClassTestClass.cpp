@@ -61,9 +61,11 @@ QString ClassTestClass::addChild(const QString &name, const QString &password) {
     const QString login = testServer.login(name);
     ClassConnection owner(testServer.owner());
     if (!owner.isOpen() ||
-        !runFormatted(owner.database(),
-                      QStringLiteral("'CREATE ROLE %I LOGIN PASSWORD %L IN ROLE %I', ?::text, ?::text, ?::text"),
-                      {login, password, QLatin1String(ClassSchema::childRole)})) {
+        !runFormatted(
+            owner.database(),
+            QStringLiteral(
+                "'CREATE ROLE %I LOGIN PASSWORD %L IN ROLE %I', ?::text, ?::text, ?::text"),
+            {login, password, QLatin1String(ClassSchema::childRole)})) {
         return {};
     }
     QSqlQuery query(owner.database());
@@ -80,10 +82,9 @@ QString ClassTestClass::addChild(const QString &name, const QString &password) {
 }
 
 ClassFile::Joined ClassTestClass::joined(const QString &login) const {
-    ClassFile::Joined joined =
-        ClassFile::join(qEnvironmentVariable("ABACURO_TEST_PG_TCP_HOST"),
-                        qEnvironmentVariable("PGPORT").toInt(), testServer.databaseName(),
-                        className, login);
+    ClassFile::Joined joined = ClassFile::join(qEnvironmentVariable("ABACURO_TEST_PG_TCP_HOST"),
+                                               qEnvironmentVariable("PGPORT").toInt(),
+                                               testServer.databaseName(), className, login);
     joined.rootCertificate = qEnvironmentVariable("ABACURO_TEST_PG_CA");
     return joined;
 }

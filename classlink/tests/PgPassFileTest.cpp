@@ -1,6 +1,6 @@
+#include "PgPassFile.h"
 #include "ClassConnection.h"
 #include "ClassTestClass.h"
-#include "PgPassFile.h"
 
 #include "FileMode.h"
 
@@ -51,8 +51,8 @@ TEST_P(PgPassFileTest, writesTheLineEscapedAndKeepsTheOthers) {
     EXPECT_EQ(contents(path), QString::fromUtf8(others) + odd.line + QLatin1Char('\n'));
     EXPECT_EQ(fileMode(path), 0600);
 
-    ASSERT_TRUE(passwords.remove(QStringLiteral("school.example"), 5432,
-                                 QStringLiteral("abacuro"), odd.login));
+    ASSERT_TRUE(passwords.remove(QStringLiteral("school.example"), 5432, QStringLiteral("abacuro"),
+                                 odd.login));
     EXPECT_EQ(contents(path), QString::fromUtf8(others));
 }
 
@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OddCase{"plain", QStringLiteral("anna"), QStringLiteral("s3cret"),
                 QStringLiteral("school.example:5432:abacuro:anna:s3cret")},
-        OddCase{"colonsAndBackslashes", QStringLiteral("o:brien"),
-                QStringLiteral("a:b\\c\\:d"),
+        OddCase{"colonsAndBackslashes", QStringLiteral("o:brien"), QStringLiteral("a:b\\c\\:d"),
                 QStringLiteral("school.example:5432:abacuro:o\\:brien:a\\:b\\\\c\\\\\\:d")},
         OddCase{"quotesSpacesAndAccents", QStringLiteral("O'Brien"),
                 QStringLiteral("Robert'); DROP TABLE answers;-- é"),
@@ -111,12 +110,12 @@ TEST(PgPassFile, libpqConnectsWithThePasswordOfTheLine) {
     const ClassFile::Joined joined = school.joined(login);
     ASSERT_TRUE(PgPassFile(path).put(joined.host, joined.port, joined.database, login, password));
     qputenv("PGPASSFILE", QFile::encodeName(path));
-    ClassConnection connection(ClassConnectInfo::parse(
-        QStringLiteral("host=%1 port=%2 dbname=%3 sslrootcert=%4")
-            .arg(joined.host)
-            .arg(joined.port)
-            .arg(joined.database, joined.rootCertificate))
-                                   .with(QStringLiteral("user"), login));
+    ClassConnection connection(
+        ClassConnectInfo::parse(QStringLiteral("host=%1 port=%2 dbname=%3 sslrootcert=%4")
+                                    .arg(joined.host)
+                                    .arg(joined.port)
+                                    .arg(joined.database, joined.rootCertificate))
+            .with(QStringLiteral("user"), login));
     EXPECT_TRUE(connection.isOpen()) << qPrintable(connection.reason());
     qunsetenv("PGPASSFILE");
 }
