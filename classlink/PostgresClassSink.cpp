@@ -107,12 +107,22 @@ ClassSink::Outcome PostgresClassSink::send(const ClassBatch &batch, const QStrin
             return connected;
         }
     }
+    const Outcome sent = insert(batch, computer, child);
+    if (!sent.ok()) {
+        // Made anew at the next send: the server may have ended this one.
+        connection.reset();
+    }
+    return sent;
+}
+
+ClassSink::Outcome PostgresClassSink::insert(const ClassBatch &batch, const QString &computer,
+                                             int child) {
     QSqlDatabase db = connection->database();
     const auto failed = [&](const QSqlError &error) {
         const Outcome outcome{failureOf(error), wordsOf(error)};
-        db.rollback();
-        // Made anew at the next send: the server may have ended this one.
-        connection.reset();
+        if (db.isOpen()) {
+            db.rollback();
+        }
         return outcome;
     };
     if (!db.transaction()) {

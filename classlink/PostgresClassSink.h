@@ -22,6 +22,8 @@ public:
 
 private:
     Outcome connect();
+    // The rows in one transaction on the open connection.
+    Outcome insert(const ClassBatch &batch, const QString &computer, int child);
 
     ClassFile::Joined target;
     std::unique_ptr<ClassConnection> connection;
