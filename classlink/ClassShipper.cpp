@@ -1,5 +1,6 @@
 #include "ClassShipper.h"
 
+#include "JournalFiles.h"
 #include "PostgresClassSink.h"
 #include "ShippedTable.h"
 
@@ -60,6 +61,11 @@ void ClassShipper::poke() {
     if (over || !tmrSoon || tmrRetry->isActive() || tmrSoon->isActive()) {
         return;
     }
+    // Reading the journal stirs its files too: only a change of their size or time is
+    // a commit.
+    if (JournalFiles::signatureOf(journalPath) == lastSeen) {
+        return;
+    }
     tmrSoon->start();
 }
 
@@ -90,6 +96,8 @@ void ClassShipper::ship() {
         return;
     }
     watchJournal();
+    // Before the read: a commit made while it reads is a change still to see.
+    lastSeen = JournalFiles::signatureOf(journalPath);
     for (;;) {
         QString error;
         std::optional<ClassBatch> batch = tail.read(joined->marks, &error);

@@ -2,6 +2,7 @@
 
 #include "ClassFile.h"
 #include "ClassSink.h"
+#include "JournalFiles.h"
 #include "JournalTail.h"
 
 #include <QObject>
@@ -75,6 +76,7 @@ private:
     QTimer *tmrRetry = nullptr;
     QTimer *tmrPoll = nullptr;
     QFileSystemWatcher *watcher = nullptr;
-    int retryMs = 0; // the next wait after a failure
+    int retryMs = 0;                  // the next wait after a failure
+    JournalFiles::Signature lastSeen; // of the journal's files when last read
     bool over = false;
 };

@@ -25,10 +25,18 @@ ClassShipper::Timing ShipperRig::quickTiming() {
     return {.firstRetryMs = 50, .lastRetryMs = 400, .pollMs = 300, .settleMs = 5};
 }
 
-void ShipperRig::start(ClassShipper::SinkMaker makeSink) {
-    shipping = std::make_unique<ClassShipperThread>(classPath(), journalPath(), child,
-                                                    quickTiming(), std::move(makeSink));
+void ShipperRig::start(ClassShipper::SinkMaker makeSink, ClassShipper::Timing timing) {
+    shipping = std::make_unique<ClassShipperThread>(classPath(), journalPath(), child, timing,
+                                                    std::move(makeSink));
     ClassShipper *shipper = shipping->shipper();
+    QObject::connect(
+        shipper, &ClassShipper::shipped, shipper,
+        [this](qint64 upTo, int) {
+            const auto at = std::chrono::steady_clock::now();
+            const QMutexLocker locker(&arrivalsMutex);
+            arrivals.push_back({upTo, at});
+        },
+        Qt::DirectConnection);
     QObject::connect(shipper, &ClassShipper::shipped, &receiver,
                      [this](qint64 upTo, int) { shippedAnswersUpTo = upTo; });
     QObject::connect(shipper, &ClassShipper::failed, &receiver,

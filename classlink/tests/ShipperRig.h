@@ -5,10 +5,13 @@
 #include "HistoryStore.h"
 #include "JournalPlay.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,7 +28,7 @@ public:
 
     static ClassShipper::Timing quickTiming();
 
-    void start(ClassShipper::SinkMaker makeSink = {});
+    void start(ClassShipper::SinkMaker makeSink = {}, ClassShipper::Timing timing = quickTiming());
     void stop();
 
     // The class file as the shipper left it.
@@ -43,4 +46,12 @@ public:
     std::vector<ClassFile::Failure> failures;
     std::vector<int> retryWaits;
     bool stopped = false;
+    // When the server confirmed each shipment, seen on the shipper's thread: the last
+    // local answer id it then held.
+    struct Arrival {
+        std::int64_t answersUpTo = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+    QMutex arrivalsMutex;
+    std::vector<Arrival> arrivals;
 };
