@@ -81,8 +81,13 @@ void tell(QString *error, const QString &text) {
 } // namespace
 
 QString ClassFile::defaultPath(int child) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Abacuro/class-%1.json").arg(child);
+    return pathIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      QStringLiteral("/Abacuro"),
+                  child);
+}
+
+QString ClassFile::pathIn(const QString &folder, int child) {
+    return QDir(folder).filePath(QStringLiteral("class-%1.json").arg(child));
 }
 
 ClassFile::ClassFile(QString path) : filePath(std::move(path)) {}

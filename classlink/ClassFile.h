@@ -56,8 +56,10 @@ public:
         QDateTime failedAt;
     };
 
-    // <config>/Abacuro/class-<child>.json.
+    // <config>/Abacuro/class-<child>.json, beside the family's file.
     static QString defaultPath(int child);
+    // class-<child>.json in folder.
+    static QString pathIn(const QString &folder, int child);
     explicit ClassFile(QString path);
 
     QString path() const { return filePath; }

@@ -5,12 +5,16 @@
 #include "JoinClassDialog.h"
 #include "PgPassFile.h"
 
+#include <utility>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
-ClassRow::ClassRow(QWidget *parent) : QWidget(parent) {
+ClassRow::ClassRow(QString folder, QWidget *parent) : QWidget(parent), folder(std::move(folder)) {
+    //: What a screen reader calls the progress window's row of the child's class.
+    setAccessibleName(tr("Class"));
     lblClass = new QLabel(this);
     lblClass->setObjectName(QStringLiteral("lblClass"));
     lblClass->setWordWrap(true);
@@ -26,7 +30,7 @@ ClassRow::ClassRow(QWidget *parent) : QWidget(parent) {
 }
 
 QString ClassRow::classFilePath() const {
-    return ClassFile::defaultPath(child);
+    return ClassFile::pathIn(folder, child);
 }
 
 void ClassRow::setChild(int id, const QString &name) {

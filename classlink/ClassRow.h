@@ -8,11 +8,11 @@ class QPushButton;
 
 // The progress window's row for the shown child's class: the class's state
 // (ClassStatusText) and a button that joins a class or leaves it. A child's class is
-// its file in the folder of classFolder (the account's configuration by default).
+// its file (ClassFile::pathIn) in folder, that of the family's file.
 class ClassRow : public QWidget {
     Q_OBJECT
 public:
-    explicit ClassRow(QWidget *parent = nullptr);
+    explicit ClassRow(QString folder, QWidget *parent = nullptr);
 
     // The child shown: its family id (1 without a family) and name (empty without one).
     void setChild(int child, const QString &name);
@@ -25,6 +25,7 @@ public:
 private:
     void cmdClass_Click();
 
+    QString folder;
     int child = 1;
     QString childName;
     QLabel *lblClass = nullptr;

@@ -140,7 +140,7 @@ void ProgressWindow::createControls() {
     cmdErase = new QPushButton(tr("Erase &history…"), this);
     cmdLock = new QPushButton(tr("Parent's lo&ck…"), this);
     cmdChildren = new QPushButton(tr("Childre&n…"), this);
-    classRow = new ClassRow(this);
+    classRow = new ClassRow(QFileInfo(familyPath).absolutePath(), this);
     lblChild = new QLabel(tr("Chil&d:"), this);
     cboChild = new QComboBox(this);
     lblChild->setBuddy(cboChild);

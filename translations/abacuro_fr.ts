@@ -161,6 +161,11 @@
 <context>
     <name>ClassRow</name>
     <message>
+        <source>Class</source>
+        <extracomment>What a screen reader calls the progress window&apos;s row of the child&apos;s class.</extracomment>
+        <translation>Classe</translation>
+    </message>
+    <message>
         <source>Leave the cl&amp;ass…</source>
         <translation>&amp;Quitter la classe…</translation>
     </message>
