@@ -180,9 +180,7 @@ bool ClassFile::save(const Joined &joined, QString *error) const {
     }
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath())) {
-        tell(
-            error,
-            tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(info.absolutePath())));
+        tell(error, folderProblem(info.absolutePath()));
         return false;
     }
     QSaveFile file(filePath);
@@ -221,6 +219,10 @@ bool ClassFile::update(const Joined &shipped, QString *error) const {
     kept.failureDetail = shipped.failureDetail;
     kept.failedAt = shipped.failedAt;
     return save(kept, error);
+}
+
+QString ClassFile::folderProblem(const QString &folder) {
+    return tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
 }
 
 QString ClassFile::failureText(Failure failure) {

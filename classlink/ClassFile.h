@@ -79,6 +79,8 @@ public:
     // or joined anew since (the shipper then stops), or could not be written.
     bool update(const Joined &shipped, QString *error = nullptr) const;
 
+    // That a folder for the class's files cannot be made, in the program's words.
+    static QString folderProblem(const QString &folder);
     // The failure in the program's words, for the parent.
     static QString failureText(Failure failure);
     static QString failureName(Failure failure);

@@ -1,5 +1,7 @@
 #include "PgPassFile.h"
 
+#include "ClassFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +71,7 @@ bool PgPassFile::linesWithout(const QString &key, QStringList &lines, QString *e
 bool PgPassFile::write(const QStringList &lines, QString *error) const {
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath())) {
-        tell(error, QStringLiteral("the folder %1 cannot be made").arg(info.absolutePath()));
+        tell(error, ClassFile::folderProblem(info.absolutePath()));
         return false;
     }
     QSaveFile file(filePath);
