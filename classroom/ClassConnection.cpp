@@ -2,12 +2,17 @@
 
 #include <atomic>
 #include <libpq-fe.h>
+#include <poll.h>
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
 
 namespace {
+
+// How long the probe of a refused connection waits for each of the server's answers.
+constexpr int probeWaitMs = 10000;
 
 // A name for each connection, unique in the process.
 QString uniqueName() {
@@ -38,6 +43,43 @@ QString resolvedOption(PGconn *conn, const char *key) {
     }
     PQconninfoFree(options);
     return found;
+}
+
+// The SQLSTATE of the server's refusal of a connection, as its verbose message says it
+// (the codes are the same in every language); "no password" when libpq had none to give.
+QString refusalState(const QString &conninfo) {
+    PGconn *probe = PQconnectStart(conninfo.toUtf8().constData());
+    if (probe == nullptr) {
+        return {};
+    }
+    PQsetErrorVerbosity(probe, PQERRORS_VERBOSE);
+    PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
+    while (PQstatus(probe) != CONNECTION_BAD && polling != PGRES_POLLING_OK &&
+           polling != PGRES_POLLING_FAILED) {
+        pollfd wait{PQsocket(probe),
+                    polling == PGRES_POLLING_READING ? short{POLLIN} : short{POLLOUT}, 0};
+        if (::poll(&wait, 1, probeWaitMs) <= 0) {
+            break;
+        }
+        polling = PQconnectPoll(probe);
+    }
+    QString state;
+    if (PQconnectionNeedsPassword(probe) != 0) {
+        state = QStringLiteral("no password");
+    } else {
+        // "FATAL:  28P01: password authentication failed": the first five letters and
+        // digits with a digit among them (the word before is the severity).
+        static const QRegularExpression code(QStringLiteral(":\\s+([0-9A-Z]{5})(?=:)"));
+        const QString message = QString::fromUtf8(PQerrorMessage(probe));
+        for (const QRegularExpressionMatch &match : code.globalMatch(message)) {
+            if (match.captured(1).contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+                state = match.captured(1);
+                break;
+            }
+        }
+    }
+    PQfinish(probe);
+    return state;
 }
 
 } // namespace
@@ -145,15 +187,33 @@ void ClassConnection::classifyFailure(const QString &driverText) {
             withoutPassword.with(QStringLiteral("sslmode"), QStringLiteral("disable"))
                 .conninfo()
                 .toUtf8();
-        // The plain attempt only knocks: it stops at the server's first answer.
+        // The plain attempt only knocks: it has no password and stops at the server's answer.
         const bool answersPlain = PQping(plain.constData()) != PQPING_NO_RESPONSE;
         fail(answersPlain ? Failure::insecure : Failure::unreachable, driverText);
         return;
     }
-    PGconn *probe = PQconnectdb(info.conninfo().toUtf8().constData());
+    const QString state = refusalState(info.conninfo());
+    // invalid_password: a wrong password or no such login (the server does not say which);
+    // none at all means libpq had no password to give.
     const bool passwordTrouble =
-        PQstatus(probe) != CONNECTION_OK &&
-        (PQconnectionUsedPassword(probe) != 0 || PQconnectionNeedsPassword(probe) != 0);
-    PQfinish(probe);
+        state == QStringLiteral("28P01") || state == QStringLiteral("no password");
     fail(passwordTrouble ? Failure::refusedPassword : Failure::refused, driverText);
+}
+
+QString ClassConnection::scramSecret(const QString &login, const QString &password,
+                                     QString *failure) const {
+    PGconn *conn = isOpen() ? libpqConnection(database()) : nullptr;
+    if (conn == nullptr) {
+        *failure = QStringLiteral("there is no connection to the server");
+        return {};
+    }
+    char *secret = PQencryptPasswordConn(conn, password.toUtf8().constData(),
+                                         login.toUtf8().constData(), "scram-sha-256");
+    if (secret == nullptr) {
+        *failure = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        return {};
+    }
+    const QString text = QString::fromUtf8(secret);
+    PQfreemem(secret);
+    return text;
 }

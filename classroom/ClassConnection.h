@@ -41,6 +41,11 @@ public:
     QString user() const { return resolved.user; }
     bool overUnixSocket() const;
 
+    // The SCRAM-SHA-256 secret of a login's password, made here by libpq, so that the
+    // password itself never reaches the server or its logs. Empty, with the reason in
+    // *failure, when it could not be made.
+    QString scramSecret(const QString &login, const QString &password, QString *failure) const;
+
 private:
     struct Resolved {
         QString host;

@@ -8,7 +8,8 @@
 #   - a private certificate authority and the server's certificate for "localhost" and
 #     127.0.0.1, and a second authority that signed nothing of this server;
 #   - a database "abacuro" owned by the role "abacuro_owner" (LOGIN CREATEROLE CREATEDB, not
-#     a superuser), as a school's database would be.
+#     a superuser, as a school's database would be; in pg_signal_backend, so that the tests
+#     may end other sessions with pg_terminate_backend and drop their databases WITH FORCE).
 # The command sees:
 #   PGHOST, PGPORT, PGUSER, PGDATABASE  the owner's connection, over the socket
 #   PGSSLROOTCERT                       the private authority's certificate
@@ -181,6 +182,7 @@ psql_super=("$bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$socket" -p "$port" -U "$su
 if ! output=$("${psql_super[@]}" 2>&1 <<SQL
 CREATE ROLE $owner LOGIN CREATEROLE CREATEDB PASSWORD '$owner_password';
 CREATE DATABASE abacuro OWNER $owner;
+GRANT pg_signal_backend TO $owner;
 SQL
 ); then
   echo "private-postgres: the owner and database could not be made: $output" >&2

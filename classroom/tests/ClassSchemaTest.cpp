@@ -1,4 +1,5 @@
 #include "ClassSchema.h"
+#include "ClassAdmin.h"
 #include "ClassConnection.h"
 #include "ClassTestServer.h"
 
@@ -71,6 +72,13 @@ TEST_F(ClassSchemaTest, ADatabaseOfANewerVersionIsRefusedAndLeftAsItIs) {
                                     .arg(ClassSchema::version + 1)}));
     EXPECT_FALSE(schema.upgrade(&failure));
     EXPECT_TRUE(failure.contains(QStringLiteral("newer"))) << qPrintable(failure);
+    // Nor is anything added to it.
+    ClassAdmin admin(connection);
+    bool added = false;
+    failure.clear();
+    EXPECT_FALSE(admin.addClass(QStringLiteral("4a"), &added, &failure));
+    EXPECT_TRUE(failure.contains(QStringLiteral("version %1").arg(ClassSchema::version + 1)))
+        << qPrintable(failure);
     EXPECT_EQ(ask(QStringLiteral("SELECT version FROM abacuro.schema_version")).toInt(),
               ClassSchema::version + 1);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <QRandomGenerator>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -41,6 +42,10 @@ ClassTestServer::ClassTestServer() {
                          .arg(QLatin1String(variable));
             return;
         }
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        reason = QStringLiteral("Qt's PostgreSQL driver is not installed (libqt6sql6-psql)");
+        return;
     }
     prefix = QStringLiteral("t%1_").arg(QRandomGenerator::system()->generate64(), 16, 16,
                                         QLatin1Char('0'));

@@ -17,6 +17,7 @@ expect() {
 }
 expect bin/abacuro
 expect bin/abacuro-progress
+expect bin/abacuro-class
 library=$(cd "$prefix" && find . -path '*/abacuro/libabacuro_history.so' | head -n 1)
 if [ -z "$library" ]; then
     echo "missing: the journal's library, lib/.../abacuro/libabacuro_history.so"
@@ -39,7 +40,7 @@ for size in 32 48 64 128 256; do
 done
 
 # Nothing outside the standard places.
-unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/abacuro(-progress)?$|lib(/[^/]+)?/abacuro/libabacuro_history\.so$|share/(applications|metainfo|icons/hicolor|doc/abacuro)/)' || true)
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/abacuro(-progress|-class)?$|lib(/[^/]+)?/abacuro/libabacuro_history\.so$|share/(applications|metainfo|icons/hicolor|doc/abacuro)/)' || true)
 if [ -n "$unexpected" ]; then
     echo "unexpected files: $unexpected"
     fail=1
@@ -51,11 +52,13 @@ if readelf -d "$prefix/bin/abacuro" | grep -q 'NEEDED.*\(Qt6Sql\|abacuro_history
     echo "the game links the journal's library or Qt SQL, which it should load only when needed"
     fail=1
 fi
-if ldd "$prefix/bin/abacuro-progress" | grep -q 'not found'; then
-    echo "the installed progress window misses a library:"
-    ldd "$prefix/bin/abacuro-progress" | grep 'not found'
-    fail=1
-fi
+for program in abacuro-progress abacuro-class; do
+    if ldd "$prefix/bin/$program" | grep -q 'not found'; then
+        echo "the installed $program misses a library:"
+        ldd "$prefix/bin/$program" | grep 'not found'
+        fail=1
+    fi
+done
 data=$(mktemp -d)
 trap 'rm -rf "$prefix" "$data"' EXIT
 if ! XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data XDG_RUNTIME_DIR=$data \
