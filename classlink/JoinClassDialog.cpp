@@ -1,5 +1,7 @@
 #include "JoinClassDialog.h"
 
+#include "JoinCode.h"
+
 #include <utility>
 
 #include <QDialogButtonBox>
@@ -32,11 +34,14 @@ JoinClassDialog::JoinClassDialog(const QString &childName, ClassFile classFile,
         connect(edit, &QLineEdit::textChanged, this, &JoinClassDialog::fieldsChanged);
         return edit;
     };
+    txtCode = new QLineEdit(this);
+    txtCode->setObjectName(QStringLiteral("txtCode"));
+    connect(txtCode, &QLineEdit::textChanged, this, &JoinClassDialog::codeChanged);
     txtHost = field("txtHost");
     spnPort = new QSpinBox(this);
     spnPort->setObjectName(QStringLiteral("spnPort"));
     spnPort->setRange(1, 65535);
-    spnPort->setValue(defaultPort);
+    spnPort->setValue(JoinCode::defaultPort);
     txtDatabase = field("txtDatabase");
     txtClass = field("txtClass");
     txtLogin = field("txtLogin");
@@ -56,6 +61,8 @@ JoinClassDialog::JoinClassDialog(const QString &childName, ClassFile classFile,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *form = new QFormLayout;
+    //: The line of the administrator's tool that carries the server, the class and the login.
+    form->addRow(tr("Jo&in code:"), txtCode);
     form->addRow(tr("&Server:"), txtHost);
     form->addRow(tr("&Port:"), spnPort);
     form->addRow(tr("&Database:"), txtDatabase);
@@ -77,6 +84,24 @@ void JoinClassDialog::fieldsChanged() {
         filled = filled && !edit->text().trimmed().isEmpty();
     }
     cmdJoin->setEnabled(filled);
+}
+
+void JoinClassDialog::codeChanged() {
+    const QString text = txtCode->text().trimmed();
+    QString problem;
+    const std::optional<JoinCode> code =
+        text.isEmpty() ? std::nullopt : JoinCode::parse(text, &problem);
+    lblProblem->setVisible(!text.isEmpty() && !code);
+    if (!code) {
+        lblProblem->setText(tr("This is not a join code of the class."));
+        return;
+    }
+    txtHost->setText(code->host);
+    spnPort->setValue(code->port);
+    txtDatabase->setText(code->database);
+    txtClass->setText(code->className);
+    txtLogin->setText(code->login);
+    txtPassword->setFocus(Qt::OtherFocusReason);
 }
 
 void JoinClassDialog::accept() {

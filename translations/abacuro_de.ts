@@ -787,6 +787,15 @@
         <source>The class could not be kept: %1</source>
         <translation>Die Klasse konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>Jo&amp;in code:</source>
+        <extracomment>The line of the administrator&apos;s tool that carries the server, the class and the login.</extracomment>
+        <translation>Beitritts&amp;code:</translation>
+    </message>
+    <message>
+        <source>This is not a join code of the class.</source>
+        <translation>Das ist kein Beitrittscode der Klasse.</translation>
+    </message>
 </context>
 <context>
     <name>ParentLock</name>

@@ -787,6 +787,15 @@
         <source>The class could not be kept: %1</source>
         <translation>No se ha podido guardar la clase: %1</translation>
     </message>
+    <message>
+        <source>Jo&amp;in code:</source>
+        <extracomment>The line of the administrator&apos;s tool that carries the server, the class and the login.</extracomment>
+        <translation>Código de &amp;acceso:</translation>
+    </message>
+    <message>
+        <source>This is not a join code of the class.</source>
+        <translation>Esto no es un código de acceso de la clase.</translation>
+    </message>
 </context>
 <context>
     <name>ParentLock</name>

@@ -787,6 +787,15 @@
         <source>The class could not be kept: %1</source>
         <translation>La classe n&apos;a pas pu être gardée&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Jo&amp;in code:</source>
+        <extracomment>The line of the administrator&apos;s tool that carries the server, the class and the login.</extracomment>
+        <translation>Code d&apos;&amp;accès&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This is not a join code of the class.</source>
+        <translation>Ce n&apos;est pas un code d&apos;accès de la classe.</translation>
+    </message>
 </context>
 <context>
     <name>ParentLock</name>

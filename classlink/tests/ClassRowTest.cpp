@@ -2,6 +2,7 @@
 #include "ClassFile.h"
 #include "FileMode.h"
 #include "JoinClassDialog.h"
+#include "JoinCode.h"
 #include "MessageBoxAnswerer.h"
 #include "PgPassFile.h"
 #include "TestLanguage.h"
@@ -113,6 +114,37 @@ private Q_SLOTS:
         QCOMPARE(joined->login, QStringLiteral("o'brien"));
         QVERIFY(!contents(file.path()).contains(QStringLiteral("p:w")));
         QCOMPARE(fileMode(file.path()), 0600U);
+    }
+
+    void aJoinCodeFillsInAllButThePassword() {
+        JoinClassDialog dialog(QString(), ClassFile(ClassFile::pathIn(dir.path(), 2)),
+                               PgPassFile(pgpass()));
+        dialog.show();
+        const JoinForm form(&dialog);
+        auto *code = dialog.findChild<QLineEdit *>(QStringLiteral("txtCode"));
+        QTest::keyClicks(code, QStringLiteral("https://school.example/"));
+        QVERIFY(form.problem->isVisible());
+        QVERIFY(form.host->text().isEmpty());
+        code->clear();
+        QVERIFY(!form.problem->isVisible());
+        JoinCode given;
+        given.host = QStringLiteral("school.example");
+        given.port = 6432;
+        given.database = QStringLiteral("abacuro");
+        given.className = QStringLiteral("4 B");
+        given.login = QStringLiteral("o'brien");
+        code->setText(given.text());
+        QCOMPARE(form.host->text(), given.host);
+        QCOMPARE(form.port->value(), given.port);
+        QCOMPARE(form.database->text(), given.database);
+        QCOMPARE(form.className->text(), given.className);
+        QCOMPARE(form.login->text(), given.login);
+        QVERIFY(!form.join->isEnabled());
+        QTest::keyClicks(form.password, QStringLiteral("secret"));
+        QTest::mouseClick(form.join, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(contents(pgpass()),
+                 QStringLiteral("school.example:6432:abacuro:o'brien:secret\n"));
     }
 
     void aPasswordFileThatCannotBeWrittenKeepsTheDialogOpenAndSaysWhy() {
