@@ -58,6 +58,8 @@ public:
     WindowMoveGrip &titleTabGrip() const { return *titleGrip; }
     // The practice journal, opened once the window has first been painted.
     JournalWriter &journalWriter() { return journalFile; }
+    // Runs work once the drill has first been painted, after the journal is opened.
+    void afterFirstPaint(std::function<void()> work);
     const JournalWriter &journalWriter() const { return journalFile; }
 
     // How the buttons that open a dialog show it: the clock stops (the
