@@ -3,6 +3,8 @@
 #include "PgPassFile.h"
 #include "ShipperRig.h"
 
+#include "ClassTestMain.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -231,9 +233,5 @@ TEST_F(ClassFaultTest, ServerStoppedInTheMiddleOfADrillGetsEveryAnswerOnceWhenBa
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir passwords;
-    qputenv("PGPASSFILE", QFile::encodeName(passwords.filePath(QStringLiteral("pgpass"))));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runClassTests(argc, argv);
 }

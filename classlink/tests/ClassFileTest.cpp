@@ -2,6 +2,8 @@
 
 #include "FileMode.h"
 
+#include "ClassTestMain.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -115,7 +117,5 @@ TEST(ClassFile, everyFailureKeepsItsNameAndHasWords) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runClassTests(argc, argv);
 }

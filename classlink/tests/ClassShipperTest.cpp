@@ -3,6 +3,8 @@
 #include "ShippedTable.h"
 #include "ShipperRig.h"
 
+#include "ClassTestMain.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -213,9 +215,5 @@ TEST(ClassShipper, theServerHoldsEachRowOnceAsTheJournalHasIt) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir passwords;
-    qputenv("PGPASSFILE", QFile::encodeName(passwords.filePath(QStringLiteral("pgpass"))));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runClassTests(argc, argv);
 }

@@ -1,7 +1,7 @@
 #include "ClassTestClass.h"
 
+#include "ClassAdmin.h"
 #include "ClassConnection.h"
-#include "ClassSchema.h"
 
 #include <cstdio>
 
@@ -12,30 +12,6 @@
 #include <QThread>
 #include <QVariant>
 
-namespace {
-
-// A statement made by the server from bound values (format's %I and %L quote them).
-bool runFormatted(const QSqlDatabase &db, const QString &format, const QVariantList &values) {
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT format(") + format + QStringLiteral(")"));
-    for (const QVariant &value : values) {
-        query.addBindValue(value);
-    }
-    if (!query.exec() || !query.next()) {
-        std::fprintf(stderr, "format failed: %s\n", qPrintable(query.lastError().text()));
-        return false;
-    }
-    const QString statement = query.value(0).toString();
-    if (!query.exec(statement)) {
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(statement),
-                     qPrintable(query.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 ClassTestClass::ClassTestClass() {
     reason = testServer.unavailable();
     if (!reason.isEmpty()) {
@@ -43,39 +19,23 @@ ClassTestClass::ClassTestClass() {
     }
     className = testServer.login(QStringLiteral("4b"));
     ClassConnection owner(testServer.owner());
+    ClassAdmin admin(owner);
     QString failure;
-    if (!owner.isOpen() || !ClassSchema(owner.database()).upgrade(&failure)) {
-        reason = QStringLiteral("the class schema could not be made: %1 %2")
-                     .arg(owner.reason(), failure);
-        return;
-    }
-    QSqlQuery query(owner.database());
-    query.prepare(QStringLiteral("INSERT INTO abacuro.classes (name) VALUES (?)"));
-    query.addBindValue(className);
-    if (!query.exec()) {
-        reason = query.lastError().text();
+    bool added = false;
+    if (!owner.isOpen() || !admin.init(&failure) || !admin.addClass(className, &added, &failure)) {
+        reason = QStringLiteral("the class could not be made: %1 %2").arg(owner.reason(), failure);
     }
 }
 
 QString ClassTestClass::addChild(const QString &name, const QString &password) {
     const QString login = testServer.login(name);
     ClassConnection owner(testServer.owner());
-    if (!owner.isOpen() ||
-        !runFormatted(
-            owner.database(),
-            QStringLiteral(
-                "'CREATE ROLE %I LOGIN PASSWORD %L IN ROLE %I', ?::text, ?::text, ?::text"),
-            {login, password, QLatin1String(ClassSchema::childRole)})) {
-        return {};
-    }
-    QSqlQuery query(owner.database());
-    query.prepare(QStringLiteral("INSERT INTO abacuro.members (login, class_id, kind) "
-                                 "SELECT ?, id, 'child' FROM abacuro.classes WHERE name = ?"));
-    query.addBindValue(login);
-    query.addBindValue(className);
-    if (!query.exec()) {
-        std::fprintf(stderr, "the member was not added: %s\n",
-                     qPrintable(query.lastError().text()));
+    QString failure;
+    bool added = false;
+    if (!ClassAdmin(owner).addMember(
+            login, className, ClassAdmin::Kind::child, [&] { return std::optional(password); },
+            &added, &failure)) {
+        std::fprintf(stderr, "the child was not added: %s\n", qPrintable(failure));
         return {};
     }
     return login;

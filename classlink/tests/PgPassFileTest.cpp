@@ -4,6 +4,8 @@
 
 #include "FileMode.h"
 
+#include "ClassTestMain.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -123,7 +125,5 @@ TEST(PgPassFile, libpqConnectsWithThePasswordOfTheLine) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runClassTests(argc, argv);
 }
