@@ -50,12 +50,13 @@ struct JoinForm {
     QLabel *problem;
 };
 
-// Whether a label's text, wrapped in its font and width, fits inside it.
+// Whether a label has the room its text needs, as its own layout reckons it: the height
+// of its lines at its width when it wraps, else its width.
 bool fits(const QLabel &label) {
-    const QRect needed = label.fontMetrics().boundingRect(
-        QRect(0, 0, label.width(), 10000),
-        Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop, label.text());
-    return needed.width() <= label.width() && needed.height() <= label.height();
+    if (label.wordWrap()) {
+        return label.heightForWidth(label.width()) <= label.height();
+    }
+    return label.minimumSizeHint().width() <= label.width();
 }
 
 void verifyTextsFit(const QWidget *window) {
