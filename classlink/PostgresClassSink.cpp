@@ -86,6 +86,7 @@ ClassSink::Outcome PostgresClassSink::connect() {
             .with(QStringLiteral("dbname"), target.database)
             .with(QStringLiteral("user"), target.login)
             .with(QStringLiteral("connect_timeout"), QString::number(connectTimeoutSeconds))
+            .with(QStringLiteral("tcp_user_timeout"), QString::number(unacknowledgedMs))
             .with(QStringLiteral("application_name"), QStringLiteral("abacuro"));
     if (!target.rootCertificate.isEmpty()) {
         info = info.with(QStringLiteral("sslrootcert"), target.rootCertificate)

@@ -12,8 +12,11 @@ class ClassConnection;
 // after any failure. Each row goes as a parametrised INSERT … ON CONFLICT DO NOTHING.
 class PostgresClassSink final : public ClassSink {
 public:
-    // libpq waits this long for a server that does not answer.
+    // libpq waits this long for a server that does not answer, and gives up a connection
+    // whose sent data goes unacknowledged this long (a server gone without a word), so
+    // that neither the shipping nor the game's end waits on a dead network for minutes.
     static constexpr int connectTimeoutSeconds = 5;
+    static constexpr int unacknowledgedMs = 10000;
 
     explicit PostgresClassSink(ClassFile::Joined target);
     ~PostgresClassSink() override;
