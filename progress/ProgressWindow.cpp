@@ -1,6 +1,7 @@
 #include "ProgressWindow.h"
 
 #include "ChildrenDialog.h"
+#include "ClassRow.h"
 #include "DayChartView.h"
 #include "FactGridView.h"
 #include "FocusedButtonKeys.h"
@@ -141,6 +142,7 @@ void ProgressWindow::createControls() {
     cmdChildren = new QPushButton(tr("Childre&n…"), this);
     cmdOpenClass = new QPushButton(tr("&View a class…"), this);
     cmdOpenClass->hide();
+    classRow = new ClassRow(QFileInfo(familyPath).absolutePath(), this);
     lblChild = new QLabel(tr("Chil&d:"), this);
     cboChild = new QComboBox(this);
     lblChild->setBuddy(cboChild);
@@ -375,6 +377,7 @@ void ProgressWindow::layOutControls() {
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(titleRow);
     layout->addLayout(bar);
+    layout->addWidget(classRow);
     auto *problemRow = new QHBoxLayout;
     problemRow->addWidget(lblProblem, 1);
     problemRow->addWidget(cmdLookAside, 0, Qt::AlignTop);
@@ -387,10 +390,10 @@ void ProgressWindow::layOutControls() {
 void ProgressWindow::orderFocus() {
     // The pages' controls follow the tab bar, page by page (Tab skips the hidden
     // pages), the charts and grids where they stand, though they are made anew.
-    QList<QWidget *> order = {cmdOpenClass, cboChild,    cmdPlan,      cboPeriod,
-                              cmdRefresh,   cmdExport,   chkEnabled,   cmdErase,
-                              cmdLock,      cmdChildren, cmdLookAside, tabs->tabBar(),
-                              lblDays,      lblProblems, lblDrillTime, lblOperations};
+    QList<QWidget *> order = {
+        cmdOpenClass,   cboChild, cmdPlan,     cboPeriod,    cmdRefresh,         cmdExport,
+        chkEnabled,     cmdErase, cmdLock,     cmdChildren,  classRow->button(), cmdLookAside,
+        tabs->tabBar(), lblDays,  lblProblems, lblDrillTime, lblOperations};
     for (int i = 0; i < chartRow->count(); ++i) {
         if (QWidget *chart = chartRow->itemAt(i)->widget()) {
             order << chart;
@@ -495,6 +498,7 @@ ProgressWindow::JournalMark ProgressWindow::journalMark() {
 }
 
 void ProgressWindow::tmrRefresh_Timer() {
+    classRow->refresh();
     if (journalMark() != shownMark) {
         refresh();
     } else {
@@ -738,6 +742,7 @@ void ProgressWindow::showFamily() {
         tabs->removeTab(at);
         pgeChildren->hide();
     }
+    showClass();
     // Without children every session is shown, as it always was.
     store.setChild(children.empty() ? std::nullopt : std::optional<int>(family.lastShown()));
     sessionsListed = false;
@@ -784,7 +789,17 @@ void ProgressWindow::cboChild_Changed(int index) {
     familyProblem = family.save(&error) ? QString() : error;
     store.setChild(child);
     sessionsListed = false;
+    showClass();
     refresh();
+}
+
+void ProgressWindow::showClass() {
+    const std::optional<Child> picked = pickedChild();
+    const std::vector<Child> children = family.children();
+    // Without a family, or with one child, the class is the first child's.
+    const std::optional<Child> shown =
+        picked ? picked : (children.empty() ? std::nullopt : std::optional(children.front()));
+    classRow->setChild(shown ? shown->id : 1, shown ? shown->name : QString());
 }
 
 void ProgressWindow::showChildren() {

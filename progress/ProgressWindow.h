@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class ClassRow;
 class FactGridView;
 class QCheckBox;
 class QComboBox;
@@ -116,6 +117,8 @@ private:
     // Reads the family again: the picker, the children's page and the child every read
     // sees.
     void showFamily();
+    // The class of the child shown.
+    void showClass();
     // Each child's figures of the last 7 days, side by side.
     void showChildren();
     // The child picked at the top, when there are two or more to pick from.
@@ -164,6 +167,7 @@ private:
     QPushButton *cmdOpenClass = nullptr;
     std::function<void()> classOpener;
     QString copyNote; // showAsCopy's
+    ClassRow *classRow = nullptr;
     QWidget *pgeChildren = nullptr;
     QTreeWidget *tvwChildren = nullptr;
     QLabel *lblPeriod = nullptr;

@@ -108,6 +108,57 @@
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>The class in %1 cannot be used (%2).</source>
+        <translation>Die Klasse in %1 ist nicht zu gebrauchen (%2).</translation>
+    </message>
+    <message>
+        <source>it is of another version</source>
+        <translation>sie ist von einer anderen Version</translation>
+    </message>
+    <message>
+        <source>the server, the login or this computer&apos;s id is missing</source>
+        <translation>der Server, der Anmeldename oder die Kennung dieses Computers fehlt</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>the server refused the password</source>
+        <translation>der Server hat das Passwort abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>der Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was not accepted</source>
+        <translation>das Zertifikat des Servers wurde nicht anerkannt</translation>
+    </message>
+    <message>
+        <source>the server does not take new rows at the moment</source>
+        <translation>der Server nimmt gerade keine neuen Einträge an</translation>
+    </message>
+    <message>
+        <source>the server refused the login for this class</source>
+        <translation>der Server hat den Anmeldenamen für diese Klasse abgelehnt</translation>
+    </message>
+    <message>
+        <source>the practice journal on this computer cannot be read</source>
+        <translation>der Übungsverlauf auf diesem Computer ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver is not installed on this computer</source>
+        <translation>der PostgreSQL-Treiber ist auf diesem Computer nicht installiert</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>der Server hat einen Fehler gemeldet</translation>
+    </message>
+</context>
+<context>
     <name>ClassHeatMapView</name>
     <message>
         <source>%1 facts of the class</source>
@@ -160,6 +211,61 @@
     <message>
         <source>The class&apos;s answers could not be written to %1.</source>
         <translation>Die Antworten der Klasse konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRow</name>
+    <message>
+        <source>Class</source>
+        <extracomment>What a screen reader calls the progress window&apos;s row of the child&apos;s class.</extracomment>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Leave the cl&amp;ass…</source>
+        <translation>Aus der Klasse a&amp;ustreten…</translation>
+    </message>
+    <message>
+        <source>&amp;Join a class…</source>
+        <translation>&amp;Mit einer Klasse verbinden…</translation>
+    </message>
+    <message>
+        <source>Abacuro</source>
+        <translation>Abacuro</translation>
+    </message>
+    <message>
+        <source>Leave the class %1? The answers it has received stay on the server; this computer sends no more.</source>
+        <extracomment>%1 the class&apos;s name.</extracomment>
+        <translation>Aus der Klasse %1 austreten? Die Antworten, die sie erhalten hat, bleiben auf dem Server; dieser Computer sendet keine mehr.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Austreten</translation>
+    </message>
+    <message>
+        <source>The class could not be left: %1</source>
+        <translation>Der Austritt aus der Klasse ist misslungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStatusText</name>
+    <message>
+        <source>Class %1 on %2.</source>
+        <extracomment>%1 the class, %2 the server&apos;s address and port.</extracomment>
+        <translation>Klasse %1 auf %2.</translation>
+    </message>
+    <message>
+        <source>It last received answers on %1.</source>
+        <extracomment>%1 a date and time.</extracomment>
+        <translation>Sie hat zuletzt am %1 Antworten erhalten.</translation>
+    </message>
+    <message>
+        <source>It has not received answers from this computer yet.</source>
+        <translation>Sie hat von diesem Computer noch keine Antworten erhalten.</translation>
+    </message>
+    <message>
+        <source>Not now: %1.</source>
+        <extracomment>%1 the reason, such as &quot;the server cannot be reached&quot;.</extracomment>
+        <translation>Gerade nicht: %1.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +912,67 @@
     <message>
         <source>The export is not complete: the practice journal %1 could not be read past its answer of %2; the file may be damaged. The answers up to then are in the export. Rows written: %3.</source>
         <translation>Der Export ist nicht vollständig: Der Übungsverlauf %1 konnte nach seiner Antwort vom %2 nicht weiter gelesen werden; die Datei ist vielleicht beschädigt. Die Antworten bis dahin stehen im Export. Geschriebene Zeilen: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinClassDialog</name>
+    <message>
+        <source>Join a class</source>
+        <translation>Mit einer Klasse verbinden</translation>
+    </message>
+    <message>
+        <source>The class&apos;s teacher gives the server, the class and a login with its password. This computer then sends the answers to the class.</source>
+        <translation>Die Lehrkraft der Klasse nennt den Server, die Klasse und einen Anmeldenamen mit seinem Passwort. Dieser Computer sendet dann die Antworten an die Klasse.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s teacher gives the server, the class and a login with its password. This computer then sends %1&apos;s answers to the class.</source>
+        <translation>Die Lehrkraft der Klasse nennt den Server, die Klasse und einen Anmeldenamen mit seinem Passwort. Dieser Computer sendet dann die Antworten von %1 an die Klasse.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Anmeldename:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in %1: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Das Passwort konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The class could not be kept: %1</source>
+        <translation>Die Klasse konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Jo&amp;in code:</source>
+        <extracomment>The line of the administrator&apos;s tool that carries the server, the class and the login.</extracomment>
+        <translation>Beitritts&amp;code:</translation>
+    </message>
+    <message>
+        <source>This is not a join code of the class.</source>
+        <translation>Das ist kein Beitrittscode der Klasse.</translation>
     </message>
 </context>
 <context>

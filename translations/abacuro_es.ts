@@ -108,6 +108,57 @@
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>The class in %1 cannot be used (%2).</source>
+        <translation>La clase de %1 no se puede usar (%2).</translation>
+    </message>
+    <message>
+        <source>it is of another version</source>
+        <translation>es de otra versión</translation>
+    </message>
+    <message>
+        <source>the server, the login or this computer&apos;s id is missing</source>
+        <translation>falta el servidor, el usuario o el identificador de este ordenador</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the password</source>
+        <translation>el servidor ha rechazado la contraseña</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>no se puede contactar con el servidor</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was not accepted</source>
+        <translation>no se ha aceptado el certificado del servidor</translation>
+    </message>
+    <message>
+        <source>the server does not take new rows at the moment</source>
+        <translation>el servidor no acepta filas nuevas en este momento</translation>
+    </message>
+    <message>
+        <source>the server refused the login for this class</source>
+        <translation>el servidor ha rechazado el usuario para esta clase</translation>
+    </message>
+    <message>
+        <source>the practice journal on this computer cannot be read</source>
+        <translation>no se puede leer el historial de práctica de este ordenador</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver is not installed on this computer</source>
+        <translation>el controlador de PostgreSQL no está instalado en este ordenador</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>el servidor ha informado de un error</translation>
+    </message>
+</context>
+<context>
     <name>ClassHeatMapView</name>
     <message>
         <source>%1 facts of the class</source>
@@ -160,6 +211,61 @@
     <message>
         <source>The class&apos;s answers could not be written to %1.</source>
         <translation>No se han podido escribir las respuestas de la clase en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRow</name>
+    <message>
+        <source>Class</source>
+        <extracomment>What a screen reader calls the progress window&apos;s row of the child&apos;s class.</extracomment>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Leave the cl&amp;ass…</source>
+        <translation>De&amp;jar la clase…</translation>
+    </message>
+    <message>
+        <source>&amp;Join a class…</source>
+        <translation>&amp;Formar parte de una clase…</translation>
+    </message>
+    <message>
+        <source>Abacuro</source>
+        <translation>Abacuro</translation>
+    </message>
+    <message>
+        <source>Leave the class %1? The answers it has received stay on the server; this computer sends no more.</source>
+        <extracomment>%1 the class&apos;s name.</extracomment>
+        <translation>¿Dejar la clase %1? Las respuestas que ha recibido se quedan en el servidor; este ordenador no envía más.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Dejar</translation>
+    </message>
+    <message>
+        <source>The class could not be left: %1</source>
+        <translation>No se ha podido dejar la clase: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStatusText</name>
+    <message>
+        <source>Class %1 on %2.</source>
+        <extracomment>%1 the class, %2 the server&apos;s address and port.</extracomment>
+        <translation>Clase %1 en %2.</translation>
+    </message>
+    <message>
+        <source>It last received answers on %1.</source>
+        <extracomment>%1 a date and time.</extracomment>
+        <translation>Ha recibido respuestas por última vez el %1.</translation>
+    </message>
+    <message>
+        <source>It has not received answers from this computer yet.</source>
+        <translation>Todavía no ha recibido respuestas de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Not now: %1.</source>
+        <extracomment>%1 the reason, such as &quot;the server cannot be reached&quot;.</extracomment>
+        <translation>Ahora no: %1.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +912,67 @@
     <message>
         <source>The export is not complete: the practice journal %1 could not be read past its answer of %2; the file may be damaged. The answers up to then are in the export. Rows written: %3.</source>
         <translation>La exportación no está completa: el historial de práctica %1 no se ha podido leer más allá de su respuesta del %2; puede que el archivo esté dañado. Las respuestas hasta entonces están en la exportación. Filas escritas: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinClassDialog</name>
+    <message>
+        <source>Join a class</source>
+        <translation>Unirse a una clase</translation>
+    </message>
+    <message>
+        <source>The class&apos;s teacher gives the server, the class and a login with its password. This computer then sends the answers to the class.</source>
+        <translation>El profesor de la clase da el servidor, la clase y un usuario con su contraseña. Después, este ordenador envía las respuestas a la clase.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s teacher gives the server, the class and a login with its password. This computer then sends %1&apos;s answers to the class.</source>
+        <translation>El profesor de la clase da el servidor, la clase y un usuario con su contraseña. Después, este ordenador envía las respuestas de %1 a la clase.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Un&amp;irse</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Base de datos:</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Clase:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Con&amp;traseña:</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in %1: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se ha podido guardar la contraseña en %1: %2</translation>
+    </message>
+    <message>
+        <source>The class could not be kept: %1</source>
+        <translation>No se ha podido guardar la clase: %1</translation>
+    </message>
+    <message>
+        <source>Jo&amp;in code:</source>
+        <extracomment>The line of the administrator&apos;s tool that carries the server, the class and the login.</extracomment>
+        <translation>Código de &amp;acceso:</translation>
+    </message>
+    <message>
+        <source>This is not a join code of the class.</source>
+        <translation>Esto no es un código de acceso de la clase.</translation>
     </message>
 </context>
 <context>

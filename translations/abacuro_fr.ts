@@ -108,6 +108,57 @@
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>The class in %1 cannot be used (%2).</source>
+        <translation>La classe dans %1 est inutilisable (%2).</translation>
+    </message>
+    <message>
+        <source>it is of another version</source>
+        <translation>il est d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>the server, the login or this computer&apos;s id is missing</source>
+        <translation>il manque le serveur, l&apos;identifiant ou l&apos;identité de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>the server refused the password</source>
+        <translation>le serveur a refusé le mot de passe</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>le serveur est injoignable</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was not accepted</source>
+        <translation>le certificat du serveur n&apos;a pas été accepté</translation>
+    </message>
+    <message>
+        <source>the server does not take new rows at the moment</source>
+        <translation>le serveur n&apos;accepte pas de nouvelles lignes pour le moment</translation>
+    </message>
+    <message>
+        <source>the server refused the login for this class</source>
+        <translation>le serveur a refusé l&apos;identifiant pour cette classe</translation>
+    </message>
+    <message>
+        <source>the practice journal on this computer cannot be read</source>
+        <translation>l&apos;historique des exercices de cet ordinateur est illisible</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver is not installed on this computer</source>
+        <translation>le pilote PostgreSQL n&apos;est pas installé sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the server reported an error</source>
+        <translation>le serveur a signalé une erreur</translation>
+    </message>
+</context>
+<context>
     <name>ClassHeatMapView</name>
     <message>
         <source>%1 facts of the class</source>
@@ -160,6 +211,61 @@
     <message>
         <source>The class&apos;s answers could not be written to %1.</source>
         <translation>Les réponses de la classe n&apos;ont pas pu être écrites dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRow</name>
+    <message>
+        <source>Class</source>
+        <extracomment>What a screen reader calls the progress window&apos;s row of the child&apos;s class.</extracomment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Leave the cl&amp;ass…</source>
+        <translation>&amp;Quitter la classe…</translation>
+    </message>
+    <message>
+        <source>&amp;Join a class…</source>
+        <translation>Re&amp;joindre une classe…</translation>
+    </message>
+    <message>
+        <source>Abacuro</source>
+        <translation>Abacuro</translation>
+    </message>
+    <message>
+        <source>Leave the class %1? The answers it has received stay on the server; this computer sends no more.</source>
+        <extracomment>%1 the class&apos;s name.</extracomment>
+        <translation>Quitter la classe %1&#xa0;? Les réponses qu&apos;elle a reçues restent sur le serveur&#xa0;; cet ordinateur n&apos;en envoie plus.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>The class could not be left: %1</source>
+        <translation>La classe n&apos;a pas pu être quittée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStatusText</name>
+    <message>
+        <source>Class %1 on %2.</source>
+        <extracomment>%1 the class, %2 the server&apos;s address and port.</extracomment>
+        <translation>Classe %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>It last received answers on %1.</source>
+        <extracomment>%1 a date and time.</extracomment>
+        <translation>Elle a reçu des réponses pour la dernière fois le %1.</translation>
+    </message>
+    <message>
+        <source>It has not received answers from this computer yet.</source>
+        <translation>Elle n&apos;a encore reçu aucune réponse de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Not now: %1.</source>
+        <extracomment>%1 the reason, such as &quot;the server cannot be reached&quot;.</extracomment>
+        <translation>Pas maintenant&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +912,67 @@
     <message>
         <source>The export is not complete: the practice journal %1 could not be read past its answer of %2; the file may be damaged. The answers up to then are in the export. Rows written: %3.</source>
         <translation>L&apos;export n&apos;est pas complet&#xa0;: l&apos;historique des exercices %1 n&apos;a pas pu être lu au-delà de sa réponse du %2&#xa0;; le fichier est peut-être abîmé. Les réponses jusque-là sont dans l&apos;export. Lignes écrites&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinClassDialog</name>
+    <message>
+        <source>Join a class</source>
+        <translation>Rejoindre une classe</translation>
+    </message>
+    <message>
+        <source>The class&apos;s teacher gives the server, the class and a login with its password. This computer then sends the answers to the class.</source>
+        <translation>L&apos;enseignant de la classe donne le serveur, la classe et un identifiant avec son mot de passe. Cet ordinateur envoie ensuite les réponses à la classe.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s teacher gives the server, the class and a login with its password. This computer then sends %1&apos;s answers to the class.</source>
+        <translation>L&apos;enseignant de la classe donne le serveur, la classe et un identifiant avec son mot de passe. Cet ordinateur envoie ensuite les réponses de %1 à la classe.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Re&amp;joindre</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Base de données&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Identifiant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in %1: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le mot de passe n&apos;a pas pu être gardé dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The class could not be kept: %1</source>
+        <translation>La classe n&apos;a pas pu être gardée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Jo&amp;in code:</source>
+        <extracomment>The line of the administrator&apos;s tool that carries the server, the class and the login.</extracomment>
+        <translation>Code d&apos;&amp;accès&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This is not a join code of the class.</source>
+        <translation>Ce n&apos;est pas un code d&apos;accès de la classe.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,10 @@ void frmAbacuro::Form_Load() {
     picMain->setFocus(Qt::OtherFocusReason);
 }
 
+void frmAbacuro::afterFirstPaint(std::function<void()> work) {
+    AfterFirstPaint::run(picMain, std::move(work));
+}
+
 void frmAbacuro::runDialog(const std::function<void()> &showModal) {
     tmr1->stop();
     drill.clockStopped();

@@ -59,6 +59,8 @@ public:
     WindowMoveGrip &titleTabGrip() const { return *titleGrip; }
     // The practice journal, opened once the window has first been painted.
     JournalWriter &journalWriter() { return journalFile; }
+    // Runs work once the drill has first been painted, after the journal is opened.
+    void afterFirstPaint(std::function<void()> work);
     const JournalWriter &journalWriter() const { return journalFile; }
     // The draw by the child's practice plan, read once the window has first been
     // painted; tests give it a random source and a clock before the window is shown.

@@ -1,3 +1,4 @@
+#include "ClassShippingLibrary.h"
 #include "FamilyFile.h"
 #include "FirstPaintProbe.h"
 #include "JournalExportFile.h"
@@ -334,6 +335,17 @@ int main(int argc, char *argv[]) {
     }
     frmAbacuro window(player->ranges, player->name, player->id);
     watchFirstPaint();
+    // A child with a class sends the journal's new rows from a thread of their own, begun
+    // once the window is on screen and woken by each answer the journal commits; without
+    // a class nothing more is loaded.
+    std::unique_ptr<ClassShipping> classShipping;
+    window.afterFirstPaint([&] {
+        classShipping = ClassShippingLibrary::start(player->id);
+        if (classShipping) {
+            QObject::connect(&window.journalWriter(), &JournalWriter::answerWritten, &window,
+                             [&] { classShipping->poke(); });
+        }
+    });
     window.show();
     return application.exec();
 }

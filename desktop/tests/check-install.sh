@@ -23,6 +23,10 @@ if [ -z "$library" ]; then
     echo "missing: the journal's library, lib/.../abacuro/libabacuro_history.so"
     fail=1
 fi
+if [ -z "$(cd "$prefix" && find . -path '*/abacuro/libabacuro_classlink.so')" ]; then
+    echo "missing: the class library, lib/.../abacuro/libabacuro_classlink.so"
+    fail=1
+fi
 expect share/applications/org.abacuro.Abacuro.desktop
 expect share/metainfo/org.abacuro.Abacuro.metainfo.xml
 expect share/doc/abacuro/copyright
@@ -40,7 +44,7 @@ for size in 32 48 64 128 256; do
 done
 
 # Nothing outside the standard places.
-unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/abacuro(-progress|-class)?$|lib(/[^/]+)?/abacuro/libabacuro_history\.so$|share/(applications|metainfo|icons/hicolor|doc/abacuro)/)' || true)
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/abacuro(-progress|-class)?$|lib(/[^/]+)?/abacuro/libabacuro_(history|classlink)\.so$|share/(applications|metainfo|icons/hicolor|doc/abacuro)/)' || true)
 if [ -n "$unexpected" ]; then
     echo "unexpected files: $unexpected"
     fail=1

@@ -181,8 +181,8 @@ private Q_SLOTS:
 
         // The tab order runs along the bar, then into the pages.
         s.child<QComboBox>("cboPeriod")->setFocus();
-        const char *const order[] = {"cmdRefresh", "cmdExport", "chkEnabled",
-                                     "cmdErase",   "cmdLock",   "cmdChildren"};
+        const char *const order[] = {"cmdRefresh", "cmdExport",   "chkEnabled", "cmdErase",
+                                     "cmdLock",    "cmdChildren", "cmdClass"};
         for (const char *name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));

@@ -166,7 +166,7 @@ def sessions_list():
     before = None
     focus = None
     reached = []
-    for _ in range(8):
+    for _ in range(9):
         before = focus
         focus = focused_after("Tab")
         reached.append((role_of(focus), name_of(focus)))
