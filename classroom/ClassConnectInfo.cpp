@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -66,8 +68,11 @@ void ClassConnectInfo::requireTls() {
                       .arg(mode);
         return;
     }
-    const bool rootCertificate = !value(QStringLiteral("sslrootcert")).isEmpty() ||
-                                 !qEnvironmentVariable("PGSSLROOTCERT").isEmpty();
+    // libpq's own place for the school's authority counts too: ~/.postgresql/root.crt.
+    const bool rootCertificate =
+        !value(QStringLiteral("sslrootcert")).isEmpty() ||
+        !qEnvironmentVariable("PGSSLROOTCERT").isEmpty() ||
+        QFileInfo::exists(QDir::home().filePath(QStringLiteral(".postgresql/root.crt")));
     if (rootCertificate) {
         mode = QStringLiteral("verify-full");
     } else if (mode.isEmpty() && value(QStringLiteral("service")).isEmpty() &&

@@ -11,7 +11,8 @@ class QSqlDatabase;
 // (`host=… dbname=…` or a `postgresql://` address), a service of pg_service.conf (a bare
 // name or `service=NAME`), or nothing, when libpq's PG* variables and defaults say it all.
 // The connection always uses TLS: an sslmode below `require` is refused, and with a root
-// certificate (sslrootcert, PGSSLROOTCERT) the mode is `verify-full`. What a service file
+// certificate (sslrootcert, PGSSLROOTCERT, or libpq's ~/.postgresql/root.crt) the mode is
+// `verify-full`. What a service file
 // sets is seen only once connected, where ClassConnection checks it.
 class ClassConnectInfo {
 public:

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -41,6 +44,8 @@ TEST(ClassConnectInfoTest, TheConnectionAlwaysAsksForTlsAndChecksTheNameWithARoo
         {"host='unterminated", nullptr, nullptr, false, ""},
         {"colour=blue", nullptr, nullptr, false, ""},
     };
+    const QTemporaryDir home; // with no authority of libpq's own
+    const EnvironmentValue homeValue("HOME", home.path().toUtf8().constData());
     for (const TlsCase &c : cases) {
         const EnvironmentValue mode("PGSSLMODE", c.pgSslMode);
         const EnvironmentValue root("PGSSLROOTCERT", c.pgSslRootCert);
@@ -53,6 +58,20 @@ TEST(ClassConnectInfoTest, TheConnectionAlwaysAsksForTlsAndChecksTheNameWithARoo
             EXPECT_FALSE(info.problem().isEmpty()) << c.text;
         }
     }
+}
+
+TEST(ClassConnectInfoTest, TheSchoolsAuthorityInLibpqsOwnPlaceChecksTheName) {
+    const QTemporaryDir home;
+    const EnvironmentValue homeValue("HOME", home.path().toUtf8().constData());
+    const EnvironmentValue mode("PGSSLMODE", nullptr);
+    const EnvironmentValue root("PGSSLROOTCERT", nullptr);
+    const QString text = QStringLiteral("host=school.example");
+    EXPECT_EQ(ClassConnectInfo::parse(text).sslMode(), QStringLiteral("require"));
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral(".postgresql")));
+    QFile authority(home.filePath(QStringLiteral(".postgresql/root.crt")));
+    ASSERT_TRUE(authority.open(QIODevice::WriteOnly));
+    authority.close();
+    EXPECT_EQ(ClassConnectInfo::parse(text).sslMode(), QStringLiteral("verify-full"));
 }
 
 TEST(ClassConnectInfoTest, AnAddressAndKeyValuesGiveTheSameParameters) {
