@@ -37,6 +37,13 @@ JoinClassDialog::JoinClassDialog(const QString &childName, ClassFile classFile,
     txtCode = new QLineEdit(this);
     txtCode->setObjectName(QStringLiteral("txtCode"));
     connect(txtCode, &QLineEdit::textChanged, this, &JoinClassDialog::codeChanged);
+    // The focus moves on to the password once the code is whole, and not while it is typed
+    // (a code can read as whole before its last letters).
+    connect(txtCode, &QLineEdit::returnPressed, this, [this] {
+        if (lblProblem->isHidden() && !txtLogin->text().isEmpty()) {
+            txtPassword->setFocus(Qt::OtherFocusReason);
+        }
+    });
     txtHost = field("txtHost");
     spnPort = new QSpinBox(this);
     spnPort->setObjectName(QStringLiteral("spnPort"));
@@ -101,7 +108,6 @@ void JoinClassDialog::codeChanged() {
     txtDatabase->setText(code->database);
     txtClass->setText(code->className);
     txtLogin->setText(code->login);
-    txtPassword->setFocus(Qt::OtherFocusReason);
 }
 
 void JoinClassDialog::accept() {

@@ -134,7 +134,14 @@ private Q_SLOTS:
         given.database = QStringLiteral("abacuro");
         given.className = QStringLiteral("4 B");
         given.login = QStringLiteral("o'brien");
-        code->setText(given.text());
+        // Typed from the teacher's slip, letter by letter: the code reads as whole before
+        // its login's last letters, which still go into the code, not the password.
+        code->setFocus();
+        QTest::keyClicks(code, given.text());
+        QCOMPARE(code->text(), given.text());
+        QCOMPARE(dialog.focusWidget(), code);
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(dialog.focusWidget(), form.password);
         QCOMPARE(form.host->text(), given.host);
         QCOMPARE(form.port->value(), given.port);
         QCOMPARE(form.database->text(), given.database);
