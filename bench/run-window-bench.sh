@@ -8,13 +8,16 @@
 #     size with one picture, and the same window with a line of text and two
 #     push buttons in the game's face (the floor the targets are set against);
 #  3. idle CPU of the running game over 10 seconds.
-# Usage: [RUNS=21] [BEFORE=/path/to/abacuro] [JOURNAL=file] bash bench/run-window-bench.sh [build folder]
+# Usage: [RUNS=21] [BEFORE=/path/to/abacuro] [JOURNAL=file] [CLASS=folder] bash bench/run-window-bench.sh [build folder]
 #  RUNS     starts of each program in part 2 (default 21);
 #  BEFORE   other game binaries, separated by blanks, e.g. of older commits,
 #           timed in the same interleaved run, each printed as a row of its own;
 #  JOURNAL  a practice journal that every game started reads as the user's own
 #           (a copy), e.g. one of 10^6 answers with a plan on, made by
 #           bench_history_generator FILE --plan; without it, none.
+#  CLASS    a folder with a child's class file (class-1.json) and libpq's password
+#           file (.pgpass): every game started is joined to that class and ships to
+#           its server (see bench/run-window-bench-class.sh); without it, no class.
 # Needs Xvfb (package xvfb), dbus-daemon (package dbus-daemon) and GNU time
 # (package time).
 set -euo pipefail
@@ -60,6 +63,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 if [ -n "${JOURNAL:-}" ]; then
     mkdir -p "$XDG_DATA_HOME/Abacuro"
     cp "$JOURNAL" "$XDG_DATA_HOME/Abacuro/history.sqlite"
+fi
+if [ -n "${CLASS:-}" ]; then
+    mkdir -p "$XDG_CONFIG_HOME/Abacuro"
+    cp "$CLASS/class-1.json" "$XDG_CONFIG_HOME/Abacuro/"
+    export PGPASSFILE=$CLASS/.pgpass
 fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
