@@ -24,7 +24,7 @@ ClassRow::ClassRow(QString folder, QWidget *parent) : QWidget(parent), folder(st
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblClass, 1);
-    layout->addWidget(cmdClass, 0, Qt::AlignTop);
+    layout->addWidget(cmdClass, 0, Qt::AlignTop | Qt::AlignRight);
     connect(cmdClass, &QPushButton::clicked, this, &ClassRow::cmdClass_Click);
     refresh();
 }
