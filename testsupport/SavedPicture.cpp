@@ -1,7 +1,10 @@
 #include "SavedPicture.h"
 
+#include "TestLanguage.h"
+
 #include <cstdio>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -76,6 +79,10 @@ bool saveState(QWidget &window, const QString &folder, const QString &state) {
     }
     std::printf("%s\n", qPrintable(file));
     return true;
+}
+
+QString startProgram(QApplication &application, int argc, char *argv[]) {
+    return TestLanguage::install(application) ? outputFolder(argc, argv) : QString();
 }
 
 } // namespace SavedPicture

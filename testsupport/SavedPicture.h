@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+class QApplication;
 class QPixmap;
 class QWidget;
 
@@ -27,6 +28,11 @@ bool saveGrab(const QPixmap &picture, const QString &file, const QWidget &widget
 // is missing; empty, said on standard error, when the program has not exactly one
 // argument or the folder cannot be made.
 QString outputFolder(int argc, char *argv[]);
+
+// The start of a screenshot program: the language it shows installed (English unless
+// ABACURO_TEST_LANGUAGE names another) and the folder of outputFolder; empty when either
+// fails, said on standard error.
+QString startProgram(QApplication &application, int argc, char *argv[]);
 
 // Grabs `window` as it stands once the pending events are handled, saves it as
 // <folder>/<state>@<ratio>x.png (e.g. start@2x.png), looks at it as saveGrab does and

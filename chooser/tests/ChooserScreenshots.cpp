@@ -6,7 +6,6 @@
 #include "PictureCatalogue.h"
 #include "PrivateUserFolders.h"
 #include "SavedPicture.h"
-#include "TestLanguage.h"
 #include "frmChooser.h"
 
 #include <QApplication>
@@ -15,10 +14,7 @@
 int main(int argc, char *argv[]) {
     const PrivateUserFolders folders;
     QApplication application(argc, argv);
-    if (!TestLanguage::install(application)) {
-        return 2;
-    }
-    const QString folder = SavedPicture::outputFolder(argc, argv);
+    const QString folder = SavedPicture::startProgram(application, argc, argv);
     if (folder.isEmpty()) {
         return 2;
     }

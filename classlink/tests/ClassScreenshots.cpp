@@ -10,7 +10,6 @@
 #include "PgPassFile.h"
 #include "ProgressWindow.h"
 #include "SavedPicture.h"
-#include "TestLanguage.h"
 
 #include <cstdio>
 
@@ -42,10 +41,7 @@ void fill(QWidget &dialog) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(historyApplicationName);
-    if (!TestLanguage::install(app)) {
-        return 2;
-    }
-    const QString folder = SavedPicture::outputFolder(argc, argv);
+    const QString folder = SavedPicture::startProgram(app, argc, argv);
     if (folder.isEmpty()) {
         return 2;
     }

@@ -8,7 +8,6 @@
 #include "HistoryStore.h"
 #include "ProgressWindow.h"
 #include "SavedPicture.h"
-#include "TestLanguage.h"
 
 #include <cstdio>
 
@@ -30,10 +29,7 @@ bool settled(ClassWindow &window) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(historyApplicationName);
-    if (!TestLanguage::install(app)) {
-        return 2;
-    }
-    const QString folder = SavedPicture::outputFolder(argc, argv);
+    const QString folder = SavedPicture::startProgram(app, argc, argv);
     if (folder.isEmpty()) {
         return 2;
     }

@@ -6,7 +6,6 @@
 
 #include "PrivateUserFolders.h"
 #include "SavedPicture.h"
-#include "TestLanguage.h"
 #include "frmAbacuro.h"
 
 #include <string>
@@ -32,11 +31,7 @@ void type(QWidget *surface, const std::string &keys) {
 int main(int argc, char *argv[]) {
     const PrivateUserFolders folders;
     QApplication application(argc, argv);
-    // English unless ABACURO_TEST_LANGUAGE names a language to show.
-    if (!TestLanguage::install(application)) {
-        return 2;
-    }
-    const QString folder = SavedPicture::outputFolder(argc, argv);
+    const QString folder = SavedPicture::startProgram(application, argc, argv);
     if (folder.isEmpty()) {
         return 2;
     }
