@@ -22,12 +22,18 @@ fi
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+# Ninja for new build folders (an existing one keeps the generator it was made with).
+if command -v ninja >/dev/null; then
+    export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+fi
+# Line tables only: the builds are quicker and the reports keep file and line.
+speed=(-DABACURO_LINE_TABLES_ONLY=ON)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${speed[@]}"
 cmake --build build -j "$jobs"
 bash scripts/private-cups.sh ctest --test-dir build --output-on-failure --timeout 300 -j "$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DABACURO_SANITIZE=ON
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DABACURO_SANITIZE=ON "${speed[@]}"
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
