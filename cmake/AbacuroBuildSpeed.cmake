@@ -1,6 +1,7 @@
 # What makes the build quicker without changing what it builds: a faster linker
-# and, where a build asks for it, line tables instead of full debug information.
-# Included before the first target, since both apply to every target.
+# and, where a build asks for it, line tables instead of full debug information
+# and no benchmarks. Included before the first target, since the flags apply to
+# every target.
 include_guard(GLOBAL)
 include(CheckLinkerFlag)
 
@@ -20,3 +21,7 @@ option(ABACURO_LINE_TABLES_ONLY "Debug information as line tables only (-g1)" OF
 if(ABACURO_LINE_TABLES_ONLY)
     add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
 endif()
+
+# The benchmarks are built with the tests; no test runs them, so a build that
+# only runs the tests (the sanitizer build) can leave them out.
+option(ABACURO_BUILD_BENCHMARKS "Build the benchmarks along with the tests" ON)
