@@ -1,7 +1,7 @@
-# What makes the build quicker without changing what it builds: a faster linker
-# and, where a build asks for it, line tables instead of full debug information
-# and no benchmarks. Included before the first target, since the flags apply to
-# every target.
+# What makes the build quicker without changing what the tests run: a faster
+# linker, precompiled headers for the test programs and, where a build asks for
+# them, line tables instead of full debug information and no benchmarks.
+# Included before the first target, since the flags apply to every target.
 include_guard(GLOBAL)
 include(CheckLinkerFlag)
 
