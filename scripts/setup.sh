@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config clang-format
+  ninja-build lld # quicker builds and links
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libqt6sql6-sqlite # the practice journal's database driver
   qt6-charts-dev libqt6charts6 libqt6opengl6-dev # the progress window's charts (their CMake files need Qt6OpenGL)
