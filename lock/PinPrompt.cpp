@@ -43,6 +43,9 @@ constexpr Twips::Rect below(Twips::Rect area, int rows) {
 } // namespace
 
 bool PinPrompt::ask(QWidget *parent, const ParentLock &lock, const QString &why) {
+    if (!lock.isSet()) {
+        return true; // nothing locked, nothing to ask
+    }
     PinPrompt prompt(&lock, why, parent);
     if (lock.isDamaged()) {
         prompt.lblProblem->setText(prompt.damagedText());

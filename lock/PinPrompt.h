@@ -21,8 +21,9 @@ public:
     static constexpr int wrongTriesBeforeWait = 3;
     static constexpr int waitSeconds = 30;
 
-    // Asks for the lock's PIN, saying why; true only once the right one is given. A wrong
-    // PIN says so in the dialog and may be tried again; Cancel gives false.
+    // Asks for the lock's PIN, saying why; true only once the right one is given, and at
+    // once, without asking, when no lock is set. A wrong PIN says so in the dialog and may
+    // be tried again; Cancel gives false.
     static bool ask(QWidget *parent, const ParentLock &lock, const QString &why);
     // Asks for a new PIN, twice; the PIN once it is PIN-shaped and given the same twice,
     // nothing on Cancel.

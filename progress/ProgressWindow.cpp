@@ -2,6 +2,7 @@
 
 #include "ChildrenDialog.h"
 #include "ClassRow.h"
+#include "ClearLayout.h"
 #include "DayChartView.h"
 #include "FactGridView.h"
 #include "FocusedButtonKeys.h"
@@ -71,13 +72,6 @@ QString nothingPractisedIn(ProgressPeriod period) {
 
 QString secondsText(std::int64_t ms) {
     return ProgressWords::seconds(ms) + ProgressWindow::tr(" s");
-}
-
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
 }
 
 // The progress window is a window to screen readers (a frame), though it is
@@ -686,6 +680,12 @@ void ProgressWindow::tabs_Changed() {
 }
 
 void ProgressWindow::showSuggestion() {
+    const SuggestionMark mark{
+        .today = shownMark.today, .extent = shownMark.extent, .child = shownChild()};
+    if (suggestedFor == mark) {
+        return;
+    }
+    suggestedFor = mark;
     // A time kept on one line inside the wrapped sentence.
     const auto time = [](std::int64_t ms) {
         return secondsText(ms).replace(QLatin1Char(' '), QChar::Nbsp);

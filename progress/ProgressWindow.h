@@ -194,6 +194,15 @@ private:
     QLabel *lblSuggestion = nullptr;
     QPushButton *cmdUseSuggestion = nullptr;
     std::optional<int> suggestedMs;
+    // What the suggestion was worked out from: read again only when the journal, the day
+    // or the child shown has moved on, not when the threshold changes.
+    struct SuggestionMark {
+        QDate today;
+        HistoryStore::Extent extent;
+        int child = 0;
+        bool operator==(const SuggestionMark &) const = default;
+    };
+    std::optional<SuggestionMark> suggestedFor;
     QHBoxLayout *gridRow = nullptr;
     QLabel *lblNoGrid = nullptr;
     QTreeWidget *tvwSessions = nullptr;

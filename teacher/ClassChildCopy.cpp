@@ -41,8 +41,11 @@ bool ClassChildCopy::copy(const QSqlDatabase &db, const QString &login, const QS
     }
     // The session on the server (computer, local id) and its number in the file.
     std::map<std::pair<QString, std::int64_t>, std::int64_t> sessions;
-    const auto sessionIn = [&sessions](const QSqlQuery &query) -> std::optional<std::int64_t> {
-        const auto found = sessions.find({query.value(0).toString(), query.value(1).toLongLong()});
+    // The file's session of a row, by the row's columns of the computer and the session.
+    const auto sessionIn = [&sessions](const QSqlQuery &query, int computer = 0,
+                                       int session = 1) -> std::optional<std::int64_t> {
+        const auto found =
+            sessions.find({query.value(computer).toString(), query.value(session).toLongLong()});
         return found == sessions.end() ? std::nullopt : std::optional(found->second);
     };
     const auto failed = [&] {
@@ -89,13 +92,12 @@ bool ClassChildCopy::copy(const QSqlDatabase &db, const QString &login, const QS
         return false;
     }
     while (query.next()) {
-        const auto found = sessions.find({query.value(ClassRows::answerComputer).toString(),
-                                          query.value(ClassRows::answerSession).toLongLong()});
-        if (found == sessions.end()) {
+        const auto session = sessionIn(query, ClassRows::answerComputer, ClassRows::answerSession);
+        if (!session) {
             continue;
         }
         JournalEntry entry = ClassRows::entryOf(query);
-        std::visit([&](auto &e) { e.session = found->second; }, entry);
+        std::visit([&](auto &e) { e.session = *session; }, entry);
         const bool written = std::holds_alternative<JudgedAnswer>(entry)
                                  ? writer.recordAnswer(std::get<JudgedAnswer>(entry))
                                  : writer.recordSolve(std::get<SolvedProblem>(entry));

@@ -3,6 +3,7 @@
 #include "ClassChildrenModel.h"
 #include "ClassHeatMapView.h"
 #include "ClassReader.h"
+#include "ClearLayout.h"
 #include "FocusedButtonKeys.h"
 #include "HistoryStore.h"
 #include "ProblemBanner.h"
@@ -36,17 +37,6 @@
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
-} // namespace
 
 ClassWindow::ClassWindow(const QString &service, QWidget *parent) : QWidget(parent) {
     setWindowTitle(tr("Abacuro  -  Class progress"));

@@ -80,9 +80,7 @@ std::unique_ptr<PracticePlanner> PracticeDraw::plannerOf(const Reading &reading,
     if (store->status() != JournalStore::Status::Ok) {
         return unread(store->problem());
     }
-    const std::optional<FactSet> facts = choice.factSet.isEmpty()
-                                             ? std::optional<FactSet>(FactSet())
-                                             : FactSet::fromText(choice.factSet.toStdString());
+    const std::optional<FactSet> facts = FactSet::fromText(choice.factSet.toStdString());
     if (!facts) {
         qWarning("Practice plan: the fact set \"%s\" cannot be read, so every problem is drawn "
                  "by chance.",

@@ -360,8 +360,7 @@ void frmAbacuro::cmdConfig_Click() {
     runDialog([this] {
         // With a parent's lock, the ranges are the parent's to change.
         const ParentLock lock;
-        if (lock.isSet() &&
-            !PinPrompt::ask(this, lock, tr("Type the parent's PIN to change the number ranges."))) {
+        if (!PinPrompt::ask(this, lock, tr("Type the parent's PIN to change the number ranges."))) {
             return;
         }
         SettingsStore store = rangeStore;

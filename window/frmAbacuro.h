@@ -61,6 +61,8 @@ public:
     JournalWriter &journalWriter() { return journalFile; }
     // Runs work once the drill has first been painted, after the journal is opened.
     void afterFirstPaint(std::function<void()> work);
+    // The primary screen's pixel ratio, which the pictures are made for.
+    static qreal screenRatio();
     const JournalWriter &journalWriter() const { return journalFile; }
     // The draw by the child's practice plan, read once the window has first been
     // painted; tests give it a random source and a clock before the window is shown.
@@ -93,8 +95,6 @@ private Q_SLOTS:
     void tmr1_Timer();
 
 private:
-    static qreal screenRatio();
-
     void createControls(const QString &childName);
     void connectControls();
     void Form_Load();

@@ -23,8 +23,7 @@ int main(int argc, char *argv[]) {
     // With a parent's lock, the window opens only after its PIN; Cancel ends the program
     // with 1, as nothing was shown.
     const ParentLock lock;
-    if (lock.isSet() &&
-        !PinPrompt::ask(
+    if (!PinPrompt::ask(
             nullptr, lock,
             QCoreApplication::translate("ProgressProgram",
                                         "Type the parent's PIN to see the practice progress."))) {

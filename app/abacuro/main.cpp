@@ -24,8 +24,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -281,8 +279,7 @@ std::optional<Player> whoPlays(const std::optional<QString> &named, int *exitCod
     if (children.size() == 1) {
         return playerOf(children.front(), false);
     }
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const PictureCatalogue pictures(screen ? screen->devicePixelRatio() : 1.0);
+    const PictureCatalogue pictures(frmAbacuro::screenRatio());
     frmChooser chooser(children, pictures);
     // The chooser runs in the application's own loop, which ends when it closes (and
     // which the first-paint probe can end, as it ends the drill window's).
