@@ -1,5 +1,7 @@
 #include "ClassFile.h"
 
+#include "AccountFile.h"
+
 #include <array>
 #include <utility>
 
@@ -8,8 +10,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QUuid>
 
 namespace {
@@ -81,9 +81,7 @@ void tell(QString *error, const QString &text) {
 } // namespace
 
 QString ClassFile::defaultPath(int child) {
-    return pathIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                      QStringLiteral("/Abacuro"),
-                  child);
+    return pathIn(AccountFile::folder(), child);
 }
 
 QString ClassFile::pathIn(const QString &folder, int child) {
@@ -178,23 +176,19 @@ bool ClassFile::save(const Joined &joined, QString *error) const {
         root.insert(failureDetailKey, joined.failureDetail);
         root.insert(failedAtKey, isoUtc(joined.failedAt));
     }
-    const QFileInfo info(filePath);
-    if (!QDir().mkpath(info.absolutePath())) {
-        tell(error, folderProblem(info.absolutePath()));
+    QString why;
+    switch (AccountFile::writeWhole(filePath, QJsonDocument(root).toJson(QJsonDocument::Indented),
+                                    &why)) {
+    case AccountFile::Written::Whole:
+        return true;
+    case AccountFile::Written::NoFolder:
+        tell(error, folderProblem(QFileInfo(filePath).absolutePath()));
         return false;
+    case AccountFile::Written::Failed:
+        break;
     }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        tell(error, file.errorString());
-        return false;
-    }
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        tell(error, file.errorString());
-        return false;
-    }
-    return true;
+    tell(error, why);
+    return false;
 }
 
 bool ClassFile::remove(QString *error) const {

@@ -1,11 +1,12 @@
 #include "PgPassFile.h"
 
+#include "AccountFile.h"
+
 #include "ClassFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -69,26 +70,22 @@ bool PgPassFile::linesWithout(const QString &key, QStringList &lines, QString *e
 }
 
 bool PgPassFile::write(const QStringList &lines, QString *error) const {
-    const QFileInfo info(filePath);
-    if (!QDir().mkpath(info.absolutePath())) {
-        tell(error, ClassFile::folderProblem(info.absolutePath()));
-        return false;
-    }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        tell(error, file.errorString());
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray bytes;
     for (const QString &line : lines) {
-        file.write(line.toUtf8());
-        file.write("\n");
+        bytes += line.toUtf8() + '\n';
     }
-    if (!file.commit()) {
-        tell(error, file.errorString());
+    QString why;
+    switch (AccountFile::writeWhole(filePath, bytes, &why)) {
+    case AccountFile::Written::Whole:
+        return true;
+    case AccountFile::Written::NoFolder:
+        tell(error, ClassFile::folderProblem(QFileInfo(filePath).absolutePath()));
         return false;
+    case AccountFile::Written::Failed:
+        break;
     }
-    return true;
+    tell(error, why);
+    return false;
 }
 
 bool PgPassFile::put(const QString &host, int port, const QString &database, const QString &login,

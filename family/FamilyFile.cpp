@@ -1,16 +1,15 @@
 #include "FamilyFile.h"
 
+#include "AccountFile.h"
+
 #include <algorithm>
 #include <set>
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -50,8 +49,7 @@ void tell(QString *error, const QString &text) {
 } // namespace
 
 QString FamilyFile::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Abacuro/children.json");
+    return AccountFile::folder() + QStringLiteral("/children.json");
 }
 
 FamilyFile::FamilyFile(QString path) : path(std::move(path)) {}
@@ -140,19 +138,17 @@ bool FamilyFile::save(QString *error) {
                         .arg(QDir::toNativeSeparators(path), why));
         return false;
     };
-    if (!QDir().mkpath(QFileInfo(path).path())) {
+    QString why;
+    switch (
+        AccountFile::writeWhole(path, QJsonDocument(root).toJson(QJsonDocument::Indented), &why)) {
+    case AccountFile::Written::Whole:
+        return true;
+    case AccountFile::Written::NoFolder:
         return failed(tr("its folder cannot be made"));
+    case AccountFile::Written::Failed:
+        break;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        return failed(file.errorString());
-    }
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        return failed(file.errorString());
-    }
-    return true;
+    return failed(why);
 }
 
 std::vector<Child> FamilyFile::children() const {

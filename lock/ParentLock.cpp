@@ -1,15 +1,14 @@
 #include "ParentLock.h"
 
+#include "AccountFile.h"
+
 #include <algorithm>
 
 #include <sodium.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -41,8 +40,7 @@ private:
 } // namespace
 
 QString ParentLock::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Abacuro/parent-lock");
+    return AccountFile::folder() + QStringLiteral("/parent-lock");
 }
 
 ParentLock::ParentLock(QString path) : file(std::move(path)) {}
@@ -100,20 +98,13 @@ bool ParentLock::set(const QString &pin, QString *error) {
         }
     }
 
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile saved(file);
     // The new file is readable by its owner alone from the start, whatever the old one was.
-    if (!saved.open(QIODevice::WriteOnly) ||
-        !saved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    QString why;
+    if (AccountFile::writeWhole(file, QByteArray(hash) + '\n', &why) !=
+        AccountFile::Written::Whole) {
         return fail(
             QCoreApplication::translate("ParentLock", "The parent's lock could not be saved: %1")
-                .arg(saved.errorString()));
-    }
-    const QByteArray line = QByteArray(hash) + '\n';
-    if (saved.write(line) != line.size() || !saved.commit()) {
-        return fail(
-            QCoreApplication::translate("ParentLock", "The parent's lock could not be saved: %1")
-                .arg(saved.errorString()));
+                .arg(why));
     }
     return true;
 }
