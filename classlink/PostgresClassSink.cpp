@@ -67,11 +67,6 @@ Failure failureOf(const QSqlError &error) {
     return Failure::Failed;
 }
 
-QString wordsOf(const QSqlError &error) {
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
-
 } // namespace
 
 PostgresClassSink::PostgresClassSink(ClassFile::Joined target) : target(std::move(target)) {}
@@ -120,7 +115,7 @@ ClassSink::Outcome PostgresClassSink::insert(const ClassBatch &batch, const QStr
                                              int child) {
     QSqlDatabase db = connection->database();
     const auto failed = [&](const QSqlError &error) {
-        const Outcome outcome{failureOf(error), wordsOf(error)};
+        const Outcome outcome{failureOf(error), ClassConnection::reasonOf(error)};
         if (db.isOpen()) {
             db.rollback();
         }

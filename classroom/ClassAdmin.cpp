@@ -11,30 +11,21 @@
 
 namespace {
 
-QString describe(const QSqlError &error) {
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
-
 const char *groupOf(ClassAdmin::Kind kind) {
     return kind == ClassAdmin::Kind::child ? ClassSchema::childRole : ClassSchema::teacherRole;
-}
-
-QString kindName(ClassAdmin::Kind kind) {
-    return kind == ClassAdmin::Kind::child ? QStringLiteral("child") : QStringLiteral("teacher");
 }
 
 // A query with its values bound in order.
 bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QString *failure) {
     if (!query.prepare(sql)) {
-        *failure = describe(query.lastError());
+        *failure = ClassConnection::reasonOf(query.lastError());
         return false;
     }
     for (const QVariant &value : values) {
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        *failure = describe(query.lastError());
+        *failure = ClassConnection::reasonOf(query.lastError());
         return false;
     }
     return true;
@@ -92,14 +83,14 @@ bool ClassAdmin::addMember(const QString &login, const QString &className, Kind 
     }
     QSqlDatabase db = connection.database();
     if (!db.transaction()) {
-        *failure = describe(db.lastError());
+        *failure = ClassConnection::reasonOf(db.lastError());
         return false;
     }
     if (addMemberNow(login, className, kind, password, added, failure) && db.commit()) {
         return true;
     }
     if (failure->isEmpty()) {
-        *failure = describe(db.lastError());
+        *failure = ClassConnection::reasonOf(db.lastError());
     }
     db.rollback();
     return false;
@@ -144,13 +135,13 @@ bool ClassAdmin::addMemberNow(const QString &login, const QString &className, Ki
         return false;
     } else if (query.value(1).toBool()) {
         *failure = QStringLiteral("\"%1\" is a %2 already; a login is either a child or a teacher")
-                       .arg(login, kindName(other));
+                       .arg(login, ClassAdmin::kindName(other));
         return false;
     }
     if (!run(query,
              QStringLiteral("INSERT INTO abacuro.members (login, class_id, kind) VALUES (?, ?, ?) "
                             "ON CONFLICT DO NOTHING"),
-             {login, classId, kindName(kind)}, failure)) {
+             {login, classId, ClassAdmin::kindName(kind)}, failure)) {
         return false;
     }
     *added = query.numRowsAffected() == 1;
@@ -182,7 +173,7 @@ bool ClassAdmin::makeRole(const QString &login, Kind kind,
     const QString statement = query.value(0).toString();
     if (!query.exec(statement)) {
         *failure = QStringLiteral("the login \"%1\" could not be made: %2")
-                       .arg(login, describe(query.lastError()));
+                       .arg(login, ClassConnection::reasonOf(query.lastError()));
         return false;
     }
     return true;
@@ -220,8 +211,9 @@ bool ClassAdmin::status(Status *status, QString *failure) {
             continue;
         }
         Member member;
-        member.kind =
-            query.value(1).toString() == kindName(Kind::teacher) ? Kind::teacher : Kind::child;
+        member.kind = query.value(1).toString() == ClassAdmin::kindName(Kind::teacher)
+                          ? Kind::teacher
+                          : Kind::child;
         member.login = query.value(2).toString();
         member.sessions = query.value(3).toLongLong();
         member.problems = query.value(4).toLongLong();
@@ -230,8 +222,12 @@ bool ClassAdmin::status(Status *status, QString *failure) {
         status->classes.back().members.append(member);
     }
     if (query.lastError().isValid()) {
-        *failure = describe(query.lastError());
+        *failure = ClassConnection::reasonOf(query.lastError());
         return false;
     }
     return true;
+}
+
+QString ClassAdmin::kindName(Kind kind) {
+    return kind == Kind::child ? QStringLiteral("child") : QStringLiteral("teacher");
 }

@@ -18,6 +18,8 @@ class ClassConnection;
 class ClassAdmin {
 public:
     enum class Kind { child, teacher };
+    // A kind's name, as the members table keeps it.
+    static QString kindName(Kind kind);
 
     struct Member {
         QString login;

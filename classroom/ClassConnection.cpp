@@ -217,3 +217,8 @@ QString ClassConnection::scramSecret(const QString &login, const QString &passwo
     PQfreemem(secret);
     return text;
 }
+
+QString ClassConnection::reasonOf(const QSqlError &error) {
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}

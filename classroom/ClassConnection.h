@@ -10,6 +10,8 @@
 // database of its own name, closed and removed with this object. When it cannot be
 // opened, failure() says which kind of trouble it was and reason() says it in words
 // (libpq's and the server's own, which may be in the server's language).
+class QSqlError;
+
 class ClassConnection {
 public:
     enum class Failure {
@@ -22,6 +24,9 @@ public:
         refused,         // the server answered and refused the connection otherwise
         failed,          // anything else, after the connection was made
     };
+
+    // The server's own words for an error, or Qt's where the server gave none.
+    static QString reasonOf(const QSqlError &error);
 
     explicit ClassConnection(ClassConnectInfo info);
     ~ClassConnection();

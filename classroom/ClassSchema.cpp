@@ -1,5 +1,7 @@
 #include "ClassSchema.h"
 
+#include "ClassConnection.h"
+
 #include "ClassViewIndexes.h"
 
 #include <array>
@@ -157,18 +159,13 @@ const std::array<QStringList, ClassSchema::version> &migrationSteps() {
 const QString upgradeLock =
     QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('abacuro schema'))");
 
-QString describe(const QSqlError &error) {
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
-
 } // namespace
 
 bool ClassSchema::storedVersion(int *stored, QString *failure) const {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT to_regclass('abacuro.schema_version') IS NOT NULL")) ||
         !query.next()) {
-        *failure = describe(query.lastError());
+        *failure = ClassConnection::reasonOf(query.lastError());
         return false;
     }
     if (!query.value(0).toBool()) {
@@ -177,7 +174,7 @@ bool ClassSchema::storedVersion(int *stored, QString *failure) const {
     }
     if (!query.exec(QStringLiteral("SELECT max(version) FROM abacuro.schema_version")) ||
         !query.next()) {
-        *failure = describe(query.lastError());
+        *failure = ClassConnection::reasonOf(query.lastError());
         return false;
     }
     *stored = query.value(0).toInt();
@@ -187,14 +184,14 @@ bool ClassSchema::storedVersion(int *stored, QString *failure) const {
 bool ClassSchema::upgrade(QString *failure) {
     for (;;) {
         if (!db.transaction()) {
-            *failure = describe(db.lastError());
+            *failure = ClassConnection::reasonOf(db.lastError());
             return false;
         }
         QSqlQuery query(db);
         int stored = 0;
         bool done = false;
         if (!query.exec(upgradeLock)) {
-            *failure = describe(query.lastError());
+            *failure = ClassConnection::reasonOf(query.lastError());
         } else if (storedVersion(&stored, failure)) {
             if (stored > version) {
                 *failure = QStringLiteral("the database holds the class schema of version %1, "
@@ -207,7 +204,7 @@ bool ClassSchema::upgrade(QString *failure) {
                 if (db.commit()) {
                     continue;
                 }
-                *failure = describe(db.lastError());
+                *failure = ClassConnection::reasonOf(db.lastError());
             }
         }
         db.rollback();
@@ -221,14 +218,14 @@ bool ClassSchema::step(int from, QString *failure) const {
         if (!query.exec(statement)) {
             *failure = QStringLiteral("step %1 of the class schema failed: %2")
                            .arg(from + 1)
-                           .arg(describe(query.lastError()));
+                           .arg(ClassConnection::reasonOf(query.lastError()));
             return false;
         }
     }
     query.prepare(QStringLiteral("UPDATE abacuro.schema_version SET version = ?"));
     query.addBindValue(from + 1);
     if (!query.exec()) {
-        *failure = describe(query.lastError());
+        *failure = ClassConnection::reasonOf(query.lastError());
         return false;
     }
     return true;

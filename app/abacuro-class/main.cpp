@@ -101,10 +101,6 @@ std::optional<QString> readPassword(const QString &login, bool *differed) {
     return first;
 }
 
-QString kindName(ClassAdmin::Kind kind) {
-    return kind == ClassAdmin::Kind::child ? QStringLiteral("child") : QStringLiteral("teacher");
-}
-
 void printStatus(const ClassAdmin::Status &status) {
     say(QStringLiteral("Class schema version %1").arg(status.version));
     if (status.classes.isEmpty()) {
@@ -272,9 +268,10 @@ int main(int argc, char *argv[]) {
             name, group, kind, [&] { return readPassword(name, &differed); }, &added, &failure)) {
         return complain(failed, differed ? QStringLiteral("the two passwords differ") : failure);
     }
-    say(added ? QStringLiteral("Added the %1 %2 to the class %3.").arg(kindName(kind), name, group)
+    say(added ? QStringLiteral("Added the %1 %2 to the class %3.")
+                    .arg(ClassAdmin::kindName(kind), name, group)
               : QStringLiteral("The %1 %2 was in the class %3 already.")
-                    .arg(kindName(kind), name, group));
+                    .arg(ClassAdmin::kindName(kind), name, group));
     if (kind == ClassAdmin::Kind::child) {
         JoinCode code;
         code.host = serverForChildren(connection, parser.value(joinHost));
