@@ -27,11 +27,6 @@ namespace {
 // The highest operand a range can have: a whole table reaches it.
 constexpr std::int16_t highestOperand = 999;
 
-std::size_t opIndex(OpType op) {
-    return static_cast<std::size_t>(std::find(operations.begin(), operations.end(), op) -
-                                    operations.begin());
-}
-
 // Whether the set holds the whole table of number (every fact with it as an operand):
 // no set of ticked facts reaches so far.
 bool holdsTable(const FactSet &facts, OpType op, std::int16_t number) {
@@ -328,20 +323,15 @@ void PracticePlanDialog::optPlan_Toggled() {
 
 void PracticePlanDialog::facts_Changed() {
     // What a whole table or sum picks is ticked in grey in the grids.
-    const auto tableOn = [this](OpType op, int n) {
-        return n >= 1 && n <= tableCount &&
-               chkTables[opIndex(op)][static_cast<std::size_t>(n - 1)]->isChecked();
-    };
-    grdAdd->setCovered([this, tableOn](int a, int b) {
-        for (std::size_t i = 0; i < withins.size(); ++i) {
-            if (chkWithin[i]->isChecked() && a + b <= withins[i]) {
-                return true;
-            }
-        }
-        return tableOn(OpType::Add, a) || tableOn(OpType::Add, b);
-    });
-    grdMulti->setCovered(
-        [tableOn](int a, int b) { return tableOn(OpType::Multi, a) || tableOn(OpType::Multi, b); });
+    const FactSet wholes = wholeTables();
+    for (FactGridView *view : {grdAdd, grdMulti}) {
+        const OpType op = view->grid().op;
+        view->setCovered([wholes, op](int a, int b) {
+            return !wholes.everyFact() &&
+                   wholes.contains(
+                       FactKey::of(op, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)));
+        });
+    }
     const FactSet facts = pickedFacts();
     std::array<std::size_t, 3> within{};
     for (std::size_t i = 0; i < operations.size(); ++i) {
