@@ -126,11 +126,15 @@ struct ProgressSummary::Tally::State {
     std::vector<Tries> tries = std::vector<Tries>(1);
 };
 
-std::optional<double> ProgressSummary::DayFigures::accuracy() const {
+std::optional<double> ProgressSummary::accuracyOf(int correct, int judged) {
     if (judged == 0) {
         return std::nullopt;
     }
     return 100.0 * correct / judged;
+}
+
+std::optional<double> ProgressSummary::DayFigures::accuracy() const {
+    return accuracyOf(correct, judged);
 }
 
 QString durationText(std::int64_t seconds) {

@@ -29,6 +29,9 @@ struct ProgressSummary {
         int correct = 0;
         std::optional<std::int64_t> medianCorrectMs; // of the correct answers
     };
+    // The percent of judged tries that were right; none without any.
+    static std::optional<double> accuracyOf(int correct, int judged);
+
     struct DayFigures {
         QDate day; // the local date of the answers and problems
         int problemsDone = 0;

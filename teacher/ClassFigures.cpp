@@ -1,8 +1,7 @@
 #include "ClassFigures.h"
 
+#include "ProgressSummary.h"
+
 std::optional<double> ClassFigures::Child::accuracy() const {
-    if (judged == 0) {
-        return std::nullopt;
-    }
-    return 100.0 * correct / judged;
+    return ProgressSummary::accuracyOf(correct, judged);
 }
