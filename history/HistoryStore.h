@@ -72,6 +72,7 @@ public:
     // From then on, every read below (and hasSession) sees the sessions of that child
     // alone, and what they hold; none (as at first): every session.
     void setChild(std::optional<int> child);
+    std::optional<int> child() const { return shownChild; }
 
     // Each write is committed before it returns, so a killed process loses no
     // recorded line. While the journal is off, writes return SwitchedOff.

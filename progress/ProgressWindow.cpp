@@ -805,6 +805,8 @@ void ProgressWindow::showClass() {
 void ProgressWindow::showChildren() {
     tvwChildren->clear();
     const PeriodBounds week = periodBounds(ProgressPeriod::LastWeek, shownMark.today);
+    // Each child's week is read in turn; the store shows the child it showed afterwards.
+    const std::optional<int> shown = store.child();
     for (const Child &child : family.children()) {
         store.setChild(child.id);
         const ProgressSummary figures = ProgressSummary::ofPeriod(
@@ -819,16 +821,16 @@ void ProgressWindow::showChildren() {
         item->setText(0, child.name);
         item->setText(1, QString::number(figures.daysPractised));
         item->setText(2, QString::number(figures.problemsDone));
+        const std::optional<double> accuracy = ProgressSummary::accuracyOf(correct, judged);
         //: A child's share of right answers, in percent.
-        item->setText(3, judged > 0 ? tr("%1 %").arg(qRound(100.0 * correct / judged))
-                                    : QStringLiteral("–"));
+        item->setText(3, accuracy ? tr("%1 %").arg(qRound(*accuracy)) : QStringLiteral("–"));
         item->setText(4, figures.medianCorrectMs ? secondsText(*figures.medianCorrectMs)
                                                  : QStringLiteral("–"));
         for (int column = 1; column < tvwChildren->columnCount(); ++column) {
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    store.setChild(pickedChild() ? std::optional<int>(pickedChild()->id) : std::nullopt);
+    store.setChild(shown);
     if (tvwChildren->topLevelItemCount() > 0) {
         tvwChildren->setCurrentItem(tvwChildren->topLevelItem(0));
     }
